@@ -1,0 +1,44 @@
+#include "support/Benchmark.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iomanip>
+#include <iostream>
+
+namespace Vontarel::Bench {
+
+double Milliseconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> figures)
+{
+    std::ranges::sort(figures);
+    return figures.at(figures.size() / 2);
+}
+
+void Report::Compare(std::string_view name, double limit, const Sample& ours, const Sample& floor,
+                     std::string_view unit)
+{
+    std::vector<double> ourFigures;
+    std::vector<double> floorFigures;
+    for (int round = 0; round < Rounds; ++round) {
+        ourFigures.push_back(ours());
+        floorFigures.push_back(floor());
+    }
+    Print(name, limit, Median(ourFigures), Median(floorFigures), unit);
+}
+
+void Report::Print(std::string_view name, double limit, double ours, double floor, std::string_view unit)
+{
+    const double ratio = ours / floor;
+    const bool missed = !(ratio <= limit);
+    _missed |= missed;
+    std::cout << std::fixed << std::setprecision(2) << name << ' ' << ratio << ' ' << limit << "  " << ours << ' '
+              << unit << " / " << floor << ' ' << unit << (missed ? "  OVER THE LIMIT" : "") << std::endl;
+}
+
+} // namespace Vontarel::Bench

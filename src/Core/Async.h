@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QCoroFuture>
+#include <QCoroTask>
+
+#include <QThreadPool>
+#include <QtConcurrentRun>
+
+#include <exception>
+#include <functional>
+#include <type_traits>
+
+namespace Vontarel {
+
+/// The result of a coroutine. It starts at once, and runs to its end whether or not anybody awaits it.
+///
+/// A coroutine resumes even when its owner has died: it takes its parameters by value, and checks a QPointer after
+/// each await before it touches an object that may have gone.
+template <typename T = void>
+using Async = QCoro::Task<T>;
+
+/// Lets `task` run without awaiting it. Its failure goes to `onException`, or else is reported as critical.
+void SafeFireAndForget(Async<> task, std::function<void(const std::exception&)> onException = {});
+
+/// Runs `work` on a thread of `pool` and resumes on the calling thread with its result or its exception.
+template <typename Work, typename Result = std::invoke_result_t<Work&>>
+Async<Result> RunOnWorker(Work work, QThreadPool* pool = QThreadPool::globalInstance())
+{
+    // The work stays in this frame, so that it may be move-only and what it holds is released on the calling thread.
+    std::exception_ptr failure;
+    std::conditional_t<std::is_void_v<Result>, std::nullptr_t, std::optional<Result>> result{};
+    co_await QtConcurrent::run(pool, [&] {
+        try {
+            if constexpr (std::is_void_v<Result>)
+                work();
+            else
+                result.emplace(work());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    if (failure)
+        std::rethrow_exception(failure);
+    if constexpr (!std::is_void_v<Result>)
+        co_return std::move(*result);
+}
+
+} // namespace Vontarel

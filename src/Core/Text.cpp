@@ -1,0 +1,47 @@
+#include "Core/Text.h"
+
+#include <QRegularExpression>
+
+namespace Vontarel {
+
+QString Detail::Substitute(const QString& pattern, const QStringList& values)
+{
+    QString text;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const bool isPlace = pattern[i] == u'{' && i + 2 < pattern.size() && pattern[i + 2] == u'}';
+        const int index = isPlace ? pattern[i + 1].digitValue() : -1;
+        if (index >= 0 && index < values.size()) {
+            text += values[index];
+            i += 2;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+bool IsBlank(const QString& text)
+{
+    return QStringView(text).trimmed().isEmpty();
+}
+
+bool IsSameText(const QString& a, const QString& b)
+{
+    return a == b && a.isNull() == b.isNull();
+}
+
+QString FlattenText(QString text)
+{
+    if (IsBlank(text))
+        return text;
+    return text.replace("\r\n", " ").replace(u'\r', u' ').replace(u'\n', u' ');
+}
+
+QString SplitCamelCase(QString value)
+{
+    static const QRegularExpression afterAcronym(R"((\P{Ll})(\P{Ll}\p{Ll}))");
+    static const QRegularExpression afterWord(R"((\p{Ll})(\P{Ll}))");
+    return value.replace(afterAcronym, R"(\1 \2)").replace(afterWord, R"(\1 \2)");
+}
+
+} // namespace Vontarel
