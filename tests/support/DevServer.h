@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace Vontarel::Testing {
+
+/// How the development server mistreats a request that a test has chosen.
+enum class Fault {
+    Status,     ///< answers with the given status and carries nothing out
+    Drop,       ///< closes the connection before carrying the request out
+    Hang,       ///< holds the request, unanswered, until Release()
+    Truncate,   ///< carries it out and closes the connection halfway through a 200 answer
+    LoseAnswer, ///< carries it out and closes the connection without an answer
+};
+
+/// Which requests a fault hits: the `Nth` to come that match, then `Count` in a row.
+struct FaultRule
+{
+    QString Method;  ///< "GET", "PUT"...; empty for any
+    QString Path;    ///< the path, where "*" stands for one segment and a trailing "**" for any rest
+    Testing::Fault Fault = Testing::Fault::Status;
+    int Status = 500;
+    int Nth = 1;
+    int Count = 1;
+};
+
+/// The development server in a process of its own, on a free loopback port, with a fresh state of its own.
+/// Everything here goes through the server's control routes under "/_dev/", which curl can use as well.
+class DevServer
+{
+public:
+    /// Starts it with the project set "demo", "small", "medium" or "large", and waits until it listens.
+    explicit DevServer(const QString& project = "demo");
+    ~DevServer();
+
+    /// "http://127.0.0.1:<port>/": the API, the identity server and the blob store all live here.
+    QUrl Url() const;
+    /// The secret it expects of the client at sign-in.
+    QString ClientSecret() const;
+    /// The password of every demo sign-in.
+    QString Password() const;
+
+    /// Every request received since the start or the last ClearRequests, oldest first, control routes excepted:
+    /// objects with "method", "path", "query", "headers" (names in lower case) and "body" (text).
+    QJsonArray Requests() const;
+    void ClearRequests();
+    /// The whole state: users, companies, projects with every record, blobs (name and size), tokens.
+    QJsonObject State() const;
+
+    /// While offline, every request but the control routes has its connection closed unanswered.
+    void SetOffline(bool offline);
+    /// Every token issued so far is refused from now on.
+    void ExpireTokens();
+    void AddFault(const FaultRule& rule);
+    void ClearFaults();
+    /// Lets the hanging requests go on: carried out and answered.
+    void Release();
+
+    /// Stops the process and starts it again on the same port and state.
+    void Restart();
+
+private:
+    void Start();
+    QJsonValue Control(const QByteArray& method, const QString& route, const QJsonObject& body = {}) const;
+
+    QString _project;
+    QTemporaryDir _state;
+    QProcess _process;
+    int _port = 0;
+    QString _clientSecret;
+    QString _password;
+};
+
+} // namespace Vontarel::Testing
