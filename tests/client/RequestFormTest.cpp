@@ -1,6 +1,7 @@
 // How requests are addressed and what their bodies hold, before anything is sent.
 
 #include "Client/Address.h"
+#include "Client/ClientConfiguration.h"
 #include "Client/HttpBodies.h"
 #include "Client/Token.h"
 #include "Models/Json.h"
@@ -24,7 +25,7 @@ TEST(RequestForm, AnAddressHasExactlyOneSlashBetweenEndpointAndPathAndEncodesEac
         {"https://api.example.com", "api/tasks/UpdateTask/17", "https://api.example.com/api/tasks/UpdateTask/17"},
         {"https://api.example.com/", "/api/projects/CheckConnection",
          "https://api.example.com/api/projects/CheckConnection"},
-        {"  https://api.example.com//  ", "connect/token", "https://api.example.com/connect/token"},
+        {"https://api.example.com//", "connect/token", "https://api.example.com/connect/token"},
         {"https://api.example.com/v2/", "api/tables/UpdateCells/",
          "https://api.example.com/v2/api/tables/UpdateCells/"},
         {"https://api.example.com", "api/users/UpdateLastActivity/" + Address::Segment("a/b c?%"),
@@ -33,8 +34,25 @@ TEST(RequestForm, AnAddressHasExactlyOneSlashBetweenEndpointAndPathAndEncodesEac
          "https://api.example.com/issue12/100%25%20%C3%B1.jpg"},
     };
     for (const Case& test : cases)
-        EXPECT_EQ(Address::Join(QUrl(QString::fromUtf8(test.Endpoint).trimmed()), test.Path).toEncoded(), test.Expected)
+        EXPECT_EQ(Address::Join(QUrl(test.Endpoint), test.Path).toEncoded(), test.Expected)
             << test.Endpoint << " + " << test.Path.toStdString();
+}
+
+TEST(RequestForm, TheEnvironmentOverridesTheBuildsEndpointsAndSecret)
+{
+    qputenv("VONTAREL_API_ENDPOINT", "  https://api.example.com/  ");
+    qputenv("VONTAREL_IDENTITY_ENDPOINT", "https://identity.example.com");
+    qputenv("VONTAREL_CLIENT_SECRET", "from-the-environment");
+    const BuildClientConfiguration config;
+    qunsetenv("VONTAREL_API_ENDPOINT");
+    qunsetenv("VONTAREL_IDENTITY_ENDPOINT");
+    qunsetenv("VONTAREL_CLIENT_SECRET");
+
+    EXPECT_EQ(Address::Join(config.ApiEndpoint(), "api/projects").toEncoded(), "https://api.example.com/api/projects");
+    EXPECT_EQ(Address::Join(config.IdentityEndpoint(), "connect/token").toEncoded(),
+              "https://identity.example.com/connect/token");
+    EXPECT_EQ(config.ClientSecret(), "from-the-environment");
+    EXPECT_TRUE(ClientConfiguration().ApiEndpoint().isEmpty());
 }
 
 TEST(RequestForm, NoSegmentMayClimbOutOfItsRoute)
