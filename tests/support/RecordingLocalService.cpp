@@ -16,7 +16,7 @@ std::shared_ptr<Record> RecordingLocalService::Add(const char* operation, Record
     Calls.append(Format("{0} {1} {2}", QString::fromLatin1(operation), record->Id, syncRequired ? "true" : "false"));
     if (syncRequired) {
         const int id = Queue(kind, *record);
-        return Stored<Record>(kind, id) ? std::make_shared<Record>(*Stored<Record>(kind, id)) : nullptr;
+        return std::make_shared<Record>(*Stored<Record>(kind, id));
     }
     Keep(kind, *record);
     return record;
@@ -44,21 +44,32 @@ void RecordingLocalService::Renumber(RecordKind kind, int temporaryId, int serve
     _renumbered[kind][temporaryId] = serverId;
 }
 
+const RecordingLocalService::Entry* RecordingLocalService::Find(RecordKind kind, int id) const
+{
+    const auto entries = _entries.constFind(kind);
+    if (entries == _entries.constEnd())
+        return nullptr;
+    const auto entry = entries->constFind(id);
+    return entry == entries->constEnd() ? nullptr : &*entry;
+}
+
 bool RecordingLocalService::IsQueued(RecordKind kind, int id) const
 {
-    return _entries.value(kind).value(id).IsNew;
+    const Entry* entry = Find(kind, id);
+    return entry && entry->IsNew;
 }
 
 bool RecordingLocalService::IsChanged(RecordKind kind, int id) const
 {
-    return _entries.value(kind).value(id).IsChanged;
+    const Entry* entry = Find(kind, id);
+    return entry && entry->IsChanged;
 }
 
 Async<Client::StoredRecord> RecordingLocalService::LookUpAsync(RecordKind kind, int id)
 {
     const int current = _renumbered.value(kind).value(id, id);
-    const auto entry = _entries.value(kind).find(current);
-    if (entry == _entries.value(kind).end())
+    const Entry* entry = Find(kind, current);
+    if (!entry)
         co_return Client::StoredRecord{.Id = id};
     co_return Client::StoredRecord{.Id = current, .IsStored = true, .IsNew = entry->IsNew, .Status = entry->Status};
 }

@@ -52,8 +52,8 @@ public:
     template <typename Record>
     std::shared_ptr<Record> Stored(RecordKind kind, int id) const
     {
-        const auto entry = _entries.value(kind).find(id);
-        if (entry == _entries.value(kind).end())
+        const Entry* entry = Find(kind, id);
+        if (!entry)
             return nullptr;
         const auto* record = std::any_cast<std::shared_ptr<Record>>(&entry->Record);
         return record ? *record : nullptr;
@@ -99,6 +99,8 @@ private:
         bool IsChanged = false;
         std::optional<int> Status;
     };
+
+    const Entry* Find(RecordKind kind, int id) const;
 
     template <typename Record>
     static std::optional<int> StatusOf(const Record& record)
