@@ -106,7 +106,8 @@ int RecordingLocalService::GetPendingSyncCount(int)
 Async<QList<std::shared_ptr<Models::ProjectSummary>>> RecordingLocalService::GetLocalProjectListAsync(bool onlyUnsynced)
 {
     Calls.append(Format("GetLocalProjectListAsync {0}", onlyUnsynced ? "true" : "false"));
-    co_return LocalProjects;
+    // A copy: the coroutine moves whatever it is given to return.
+    co_return QList(LocalProjects);
 }
 
 Async<bool> RecordingLocalService::SyncChangesWithServerAsync()
