@@ -55,7 +55,7 @@ BlobStore::BlobStore()
     environment.insert("AZURITE_ACCOUNTS", _account + ':' + QString::fromLatin1(_key.toBase64()));
     Start("node_modules/azurite/dist/src/blob/main.js",
           {"--blobHost", "127.0.0.1", "--blobPort", QString::number(_port), "--inMemoryPersistence",
-           "--disableTelemetry", "--skipApiVersionCheck", "--location", QDir::tempPath()},
+           "--disableTelemetry", "--skipApiVersionCheck", "--silent"},
           environment, QRegularExpression("successfully listens"));
 }
 

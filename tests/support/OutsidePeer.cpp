@@ -12,7 +12,7 @@ OutsidePeer::~OutsidePeer()
 {
     if (_process.state() == QProcess::NotRunning)
         return;
-    _process.closeWriteChannel();
+    _process.terminate();
     if (!_process.waitForFinished(5000)) {
         _process.kill();
         _process.waitForFinished(5000);
@@ -24,7 +24,8 @@ void OutsidePeer::Start(const QString& program, const QStringList& arguments, co
 {
     _process.setProcessEnvironment(environment);
     _process.setProcessChannelMode(QProcess::MergedChannels);
-    _process.setWorkingDirectory(VONTAREL_SOURCE_DIR);
+    // Whatever the peer writes beside itself goes with the test.
+    _process.setWorkingDirectory(_folder.path());
     _process.start("node", QStringList{QStringLiteral(VONTAREL_SOURCE_DIR "/") + program} + arguments);
     QRegularExpressionMatch match;
     const bool started = WaitUntil([&] {

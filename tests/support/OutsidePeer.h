@@ -4,6 +4,7 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace Vontarel::Testing {
 
@@ -30,6 +31,7 @@ protected:
     QString Captured;
 
 private:
+    QTemporaryDir _folder;
     QProcess _process;
     QByteArray _output;
 };

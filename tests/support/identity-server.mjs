@@ -16,5 +16,5 @@ server.service.on('beforeResponse', (response, request) => {
 });
 await server.start(0, '127.0.0.1');
 console.log(`listening ${server.address().port}`);
-process.stdin.on('end', () => server.stop().then(() => process.exit(0)));
-process.stdin.resume();
+
+
