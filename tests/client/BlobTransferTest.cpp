@@ -73,8 +73,16 @@ std::shared_ptr<File> LocalFile(const QString& path, const QString& name, const 
 }
 
 /// How much more memory the process held at its peak while `work` ran than before; none where it cannot tell.
+/// The address sanitizer keeps freed memory in quarantine, so there the peak tells how much was allocated, not
+/// how much was held.
 std::optional<qint64> PeakGrowth(const std::function<void()>& work)
 {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    work();
+    return std::nullopt;
+#endif
+#endif
     const auto figure = [](const char* name) -> std::optional<qint64> {
         const QString status = QString::fromLatin1(ReadFile("/proc/self/status"));
         const auto match = QRegularExpression(QString::fromLatin1(name) + R"(:\s+(\d+) kB)").match(status);
