@@ -1,0 +1,108 @@
+#include "Platform/Desktop/CaptureSession.h"
+
+#include "Core/Errors.h"
+#include "Logging/Logger.h"
+
+#include <QCameraFormat>
+#include <QQuickWindow>
+
+namespace Vontarel::Desktop {
+namespace {
+
+constexpr int MediumLongSide = 2048;
+
+int LongSide(const QCameraFormat& format)
+{
+    return std::max(format.resolution().width(), format.resolution().height());
+}
+
+/// Whether `a` is nearer the medium size than `b`: a format that fits beats one that does not, the larger of two
+/// that fit and the smaller of two that do not win, and then the faster viewfinder.
+bool IsNearerMedium(const QCameraFormat& a, const QCameraFormat& b)
+{
+    const bool aFits = LongSide(a) <= MediumLongSide;
+    if (aFits != (LongSide(b) <= MediumLongSide))
+        return aFits;
+    if (LongSide(a) != LongSide(b))
+        return aFits == (LongSide(a) > LongSide(b));
+    return a.maxFrameRate() > b.maxFrameRate();
+}
+
+QCameraFormat MediumFormat(const QList<QCameraFormat>& formats)
+{
+    const auto best = std::ranges::min_element(formats, IsNearerMedium);
+    return best == formats.end() ? QCameraFormat() : *best;
+}
+
+} // namespace
+
+CaptureSession::CaptureSession(const QCameraDevice& device, std::unique_ptr<QQuickItem> page, QQuickWindow& window,
+                               QString photoPath)
+    : _camera(device)
+    , _page(std::move(page))
+    , _photoPath(std::move(photoPath))
+{
+    _camera.setCameraFormat(MediumFormat(device.videoFormats()));
+    _capture.setFileFormat(QImageCapture::JPEG);
+    // The nearest of the encoder's steps to a quality of 92 out of 100.
+    _capture.setQuality(QImageCapture::HighQuality);
+    _session.setCamera(&_camera);
+    _session.setImageCapture(&_capture);
+    _session.setVideoOutput(_page->property("viewfinder").value<QObject*>());
+
+    connect(&_capture, &QImageCapture::readyForCaptureChanged, _page.get(),
+            [page = _page.get()](bool ready) { page->setProperty("ready", ready); });
+    connect(&_capture, &QImageCapture::imageSaved, this, [this](int, const QString& path) {
+        _photo = App::CapturedPhoto{path};
+        _settlement.Settle();
+    });
+    connect(&_capture, &QImageCapture::errorOccurred, this,
+            [this](int, QImageCapture::Error, const QString& message) { Fail(message); });
+    connect(&_camera, &QCamera::errorOccurred, this, [this](QCamera::Error, const QString& message) { Fail(message); });
+    connect(_page.get(), SIGNAL(captureClicked()), this, SLOT(OnCaptureClicked()));
+    connect(_page.get(), SIGNAL(cancelClicked()), this, SLOT(OnCancelClicked()));
+    connect(&window, &QObject::destroyed, &_settlement, &Settlement::Reject);
+
+    _page->setParentItem(window.contentItem());
+    _page->setZ(1000);
+    _page->forceActiveFocus();
+}
+
+CaptureSession::~CaptureSession()
+{
+    _camera.stop();
+}
+
+Async<std::optional<App::CapturedPhoto>> CaptureSession::RunAsync()
+{
+    _camera.start();
+    co_await _settlement.Wait();
+    _camera.stop();
+    _page->setVisible(false);
+    if (_failure)
+        std::rethrow_exception(_failure);
+    co_return _photo;
+}
+
+void CaptureSession::OnCaptureClicked()
+{
+    if (!_capture.isReadyForCapture() || _settlement.IsSettled())
+        return;
+    Logger::Info("Take photo clicked.");
+    _capture.captureToFile(_photoPath);
+}
+
+void CaptureSession::OnCancelClicked()
+{
+    _settlement.Settle();
+}
+
+void CaptureSession::Fail(const QString& message)
+{
+    if (_settlement.IsSettled())
+        return;
+    _failure = std::make_exception_ptr(Error("The camera failed: " + message));
+    _settlement.Settle();
+}
+
+} // namespace Vontarel::Desktop

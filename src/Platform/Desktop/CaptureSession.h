@@ -1,0 +1,48 @@
+#pragma once
+
+#include "App/ICameraService.h"
+#include "Platform/Desktop/Settlement.h"
+
+#include <QCamera>
+#include <QImageCapture>
+#include <QMediaCaptureSession>
+#include <QQuickItem>
+
+#include <exception>
+#include <memory>
+
+/// One visit to the capture page: the camera runs while the page is shown, and stops when the user has taken a
+/// photo, gone back, or the window has closed.
+namespace Vontarel::Desktop {
+
+class CaptureSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// `page` is the capture page, which the session shows over `window` and deletes when it ends.
+    CaptureSession(const QCameraDevice& device, std::unique_ptr<QQuickItem> page, QQuickWindow& window,
+                   QString photoPath);
+    ~CaptureSession() override;
+
+    /// The photo, none when the user went back; the camera's failure is thrown.
+    Async<std::optional<App::CapturedPhoto>> RunAsync();
+
+private Q_SLOTS:
+    void OnCaptureClicked();
+    void OnCancelClicked();
+
+private:
+    void Fail(const QString& message);
+
+    QCamera _camera;
+    QImageCapture _capture;
+    QMediaCaptureSession _session;
+    std::unique_ptr<QQuickItem> _page;
+    QString _photoPath;
+    Settlement _settlement;
+    std::optional<App::CapturedPhoto> _photo;
+    std::exception_ptr _failure;
+};
+
+} // namespace Vontarel::Desktop

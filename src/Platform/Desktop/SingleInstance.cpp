@@ -1,0 +1,105 @@
+#include "Platform/Desktop/SingleInstance.h"
+
+#include "Logging/Logger.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalSocket>
+#include <QThread>
+
+#include <unistd.h>
+
+namespace Vontarel::Desktop {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QByteArray RaiseRequest = "raise\n";
+const QByteArray RaisedAnswer = "raised\n";
+
+// The running app may have taken the lock and not be listening yet.
+constexpr auto ConnectPatience = 5s;
+constexpr int AnswerMilliseconds = 2000;
+
+/// Socket names share one folder for all users, so the name carries both the user and the data folder.
+QString ServerName(const QString& dataFolder)
+{
+    const QByteArray key = QByteArray::number(getuid()) + '\0' + QDir(dataFolder).canonicalPath().toUtf8();
+    return "vontarel-" + QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24);
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent)
+    : QObject(parent)
+    , _serverName((QDir().mkpath(dataFolder), ServerName(dataFolder)))
+    , _lock(QDir(dataFolder).filePath("instance.lock"))
+{
+    // A lock is stale only when the process that holds it has gone, however long it has run.
+    _lock.setStaleLockTime(0);
+    _server.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = _server.nextPendingConnection())
+            Answer(socket);
+    });
+}
+
+SingleInstance::~SingleInstance()
+{
+    _server.close();
+}
+
+bool SingleInstance::Claim(std::function<void()> raise)
+{
+    if (!_lock.tryLock(0)) {
+        AskToRaise();
+        return false;
+    }
+    _raise = std::move(raise);
+    // We hold the lock, so a socket of that name can only be left from a process that died.
+    QLocalServer::removeServer(_serverName);
+    if (!_server.listen(_serverName))
+        Logger::Error("Cannot listen for later launches: {0}", _server.errorString());
+    return true;
+}
+
+void SingleInstance::Answer(QLocalSocket* socket)
+{
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        if (!socket->canReadLine()) {
+            if (socket->bytesAvailable() > RaiseRequest.size())
+                socket->disconnectFromServer();
+            return;
+        }
+        if (socket->readLine() == RaiseRequest) {
+            Logger::Info("Another launch asked to raise the window.");
+            if (_raise)
+                _raise();
+            socket->write(RaisedAnswer);
+        }
+        socket->disconnectFromServer();
+    });
+}
+
+void SingleInstance::AskToRaise() const
+{
+    const QDeadlineTimer deadline(ConnectPatience);
+    QLocalSocket socket;
+    for (;;) {
+        socket.connectToServer(_serverName);
+        if (socket.waitForConnected(500) || deadline.hasExpired())
+            break;
+        QThread::msleep(50);
+    }
+    if (socket.state() == QLocalSocket::ConnectedState) {
+        socket.write(RaiseRequest);
+        socket.waitForBytesWritten(AnswerMilliseconds);
+        if (socket.waitForReadyRead(AnswerMilliseconds) && socket.readAll() == RaisedAnswer)
+            return;
+    }
+    Logger::Error("The app already runs on this data folder, and did not answer the request to raise its window.");
+}
+
+} // namespace Vontarel::Desktop

@@ -1,0 +1,100 @@
+#include "Platform/Desktop/Camera.h"
+
+#include "WindowHelpers.h"
+#include "support/Await.h"
+#include "support/Printers.h"
+#include "support/TestLog.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImageReader>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+using namespace Vontarel;
+using namespace Vontarel::Desktop;
+using Testing::Await;
+using testing::ElementsAre;
+using testing::Pair;
+using Testing::WaitUntil;
+
+namespace {
+
+const CameraTexts Texts{"No camera here.", "Camera error", "Take photo", "Back"};
+
+/// Each test runs in a process of its own, so it chooses the cameras the media back end will find there.
+class CameraTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+        qputenv("GST_REGISTRY", _gstreamer.filePath("registry.bin").toUtf8());
+        _window.resize(1024, 720);
+        _window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&_window));
+    }
+
+    static void WithTestCamera() { qputenv("GST_PLUGIN_PATH", VONTAREL_TEST_CAMERA_DIR); }
+
+    void WithoutCameras() { qputenv("GST_PLUGIN_SYSTEM_PATH", _gstreamer.filePath("none").toUtf8()); }
+
+    QQuickItem* Button(const char* name) { return Testing::FindNamed(_window, name); }
+
+    QStringList Photos() const { return QDir(_photos.path()).entryList(QDir::Files); }
+
+    Testing::TestLog _log;
+    QTemporaryDir _gstreamer;
+    QTemporaryDir _photos;
+    QQmlEngine _engine;
+    QQuickWindow _window;
+    std::vector<std::pair<QString, QString>> _errors;
+    Camera _camera{_engine, _window, _photos.path(), Texts,
+                   [this](const QString& message, const QString& title) { _errors.emplace_back(message, title); }};
+};
+
+TEST_F(CameraTest, TakesAnUprightJpegOfMediumSize)
+{
+    WithTestCamera();
+    Async<std::optional<App::CapturedPhoto>> taking = _camera.TakePhotoAsync();
+    ASSERT_TRUE(WaitUntil([&] { return Button("captureButton") && Button("captureButton")->isEnabled(); }));
+    Testing::Click(_window, Button("captureButton"));
+
+    const std::optional<App::CapturedPhoto> photo = Await(std::move(taking));
+
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(QFileInfo(photo->Path).dir(), QDir(_photos.path()));
+    QImageReader reader(photo->Path);
+    reader.setAutoTransform(true);
+    EXPECT_EQ(reader.format(), "jpeg");
+    const QImage image = reader.read();
+    EXPECT_EQ(image.size(), QSize(1280, 720)) << reader.errorString().toStdString();
+    EXPECT_TRUE(_errors.empty());
+    EXPECT_FALSE(Button("captureButton"));
+}
+
+TEST_F(CameraTest, GoingBackTakesNoPhoto)
+{
+    WithTestCamera();
+    Async<std::optional<App::CapturedPhoto>> taking = _camera.TakePhotoAsync();
+    ASSERT_TRUE(WaitUntil([&] { return Button("cancelButton") != nullptr; }));
+    Testing::Click(_window, Button("cancelButton"));
+
+    EXPECT_EQ(Await(std::move(taking)), std::nullopt);
+    EXPECT_TRUE(Photos().isEmpty());
+    EXPECT_TRUE(_errors.empty());
+}
+
+TEST_F(CameraTest, WithoutACameraTheUserIsToldAndNothingOpens)
+{
+    WithoutCameras();
+
+    EXPECT_EQ(Await(_camera.TakePhotoAsync()), std::nullopt);
+
+    EXPECT_THAT(_errors, ElementsAre(Pair(Texts.NoCamera, Texts.ErrorTitle)));
+    EXPECT_FALSE(Button("cancelButton"));
+}
+
+} // namespace
