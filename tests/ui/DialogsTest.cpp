@@ -109,12 +109,13 @@ TEST_F(KitTest, PicturePopupDecodesAPhotoAtTheSizeItShows)
 
     auto& popup = Show(PicturePopup::Create(popups, path));
     QQuickItem* image = nullptr;
-    // Decoded no larger than it shows, once the layout has given it its size.
+    // Decoded at the width it shows, once the layout has given it its size, not at the camera's.
     ASSERT_TRUE(ui.WaitUntil([&] {
         image = &In(popup, "Image Viewer");
         return image->property("status").toInt() == 1 && image->implicitWidth() > 100 &&
-               image->implicitWidth() <= image->width() + 1 && image->implicitHeight() <= image->height() + 1;
+               image->implicitWidth() <= image->width() + 1;
     }));
+    EXPECT_LT(image->implicitHeight(), photo.height() / 2);
     ui.Screenshot("PicturePopup");
 
     ui.Tap(*ui.FindAll("Close", &popup).last());

@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 
@@ -141,14 +142,25 @@ void PopupStack::Finish(PopupPage& page)
 
 void PopupStack::Animate(PopupPage& page, qreal opacity, std::function<void()> done)
 {
-    // One animation at a time: a close that comes while the page is still fading in starts from where it is.
+    // The fade is for the eye only. The state moves on by the clock: animations advance with the window's frames,
+    // and a window that draws nothing else would otherwise leave a page half open or half closed.
     for (auto* running : page.findChildren<QPropertyAnimation*>(QString(), Qt::FindDirectChildrenOnly))
         delete running;
+    for (auto* pending : page.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+        delete pending;
+    const auto duration = opacity > 0 ? OpenDuration : CloseDuration;
     auto* animation = new QPropertyAnimation(&page, "opacity", &page);
-    animation->setDuration(static_cast<int>((opacity > 0 ? OpenDuration : CloseDuration).count()));
+    animation->setDuration(static_cast<int>(duration.count()));
     animation->setEndValue(opacity);
-    connect(animation, &QPropertyAnimation::finished, &page, std::move(done));
     animation->start(QAbstractAnimation::DeleteWhenStopped);
+    auto* timer = new QTimer(&page);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, &page, [&page, timer, opacity, done = std::move(done)] {
+        timer->deleteLater();
+        page.setOpacity(opacity);
+        done();
+    });
+    timer->start(duration);
 }
 
 QList<PopupPage*> PopupStack::Pages() const
