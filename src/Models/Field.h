@@ -19,7 +19,7 @@ struct Field
     using MemberType = Member;
 
     const char* Name;
-    Member Record::*Pointer;
+    Member Record::* Pointer;
 };
 
 /// A list of child records. Absent is not empty: the server leaves a list out when it did not send it, and a
@@ -51,13 +51,17 @@ constexpr void ForEachField(Visitor&& visit)
 #define VONTAREL_EXPAND3(...) VONTAREL_EXPAND2(VONTAREL_EXPAND2(VONTAREL_EXPAND2(VONTAREL_EXPAND2(__VA_ARGS__))))
 #define VONTAREL_EXPAND2(...) VONTAREL_EXPAND1(VONTAREL_EXPAND1(VONTAREL_EXPAND1(VONTAREL_EXPAND1(__VA_ARGS__))))
 #define VONTAREL_EXPAND1(...) __VA_ARGS__
-#define VONTAREL_FIELD(Type, member) ::Vontarel::Models::Field{#member, &Type::member}
+#define VONTAREL_FIELD(Type, member)                                                                                   \
+    ::Vontarel::Models::Field                                                                                          \
+    {                                                                                                                  \
+        #member, &Type::member                                                                                         \
+    }
 #define VONTAREL_FOR_EACH_FIELD(Type, ...) __VA_OPT__(VONTAREL_EXPAND(VONTAREL_FIELD_STEP(Type, __VA_ARGS__)))
-#define VONTAREL_FIELD_STEP(Type, member, ...)                                                                        \
+#define VONTAREL_FIELD_STEP(Type, member, ...)                                                                         \
     VONTAREL_FIELD(Type, member) __VA_OPT__(, VONTAREL_FIELD_AGAIN VONTAREL_PARENS(Type, __VA_ARGS__))
 #define VONTAREL_FIELD_AGAIN() VONTAREL_FIELD_STEP
-#define VONTAREL_FIELDS(Type, ...)                                                                                    \
-    static constexpr auto Fields()                                                                                    \
-    {                                                                                                                 \
-        return std::tuple{VONTAREL_FOR_EACH_FIELD(Type, __VA_ARGS__)};                                                \
+#define VONTAREL_FIELDS(Type, ...)                                                                                     \
+    static constexpr auto Fields()                                                                                     \
+    {                                                                                                                  \
+        return std::tuple{VONTAREL_FOR_EACH_FIELD(Type, __VA_ARGS__)};                                                 \
     }

@@ -167,8 +167,8 @@ struct SubSystem
 
     VONTAREL_FIELDS(SubSystem, Id, SystemModelId, SubItemName, SubItemType, SubItemDescription, SubItemTypeId,
                     SubItemStatus, CreatedById, CreatedByEmail, CreatedDate, AssignedToId, AssignedToEmail,
-                    CompletedById, CompletedByEmail, DateCompleted, Hours, DueBy, AreaServed, Manufacturer,
-                    ModelNumber, SerialNumber, Location, Association, Notes, Issues, Tasks, Files)
+                    CompletedById, CompletedByEmail, DateCompleted, Hours, DueBy, AreaServed, Manufacturer, ModelNumber,
+                    SerialNumber, Location, Association, Notes, Issues, Tasks, Files)
 };
 
 /// A custom name and value of a system.
@@ -236,8 +236,8 @@ struct Task
 
     VONTAREL_FIELDS(Task, Id, EnteredById, EnteredByEmail, AssignedToId, AssignedToEmail, MarkedCompleteById,
                     MarkedCompleteByEmail, EnteredDate, DateCompleted, DueDate, TaskStatus, TaskDescription,
-                    TaskCategory, LastEdit, LastEditById, LastEditByEmail, Hours, AssociatedWith, Position,
-                    SubSystemId, ProjectId, SystemId, Issues, Notes, Tables, Files)
+                    TaskCategory, LastEdit, LastEditById, LastEditByEmail, Hours, AssociatedWith, Position, SubSystemId,
+                    ProjectId, SystemId, Issues, Notes, Tables, Files)
 };
 
 /// The work lists' name for a task: the same record.
@@ -328,9 +328,9 @@ struct File
     int TaskId = 0;
     int SystemId = 0;
 
-    VONTAREL_FIELDS(File, Id, FilePath, FileName, FileSize, EnteredDate, PublicUri, HasLowResVersion,
-                    IsLowResVersion, LowResVersionId, EnteredById, EnteredByEmail, SubSystemId, NoteId, IssueId,
-                    ProjectId, TaskId, SystemId)
+    VONTAREL_FIELDS(File, Id, FilePath, FileName, FileSize, EnteredDate, PublicUri, HasLowResVersion, IsLowResVersion,
+                    LowResVersionId, EnteredById, EnteredByEmail, SubSystemId, NoteId, IssueId, ProjectId, TaskId,
+                    SystemId)
 };
 
 /// A small grid attached to a task. Its row with the lowest RowIndex holds the column headings.
