@@ -15,20 +15,19 @@ void MessageHub::Add(QObject* subscriber, const QString& message, std::type_inde
                      std::function<void(const void*)> handler)
 {
     Q_ASSERT(QThread::currentThread() == thread());
-    _subscriptions.append(std::make_shared<Subscription>(
-        Subscription{subscriber, message, sender, argument, std::move(handler)}));
+    _subscriptions.append(
+        std::make_shared<Subscription>(Subscription{subscriber, message, sender, argument, std::move(handler)}));
     // The hub is the context: should it die first, the connection goes with it.
     connect(subscriber, &QObject::destroyed, this, [this, subscriber] {
-        _subscriptions.removeIf([subscriber](const auto& entry) { return entry->Subscriber.isNull()
-                                                                          || entry->Subscriber == subscriber; });
+        _subscriptions.removeIf(
+            [subscriber](const auto& entry) { return entry->Subscriber.isNull() || entry->Subscriber == subscriber; });
     });
 }
 
 void MessageHub::Unsubscribe(QObject* subscriber, const QString& message)
 {
-    _subscriptions.removeIf([&](const auto& entry) {
-        return entry->Subscriber == subscriber && entry->Message == message;
-    });
+    _subscriptions.removeIf(
+        [&](const auto& entry) { return entry->Subscriber == subscriber && entry->Message == message; });
 }
 
 void MessageHub::Post(const QString& message, std::type_index sender, std::type_index argument,
@@ -50,8 +49,7 @@ void MessageHub::Post(const QString& message, std::type_index sender, std::type_
         Qt::QueuedConnection);
 }
 
-void MessageHub::Deliver(const QString& message, std::type_index sender, std::type_index argument,
-                         const void* value)
+void MessageHub::Deliver(const QString& message, std::type_index sender, std::type_index argument, const void* value)
 {
     // A handler may subscribe or unsubscribe: walk a copy, and skip those gone meanwhile.
     const auto subscriptions = _subscriptions;

@@ -17,8 +17,7 @@ namespace Vontarel::Messaging {
 
 /// The type of a message that carries no argument.
 struct NoArgument
-{
-};
+{};
 
 class MessageHub : public QObject
 {
@@ -33,9 +32,7 @@ public:
     void Subscribe(QObject* subscriber, const QString& message, std::function<void(const Argument&)> handler)
     {
         Add(subscriber, message, typeid(Sender), typeid(Argument),
-            [handler = std::move(handler)](const void* argument) {
-                handler(*static_cast<const Argument*>(argument));
-            });
+            [handler = std::move(handler)](const void* argument) { handler(*static_cast<const Argument*>(argument)); });
     }
 
     template <typename Sender>
@@ -52,8 +49,7 @@ public:
     template <typename Sender, typename Argument>
     void Send(const QString& message, Argument argument)
     {
-        Post(message, typeid(Sender), typeid(Argument),
-             std::make_shared<Argument>(std::move(argument)));
+        Post(message, typeid(Sender), typeid(Argument), std::make_shared<Argument>(std::move(argument)));
     }
 
     template <typename Sender>
