@@ -26,8 +26,10 @@ void PresentLists(Record& record)
 template <IsStored Record>
 Records<Record> ReadAll(Connection& connection)
 {
-    // In the order stored, which is the order of the download: users are keyed by their text id, so by rowid.
-    auto& statement = connection.Prepare(SchemaOf<Record>().SelectAll + " ORDER BY rowid");
+    // In the server's order, by id; a record made on the device, under its temporary id, after the others. Users
+    // are keyed by their text id, and keep the order of the download.
+    static const std::string order = TableOf<Record>::Keyed ? " ORDER BY \"Id\", \"LocalId\"" : " ORDER BY rowid";
+    auto& statement = connection.Prepare(SchemaOf<Record>().SelectAll + order);
     Records<Record> records;
     Row<Record> row;
     while (statement.Step()) {
@@ -51,38 +53,52 @@ QMultiHash<int, Record*> ById(const Records<Record>& records)
     return index;
 }
 
-/// Hangs each child under every parent whose id its column names, in the order of the children.
+/// One kind of parent a child may hang under: the parents by id, their list, and the child's id of it.
 template <typename Parent, typename Child>
-void Attach(const QMultiHash<int, Parent*>& parents, Models::ChildList<Child> Parent::* list,
-            const Records<Child>& children, int Child::* column)
+struct Under
 {
-    for (const auto& child : children) {
-        const int parentId = (*child).*column;
-        if (parentId == 0)
-            continue;
-        for (auto found = parents.constFind(parentId); found != parents.cend() && found.key() == parentId; ++found)
-            ((*found)->*list)->append(child);
+    const QMultiHash<int, Parent*>& Parents;
+    Models::ChildList<Child> Parent::* List;
+    int Child::* Column;
+
+    /// Hangs the child there when its id names such a parent.
+    bool Take(const std::shared_ptr<Child>& child) const
+    {
+        const int parentId = (*child).*Column;
+        auto found = parentId == 0 ? Parents.cend() : Parents.constFind(parentId);
+        if (found == Parents.cend())
+            return false;
+        for (; found != Parents.cend() && found.key() == parentId; ++found)
+            ((*found)->*List)->append(child);
+        return true;
     }
+};
+
+/// Hangs each child under the first of the kinds of parent that it names and that the store holds.
+template <typename Child, typename... Parents>
+void AttachToFirst(const Records<Child>& children, const Under<Parents, Child>&... parents)
+{
+    for (const auto& child : children)
+        (parents.Take(child) || ...);
 }
 
+/// Hangs each issue under the parents of one kind that its link rows name, in the order of the issues.
 template <typename Parent>
 void AttachIssues(Connection& connection, IssueOwner owner, const QMultiHash<int, Parent*>& parents,
-                  Models::ChildList<Models::Issue> Parent::* list, const QMultiHash<int, Models::Issue*>& issues,
-                  const QHash<Models::Issue*, std::shared_ptr<Models::Issue>>& shared)
+                  Models::ChildList<Models::Issue> Parent::* list, const Records<Models::Issue>& issues)
 {
     const auto& table = LinkTableOf(owner);
     auto& links = connection.Prepare(std::string("SELECT \"IssueId\", \"") + table.OwnerColumn + "\" FROM \""
-                                     + table.Name + "\" ORDER BY \"Id\"");
-    while (links.Step()) {
-        const int issueId = links.Int(0);
-        const int ownerId = links.Int(1);
-        const auto issue = issues.constFind(issueId);
-        if (issue == issues.cend())
-            continue;
-        for (auto found = parents.constFind(ownerId); found != parents.cend() && found.key() == ownerId; ++found)
-            ((*found)->*list)->append(shared.value(*issue));
-    }
+                                     + table.Name + "\"");
+    QMultiHash<int, int> ownersOf;
+    while (links.Step())
+        ownersOf.insert(links.Int(0), links.Int(1));
     links.Reset();
+    for (const auto& issue : issues)
+        for (auto ownerId = ownersOf.constFind(issue->Id); ownerId != ownersOf.cend() && ownerId.key() == issue->Id;
+             ++ownerId)
+            for (auto found = parents.constFind(*ownerId); found != parents.cend() && found.key() == *ownerId; ++found)
+                ((*found)->*list)->append(issue);
 }
 
 /// The group tree from the groups without a parent down, each group once.
@@ -157,36 +173,32 @@ std::shared_ptr<Models::Project> ReadProject(Connection& connection, int id)
     const auto issueIndex = ById(issues);
     const auto noteIndex = ById(notes);
 
-    Attach(groupIndex, &Models::SystemGroup::Systems, systems, &Models::System::SystemGroupModelId);
-    Attach(systemIndex, &Models::System::SystemProperties, properties, &Models::SystemProperty::SystemId);
-    Attach(systemIndex, &Models::System::SubSystems, subSystems, &Models::SubSystem::SystemModelId);
-    Attach(systemIndex, &Models::System::Tasks, tasks, &Models::Task::SystemId);
-    Attach(subSystemIndex, &Models::SubSystem::Tasks, tasks, &Models::Task::SubSystemId);
-    Attach(taskIndex, &Models::Task::Tables, tables, &Models::Table::TaskModelId);
-    Attach(tableIndex, &Models::Table::Rows, tableRows, &Models::TableRow::TableModelId);
-    Attach(rowIndex, &Models::TableRow::Cells, cells, &Models::TableCell::TableRowModelId);
+    AttachToFirst(systems, Under(groupIndex, &Models::SystemGroup::Systems, &Models::System::SystemGroupModelId));
+    AttachToFirst(properties, Under(systemIndex, &Models::System::SystemProperties, &Models::SystemProperty::SystemId));
+    AttachToFirst(subSystems, Under(systemIndex, &Models::System::SubSystems, &Models::SubSystem::SystemModelId));
+    // A task hangs under its sub-system, or else its system; the Worklist holds them all.
+    AttachToFirst(tasks, Under(subSystemIndex, &Models::SubSystem::Tasks, &Models::Task::SubSystemId),
+                  Under(systemIndex, &Models::System::Tasks, &Models::Task::SystemId));
+    AttachToFirst(tables, Under(taskIndex, &Models::Task::Tables, &Models::Table::TaskModelId));
+    AttachToFirst(tableRows, Under(tableIndex, &Models::Table::Rows, &Models::TableRow::TableModelId));
+    AttachToFirst(cells, Under(rowIndex, &Models::TableRow::Cells, &Models::TableCell::TableRowModelId));
 
-    Attach(projects, &Models::Project::Notes, notes, &Models::Note::ProjectId);
-    Attach(systemIndex, &Models::System::Notes, notes, &Models::Note::SystemId);
-    Attach(subSystemIndex, &Models::SubSystem::Notes, notes, &Models::Note::SubSystemId);
-    Attach(taskIndex, &Models::Task::Notes, notes, &Models::Note::TaskId);
-    Attach(issueIndex, &Models::Issue::Notes, notes, &Models::Note::IssueId);
+    // A note or a file hangs under its most specific parent only, as the download has it.
+    AttachToFirst(notes, Under(issueIndex, &Models::Issue::Notes, &Models::Note::IssueId),
+                  Under(taskIndex, &Models::Task::Notes, &Models::Note::TaskId),
+                  Under(subSystemIndex, &Models::SubSystem::Notes, &Models::Note::SubSystemId),
+                  Under(systemIndex, &Models::System::Notes, &Models::Note::SystemId),
+                  Under(projects, &Models::Project::Notes, &Models::Note::ProjectId));
+    AttachToFirst(files, Under(noteIndex, &Models::Note::Files, &Models::File::NoteId),
+                  Under(issueIndex, &Models::Issue::Files, &Models::File::IssueId),
+                  Under(taskIndex, &Models::Task::Files, &Models::File::TaskId),
+                  Under(subSystemIndex, &Models::SubSystem::Files, &Models::File::SubSystemId),
+                  Under(systemIndex, &Models::System::Files, &Models::File::SystemId),
+                  Under(projects, &Models::Project::Files, &Models::File::ProjectId));
 
-    Attach(projects, &Models::Project::Files, files, &Models::File::ProjectId);
-    Attach(systemIndex, &Models::System::Files, files, &Models::File::SystemId);
-    Attach(subSystemIndex, &Models::SubSystem::Files, files, &Models::File::SubSystemId);
-    Attach(taskIndex, &Models::Task::Files, files, &Models::File::TaskId);
-    Attach(issueIndex, &Models::Issue::Files, files, &Models::File::IssueId);
-    Attach(noteIndex, &Models::Note::Files, files, &Models::File::NoteId);
-
-    QHash<Models::Issue*, std::shared_ptr<Models::Issue>> sharedIssues;
-    sharedIssues.reserve(issues.size());
-    for (const auto& issue : issues)
-        sharedIssues.insert(issue.get(), issue);
-    AttachIssues(connection, IssueOwner::System, systemIndex, &Models::System::Issues, issueIndex, sharedIssues);
-    AttachIssues(connection, IssueOwner::SubSystem, subSystemIndex, &Models::SubSystem::Issues, issueIndex,
-                 sharedIssues);
-    AttachIssues(connection, IssueOwner::Task, taskIndex, &Models::Task::Issues, issueIndex, sharedIssues);
+    AttachIssues(connection, IssueOwner::System, systemIndex, &Models::System::Issues, issues);
+    AttachIssues(connection, IssueOwner::SubSystem, subSystemIndex, &Models::SubSystem::Issues, issues);
+    AttachIssues(connection, IssueOwner::Task, taskIndex, &Models::Task::Issues, issues);
 
     BuildGroupTree(*project, groups);
     *project->Worklist = tasks;

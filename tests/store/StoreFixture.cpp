@@ -22,7 +22,7 @@ void StoreTest::Restart()
 
 Project& StoreTest::Stored()
 {
-    project = Await(store->GetProjectAsync(ProjectId));
+    project = Await(store->GetProjectAsync(host.Project));
     if (!project)
         throw Error("No project is stored.");
     return *project;
@@ -195,6 +195,19 @@ QByteArray StoreTest::Whole(const Project& project)
     auto copy = Json::Read<Project>(Json::Write(project));
     Present(*copy);
     return Json::Write(*copy);
+}
+
+testing::AssertionResult SameProject(const QByteArray& device, const QByteArray& server)
+{
+    if (device == server)
+        return testing::AssertionSuccess();
+    qsizetype at = 0;
+    while (at < device.size() && at < server.size() && device[at] == server[at])
+        ++at;
+    const qsizetype from = std::max<qsizetype>(0, at - 120);
+    return testing::AssertionFailure() << "they differ at " << at
+                                       << ":\n device: " << device.mid(from, 240).toStdString()
+                                       << "\n server: " << server.mid(from, 240).toStdString();
 }
 
 } // namespace Vontarel::Testing

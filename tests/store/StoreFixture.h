@@ -16,6 +16,9 @@
 /// A store on a fresh database file, with a host of plain values and the messages it sent.
 namespace Vontarel::Testing {
 
+/// Two projects' JSON, and where they first differ when they do.
+testing::AssertionResult SameProject(const QByteArray& device, const QByteArray& server);
+
 class TestHost : public Store::IStoreHost
 {
 public:
@@ -51,7 +54,7 @@ protected:
     static QByteArray Whole(const Models::Project& project);
 
     Models::Project& Stored();
-    int Count() { return store->GetPendingSyncCount(ProjectId); }
+    int Count() { return store->GetPendingSyncCount(host.Project); }
 
     static constexpr int ProjectId = 7;
 

@@ -44,9 +44,9 @@ TEST_F(StoringTest, ReadsBackWhatWasDownloadedForAUserAndAGuest)
 
     for (const auto& download : {user, guest}) {
         Await(store->StoreProjectAsync(download));
-        EXPECT_EQ(Whole(Stored()), Whole(*download));
+        EXPECT_TRUE(SameProject(Whole(Stored()), Whole(*download)));
         Restart();
-        EXPECT_EQ(Whole(Stored()), Whole(*download));
+        EXPECT_TRUE(SameProject(Whole(Stored()), Whole(*download)));
     }
 }
 
@@ -115,7 +115,7 @@ TEST_F(StoringTest, AFailedStoringKeepsTheOldProjectWhole)
     broken->Users->append(broken->Users->first()); // the users' table is keyed by their id
     EXPECT_THROW(Await(store->StoreProjectAsync(broken)), Store::DatabaseError);
     EXPECT_TRUE(log.Contains("Error storing project Broken for offline use."));
-    EXPECT_EQ(Whole(Stored()), Whole(*SampleProject()));
+    EXPECT_TRUE(SameProject(Whole(Stored()), Whole(*SampleProject())));
 }
 
 TEST_F(StoringTest, NeverOverwritesADamagedFile)
@@ -138,7 +138,7 @@ TEST_F(StoringTest, StopsAtAGroupThatIsItsOwnAncestor)
     c->Children = {{(*download->Systems)[0]}};
     Await(store->StoreProjectAsync(download));
     c->Children = {{}};
-    EXPECT_EQ(Whole(Stored()), Whole(*SampleProject()));
+    EXPECT_TRUE(SameProject(Whole(Stored()), Whole(*SampleProject())));
     EXPECT_EQ(Await(store->GetSystemHierarchyAsync(21)), "Project / B / C / S2");
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Client/VontarelClient.h"
+#include "StoreFixture.h"
+#include "support/DevServer.h"
+
+/// The store with the real client, signed in to the development server, with a downloaded project stored.
+namespace Vontarel::Testing {
+
+class OnlineTest : public StoreTest
+{
+protected:
+    explicit OnlineTest(const QString& projectSet = "demo", const QString& userName = "sam.okafor@northbridge.example");
+    ~OnlineTest() override;
+
+    /// The store and the client made anew on the same file, as after the app was closed and opened.
+    void RestartApp();
+    /// Downloads the first project of the list and stores it.
+    void Download();
+
+    /// The project as the server holds it now.
+    std::shared_ptr<Models::Project> ServerProject() const;
+    /// The device's project as it must equal the server's: what only one side keeps is left out.
+    static QByteArray Comparable(Models::Project project);
+
+    /// A local file of `size` bytes, as a photo taken on the device.
+    QString LocalFile(const QString& name, int size);
+    /// The requests of a method whose path contains `part`.
+    QJsonArray Requests(const QString& method, const QString& part) const;
+
+    Models::System& FirstSystem();
+
+    DevServer server;
+    Client::DebugClientConfiguration config;
+    std::unique_ptr<Client::VontarelClient> client;
+    QString userName;
+    QTemporaryDir photos;
+    int projectId = 0;
+};
+
+} // namespace Vontarel::Testing
