@@ -323,7 +323,7 @@ private:
         }
     }
 
-    Async<> DropLostFile(const LocalFile& row)
+    Async<> DropLostFile(LocalFile row)
     {
         Logger::Error("The local file {0} of new file {1} is gone; the file cannot be sent and is dropped.",
                       row.Model.FilePath, row.Model.Id);
