@@ -109,3 +109,130 @@ System& OnlineTest::FirstSystem()
 }
 
 } // namespace Vontarel::Testing
+
+namespace Vontarel::Testing {
+
+using namespace Models;
+
+void OnlineTest::DoDaysWork()
+{
+    const System system = FirstSystem();
+    const std::shared_ptr<Project> read = this->project; // FirstSystem read it; the next read replaces it
+    const Project& project = *read;
+    const int systemId = system.Id;
+    server.SetOffline(true);
+
+    auto editSystem = std::make_shared<System>(system);
+    editSystem->SystemName = "Day system";
+    ASSERT_TRUE(Await(client->Systems().UpdateAsync(editSystem, false)));
+    if (!system.SubSystems->isEmpty()) {
+        auto subSystem = std::make_shared<SubSystem>(*system.SubSystems->first());
+        subSystem->SubItemName = "Day sub-system";
+        ASSERT_TRUE(Await(client->SubSystems().UpdateAsync(subSystem, false)));
+    }
+    if (!system.SystemProperties->isEmpty()) {
+        auto property = std::make_shared<SystemProperty>(*system.SystemProperties->first());
+        property->PropertyValue = "Day value";
+        ASSERT_TRUE(Await(client->Systems().UpdatePropertyAsync(property, false)));
+    }
+    for (const auto& task : *project.Worklist) {
+        if (task->Tables->isEmpty() || task->Tables->first()->Rows->isEmpty()
+            || task->Tables->first()->Rows->first()->Cells->isEmpty())
+            continue;
+        auto table = std::make_shared<Table>(*task->Tables->first());
+        table->TableDescription = "Day table";
+        ASSERT_TRUE(Await(client->Tables().UpdateTableAsync(table, false)));
+        auto cell = std::make_shared<TableCell>(*table->Rows->first()->Cells->first());
+        cell->CellText = "Day cell";
+        ASSERT_TRUE(Await(client->Tables().UpdateCellsAsync({cell}, false)));
+        break;
+    }
+    auto status = std::make_shared<Task>(*project.Worklist->first());
+    status->TaskStatus = TaskStatus::InProgress;
+    status->TaskDescription = "Day status";
+    ASSERT_TRUE(Await(client->Tasks().UpdateAsync(status, false)));
+    auto issueEdit = std::make_shared<Issue>(*project.Issues->first());
+    issueEdit->IssueDescription = "Day issue edit";
+    ASSERT_TRUE(Await(client->Issues().UpdateAsync(issueEdit, false)));
+
+    auto task = std::make_shared<Task>();
+    task->TaskDescription = "Day task";
+    task = Await(client->Tasks().AddToSystemAsync(task, systemId, false));
+    ASSERT_TRUE(task);
+    auto issue = std::make_shared<Issue>();
+    issue->IssueDescription = "Day issue";
+    issue = Await(client->Issues().AddToTaskAsync(issue, task->Id, false, {}, {}, systemId));
+    ASSERT_TRUE(issue);
+    auto note = std::make_shared<Note>();
+    note->IssueId = issue->Id;
+    note->NoteText = "Day note";
+    note = Await(client->Notes().AddToIssueAsync(note, false));
+    ASSERT_TRUE(note);
+    const int company = project.CompanyModelId;
+    auto copy = std::make_shared<File>();
+    copy->FilePath = LocalFile("day_v2.jpg", 10'000);
+    copy->FileName = "day_v2.jpg";
+    copy->IsLowResVersion = true;
+    copy = Await(client->Files().AddToNoteAsync(copy, note->Id, false, company));
+    ASSERT_TRUE(copy);
+    auto photo = std::make_shared<File>();
+    photo->FilePath = LocalFile("day.jpg", 200'000);
+    photo->FileName = "day.jpg";
+    photo->HasLowResVersion = true;
+    photo->LowResVersionId = copy->Id;
+    ASSERT_TRUE(Await(client->Files().AddToNoteAsync(photo, note->Id, false, company)));
+    auto projectNote = std::make_shared<Note>();
+    projectNote->ProjectId = projectId;
+    projectNote->NoteText = "Day project note";
+    ASSERT_TRUE(Await(client->Notes().AddToProjectAsync(projectNote, false)));
+    server.SetOffline(false);
+}
+
+void OnlineTest::ExpectDaysWorkOnServer(bool mayDouble)
+{
+    const auto project = ServerProject();
+    int doubled = 0;
+    const auto once = [&](qsizetype count, const char* what) {
+        EXPECT_GE(count, 1) << what;
+        EXPECT_LE(count, mayDouble ? 2 : 1) << what;
+        doubled += count > 1 ? 1 : 0;
+    };
+    // Of a doubled record, the copy the device knew is the one that the records made under it hang on.
+    std::shared_ptr<Task> task;
+    for (const auto& candidate : *project->Worklist)
+        if (candidate->TaskDescription == "Day task" && (!task || !candidate->Issues->isEmpty()))
+            task = candidate;
+    once(std::ranges::count_if(*project->Worklist, [](const auto& t) { return t->TaskDescription == "Day task"; }),
+         "task");
+    ASSERT_TRUE(task);
+    EXPECT_NE(task->SystemId, 0);
+    once(std::ranges::count_if(*project->Issues, [](const auto& i) { return i->IssueDescription == "Day issue"; }),
+         "issue");
+    const auto issue = std::ranges::find_if(*project->Issues, [&](const auto& i) {
+        return i->IssueDescription == "Day issue" && i->TaskId == task->Id && !i->Notes->isEmpty();
+    });
+    ASSERT_NE(issue, project->Issues->end()) << "the issue is not under the task";
+    once((*issue)->Notes->size(), "note");
+    const auto note = std::ranges::find_if(*(*issue)->Notes, [](const auto& n) { return !n->Files->isEmpty(); });
+    ASSERT_NE(note, (*issue)->Notes->end()) << "the photo is not under the note";
+    const auto& files = *(*note)->Files;
+    once(std::ranges::count_if(files, [](const auto& f) { return f->IsLowResVersion; }), "copy");
+    once(std::ranges::count_if(files, [](const auto& f) { return !f->IsLowResVersion; }), "photo");
+    for (const auto& photo : files)
+        if (!photo->IsLowResVersion)
+            EXPECT_TRUE(std::ranges::any_of(files, [&](const auto& f) { return f->Id == photo->LowResVersionId; }));
+    once(std::ranges::count_if(*project->Notes, [](const auto& n) { return n->NoteText == "Day project note"; }),
+         "project note");
+    EXPECT_LE(doubled, 1);
+
+    EXPECT_TRUE(std::ranges::any_of(*project->Worklist, [](const auto& t) {
+        return t->TaskDescription == "Day status" && t->TaskStatus == TaskStatus::InProgress;
+    }));
+    EXPECT_TRUE(
+        std::ranges::any_of(*project->Issues, [](const auto& i) { return i->IssueDescription == "Day issue edit"; }));
+    QByteArray json = Json::Write(*project);
+    for (const char* text : {"Day system", "Day sub-system", "Day value", "Day table", "Day cell"})
+        EXPECT_TRUE(json.contains(text) || !Json::Write(Stored()).contains(text)) << text;
+}
+
+} // namespace Vontarel::Testing

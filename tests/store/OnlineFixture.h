@@ -9,7 +9,7 @@ namespace Vontarel::Testing {
 
 class OnlineTest : public StoreTest
 {
-protected:
+public:
     explicit OnlineTest(const QString& projectSet = "demo", const QString& userName = "sam.okafor@northbridge.example");
     ~OnlineTest() override;
 
@@ -29,6 +29,13 @@ protected:
     QJsonArray Requests(const QString& method, const QString& part) const;
 
     Models::System& FirstSystem();
+
+    /// A day's mixed work done offline: edits of every kind the project has, and a task with an issue, a note and
+    /// a photo with its copy, made under one another.
+    void DoDaysWork();
+    /// Checks that the server holds the day's work: each edit, and each new record under the right parent.
+    /// `mayDouble` lets one new record stand twice, when its create's answer was lost to the device.
+    void ExpectDaysWorkOnServer(bool mayDouble);
 
     DevServer server;
     Client::DebugClientConfiguration config;

@@ -42,7 +42,7 @@ public:
 
 class StoreTest : public testing::Test
 {
-protected:
+public:
     StoreTest();
 
     /// A store on the same file, as after a restart.
