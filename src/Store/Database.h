@@ -5,6 +5,7 @@
 
 #include <QThreadPool>
 
+#include <future>
 #include <memory>
 #include <type_traits>
 
@@ -32,7 +33,23 @@ public:
     template <typename Job, typename Result = std::invoke_result_t<Job&, Connection&>>
     Result RunBlocking(Job job)
     {
-        return QtConcurrent::run(&_worker, Transaction(std::move(job))).result();
+        // Not QFuture::result(): a waiting thread may take the job from the pool and run it itself, beside the
+        // worker, and the connection must only ever be used by one thread at a time.
+        std::promise<Result> promise;
+        std::future<Result> future = promise.get_future();
+        _worker.start([transaction = Transaction(std::move(job)), &promise]() mutable {
+            try {
+                if constexpr (std::is_void_v<Result>) {
+                    transaction();
+                    promise.set_value();
+                } else {
+                    promise.set_value(transaction());
+                }
+            } catch (...) {
+                promise.set_exception(std::current_exception());
+            }
+        });
+        return future.get();
     }
 
     const QString& Path() const { return _path; }
