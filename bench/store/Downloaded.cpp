@@ -3,9 +3,12 @@
 #include "Client/UsersClient.h"
 #include "support/Await.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <QUuid>
+
+#include <iostream>
 
 namespace Vontarel::Bench {
 
@@ -59,6 +62,17 @@ std::unique_ptr<Store::LocalService> Device::NewStore(QTemporaryDir& folder)
     auto store = std::make_unique<Store::LocalService>(Host, Hub, folder.path());
     store->GetPendingSyncCount(0);
     return store;
+}
+
+int RunBenchmark(int argc, char** argv, int (*run)())
+{
+    const QCoreApplication application(argc, argv);
+    try {
+        return run();
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
+        return 2;
+    }
 }
 
 QString DatabaseFile(const QTemporaryDir& folder)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/VontarelClient.h"
+#include "PlainHost.h"
 #include "Store/LocalService.h"
 
 #include <QProcess>
@@ -9,21 +10,6 @@
 /// A device signed in to a development server of one of the project sets, with a store of its own: what the
 /// benchmarks of the store and of the pass start from.
 namespace Vontarel::Bench {
-
-class Host : public Store::IStoreHost
-{
-public:
-    QString Token;
-    std::shared_ptr<Models::ApplicationUser> User;
-    int Project = 0;
-    Client::IVontarelClient* Client = nullptr;
-
-    QString GetAuthToken() override { return Token; }
-    std::shared_ptr<Models::ApplicationUser> GetUserInfo() override { return User; }
-    int ProjectId() override { return Project; }
-    void ShowOfflinePrompt() override {}
-    Client::IVontarelClient& GetClient() override { return *Client; }
-};
 
 /// The development server of one project set, keeping its state in memory only: one that writes its state to a
 /// file after each change would measure that file's writing, the same in ours and in the floor.
@@ -53,7 +39,7 @@ public:
     MemoryServer Server;
     Client::DebugClientConfiguration Config;
     QTemporaryDir Folder;
-    Host Host;
+    Testing::PlainHost Host;
     Messaging::MessageHub Hub;
     std::unique_ptr<Store::LocalService> Store;
     std::unique_ptr<Client::VontarelClient> Client;
@@ -62,5 +48,8 @@ public:
 
 /// The file of a store in its folder.
 QString DatabaseFile(const QTemporaryDir& folder);
+
+/// The `main` of a benchmark program: runs `run` in an application, and tells a failure.
+int RunBenchmark(int argc, char** argv, int (*run)());
 
 } // namespace Vontarel::Bench

@@ -203,6 +203,8 @@ double EditMilliseconds(Device& device)
     return Median(samples);
 }
 
+} // namespace
+
 int Run()
 {
     Report report;
@@ -223,16 +225,9 @@ int Run()
     return report.ExitCode();
 }
 
-} // namespace
 } // namespace Vontarel::Bench
 
 int main(int argc, char** argv)
 {
-    const QCoreApplication application(argc, argv);
-    try {
-        return Vontarel::Bench::Run();
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << std::endl;
-        return 2;
-    }
+    return Vontarel::Bench::RunBenchmark(argc, argv, &Vontarel::Bench::Run);
 }

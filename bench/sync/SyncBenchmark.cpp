@@ -19,6 +19,8 @@ using Testing::Await;
 
 constexpr int Changes = 1000;
 
+} // namespace
+
 int Run()
 {
     Device device("large");
@@ -63,16 +65,9 @@ int Run()
     return report.ExitCode();
 }
 
-} // namespace
 } // namespace Vontarel::Bench
 
 int main(int argc, char** argv)
 {
-    const QCoreApplication application(argc, argv);
-    try {
-        return Vontarel::Bench::Run();
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << std::endl;
-        return 2;
-    }
+    return Vontarel::Bench::RunBenchmark(argc, argv, &Vontarel::Bench::Run);
 }

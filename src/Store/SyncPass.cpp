@@ -168,51 +168,40 @@ public:
     template <IsStored Record>
     Async<> SendNew(NewStep step)
     {
-        if (Stopped)
-            co_return;
-        const std::string table = TableOf<Record>::Name;
-        const auto localIds = co_await _database.Run([table](Connection& connection) {
-            std::vector<int> ids;
-            auto& statement = connection.Prepare("SELECT \"LocalId\" FROM \"" + table
-                                                 + "\" WHERE \"IsNew\" = 1 ORDER BY \"LocalId\"");
-            while (statement.Step())
-                ids.push_back(statement.Int(0));
-            statement.Reset();
-            return ids;
-        });
-        Logger::Info(QString::fromUtf8(step.CountLog), ProjectName, int(localIds.size()));
-        for (const int localId : localIds) {
-            co_await SendNewRow<Record>(localId, step);
-            if (Stopped)
-                co_return;
-        }
+        const auto localIds = co_await Waiting<Record>("\"IsNew\" = 1", step.CountLog);
+        for (auto id = localIds.begin(); id != localIds.end() && !Stopped; ++id)
+            co_await SendNewRow<Record>(*id, step);
     }
 
     template <IsStored Record>
     Async<> SendChanged(ChangedStep step)
     {
+        // A row still new goes as a create; sending it as an edit would name its temporary id.
+        const auto localIds = co_await Waiting<Record>("\"IsChanged\" = 1 AND \"IsNew\" = 0", step.CountLog);
+        for (auto id = localIds.begin(); id != localIds.end() && !Stopped; ++id)
+            co_await SendChangedRow<Record>(*id, step);
+    }
+
+private:
+    /// The rows of a kind that `condition` selects, counted in the log; none once the pass has stopped.
+    template <IsStored Record>
+    Async<std::vector<int>> Waiting(std::string condition, const char* countLog)
+    {
         if (Stopped)
-            co_return;
-        const std::string table = TableOf<Record>::Name;
-        const auto localIds = co_await _database.Run([table](Connection& connection) {
+            co_return std::vector<int>();
+        const auto localIds = co_await _database.Run([condition](Connection& connection) {
             std::vector<int> ids;
-            // A row still new goes as a create; sending it as an edit would name its temporary id.
-            auto& statement = connection.Prepare("SELECT \"LocalId\" FROM \"" + table
-                                                 + "\" WHERE \"IsChanged\" = 1 AND \"IsNew\" = 0 ORDER BY \"LocalId\"");
+            auto& statement = connection.Prepare(std::string("SELECT \"LocalId\" FROM \"") + TableOf<Record>::Name
+                                                 + "\" WHERE " + condition + " ORDER BY \"LocalId\"");
             while (statement.Step())
                 ids.push_back(statement.Int(0));
             statement.Reset();
             return ids;
         });
-        Logger::Info(QString::fromUtf8(step.CountLog), ProjectName, int(localIds.size()));
-        for (const int localId : localIds) {
-            co_await SendChangedRow<Record>(localId, step);
-            if (Stopped)
-                co_return;
-        }
+        Logger::Info(QString::fromUtf8(countLog), ProjectName, int(localIds.size()));
+        co_return localIds;
     }
 
-private:
     template <IsStored Record>
     Async<std::optional<Row<Record>>> ReadRow(int localId)
     {

@@ -4,6 +4,7 @@
 // store-crash-worker FOLDER SERVER_URL CLIENT_SECRET USER PASSWORD FIRST
 
 #include "Client/UsersClient.h"
+#include "PlainHost.h"
 #include "Client/VontarelClient.h"
 #include "Store/LocalService.h"
 #include "support/Await.h"
@@ -15,21 +16,6 @@
 using namespace Vontarel;
 
 namespace {
-
-class Host : public Store::IStoreHost
-{
-public:
-    QString Token;
-    std::shared_ptr<Models::ApplicationUser> User;
-    int Project = 0;
-    Client::IVontarelClient* Client = nullptr;
-
-    QString GetAuthToken() override { return Token; }
-    std::shared_ptr<Models::ApplicationUser> GetUserInfo() override { return User; }
-    int ProjectId() override { return Project; }
-    void ShowOfflinePrompt() override {}
-    Client::IVontarelClient& GetClient() override { return *Client; }
-};
 
 void Acknowledge(const QString& line)
 {
@@ -45,7 +31,7 @@ int main(int argc, char** argv)
     const QStringList arguments = application.arguments();
     if (arguments.size() != 7)
         return 2;
-    Host host;
+    Testing::PlainHost host;
     Messaging::MessageHub hub;
     Store::LocalService store(host, hub, arguments[1]);
     Client::DebugClientConfiguration config;

@@ -55,6 +55,16 @@ public:
         return acknowledged;
     }
 
+    /// The project as a device opened on the folder reads it.
+    std::shared_ptr<Models::Project> ReadDevice(const QString& folder) const
+    {
+        TestHost reader;
+        reader.Project = projectId;
+        Messaging::MessageHub readerHub;
+        Store::LocalService device(reader, readerHub, folder);
+        return Await(device.GetProjectAsync(projectId));
+    }
+
     QTemporaryDir crashFolder;
 };
 
@@ -87,11 +97,7 @@ TEST_F(KillTest, KeepsEveryAcknowledgedChangeInASoundFile)
         if (!stored)
             continue;
 
-        TestHost reader;
-        reader.Project = projectId;
-        Messaging::MessageHub readerHub;
-        Store::LocalService device(reader, readerHub, crashFolder.path());
-        const auto project = Await(device.GetProjectAsync(projectId));
+        const auto project = ReadDevice(crashFolder.path());
         ASSERT_TRUE(project);
         QStringList held;
         for (const auto& task : *project->Worklist)
@@ -143,11 +149,7 @@ TEST_F(KillTest, StoresADownloadWholeOrNotAtAll)
         ASSERT_EQ(IntegrityOf(QDir(fresh.path()).filePath("VontarelMirelV4.db3")), "ok");
         if (std::ranges::any_of(acknowledged, [](const QString& line) { return line.startsWith("edit"); }))
             continue;
-        TestHost reader;
-        reader.Project = projectId;
-        Messaging::MessageHub readerHub;
-        Store::LocalService device(reader, readerHub, fresh.path());
-        const auto project = Await(device.GetProjectAsync(projectId));
+        const auto project = ReadDevice(fresh.path());
         // Stored and then killed before it could say so is as good as stored.
         EXPECT_TRUE(project || !acknowledged.contains("stored"));
         if (project)

@@ -1,6 +1,7 @@
 #include "OnlineFixture.h"
 
 #include "Client/UsersClient.h"
+#include "Core/Text.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -114,6 +115,39 @@ namespace Vontarel::Testing {
 
 using namespace Models;
 
+OnlineTest::Tree OnlineTest::MakeTree(int systemId, const QString& name, int photoSize)
+{
+    const auto made = [](auto record, const char* what) {
+        if (!record)
+            throw Error(Format("The client gave no {0}.", what));
+        return record;
+    };
+    Tree tree;
+    auto task = std::make_shared<Task>();
+    task->TaskDescription = name + " task";
+    tree.Task = made(Await(client->Tasks().AddToSystemAsync(task, systemId, false)), "task");
+    auto issue = std::make_shared<Issue>();
+    issue->IssueDescription = name + " issue";
+    tree.Issue = made(Await(client->Issues().AddToTaskAsync(issue, tree.Task->Id, false, {}, {}, systemId)), "issue");
+    auto note = std::make_shared<Note>();
+    note->IssueId = tree.Issue->Id;
+    note->NoteText = name + " note";
+    tree.Note = made(Await(client->Notes().AddToIssueAsync(note, false)), "note");
+    const int company = Stored().CompanyModelId;
+    auto copy = std::make_shared<File>();
+    copy->FileName = name + "_v2.jpg";
+    copy->FilePath = LocalFile(copy->FileName, 10'000);
+    copy->IsLowResVersion = true;
+    tree.Copy = made(Await(client->Files().AddToNoteAsync(copy, tree.Note->Id, false, company)), "copy");
+    auto photo = std::make_shared<File>();
+    photo->FileName = name + ".jpg";
+    photo->FilePath = LocalFile(photo->FileName, photoSize);
+    photo->HasLowResVersion = true;
+    photo->LowResVersionId = tree.Copy->Id;
+    tree.Photo = made(Await(client->Files().AddToNoteAsync(photo, tree.Note->Id, false, company)), "photo");
+    return tree;
+}
+
 void OnlineTest::DoDaysWork()
 {
     const System system = FirstSystem();
@@ -155,32 +189,7 @@ void OnlineTest::DoDaysWork()
     issueEdit->IssueDescription = "Day issue edit";
     ASSERT_TRUE(Await(client->Issues().UpdateAsync(issueEdit, false)));
 
-    auto task = std::make_shared<Task>();
-    task->TaskDescription = "Day task";
-    task = Await(client->Tasks().AddToSystemAsync(task, systemId, false));
-    ASSERT_TRUE(task);
-    auto issue = std::make_shared<Issue>();
-    issue->IssueDescription = "Day issue";
-    issue = Await(client->Issues().AddToTaskAsync(issue, task->Id, false, {}, {}, systemId));
-    ASSERT_TRUE(issue);
-    auto note = std::make_shared<Note>();
-    note->IssueId = issue->Id;
-    note->NoteText = "Day note";
-    note = Await(client->Notes().AddToIssueAsync(note, false));
-    ASSERT_TRUE(note);
-    const int company = project.CompanyModelId;
-    auto copy = std::make_shared<File>();
-    copy->FilePath = LocalFile("day_v2.jpg", 10'000);
-    copy->FileName = "day_v2.jpg";
-    copy->IsLowResVersion = true;
-    copy = Await(client->Files().AddToNoteAsync(copy, note->Id, false, company));
-    ASSERT_TRUE(copy);
-    auto photo = std::make_shared<File>();
-    photo->FilePath = LocalFile("day.jpg", 200'000);
-    photo->FileName = "day.jpg";
-    photo->HasLowResVersion = true;
-    photo->LowResVersionId = copy->Id;
-    ASSERT_TRUE(Await(client->Files().AddToNoteAsync(photo, note->Id, false, company)));
+    MakeTree(systemId, "Day", 200'000);
     auto projectNote = std::make_shared<Note>();
     projectNote->ProjectId = projectId;
     projectNote->NoteText = "Day project note";

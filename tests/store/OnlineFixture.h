@@ -30,6 +30,18 @@ public:
 
     Models::System& FirstSystem();
 
+    /// Made through the client under one another: a task on the system, an issue on it, a note on that, and a
+    /// photo of `photoSize` bytes with its low-resolution copy on the note. Each is named after `name`.
+    struct Tree
+    {
+        std::shared_ptr<Models::Task> Task;
+        std::shared_ptr<Models::Issue> Issue;
+        std::shared_ptr<Models::Note> Note;
+        std::shared_ptr<Models::File> Copy;
+        std::shared_ptr<Models::File> Photo;
+    };
+    Tree MakeTree(int systemId, const QString& name, int photoSize);
+
     /// A day's mixed work done offline: edits of every kind the project has, and a task with an issue, a note and
     /// a photo with its copy, made under one another.
     void DoDaysWork();

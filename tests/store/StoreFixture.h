@@ -4,6 +4,7 @@
 #include "Messaging/MessageIds.h"
 #include "Messaging/Messages.h"
 #include "Models/Json.h"
+#include "PlainHost.h"
 #include "Store/LocalService.h"
 #include "support/Await.h"
 #include "support/Printers.h"
@@ -19,26 +20,7 @@ namespace Vontarel::Testing {
 /// Two projects' JSON, and where they first differ when they do.
 testing::AssertionResult SameProject(const QByteArray& device, const QByteArray& server);
 
-class TestHost : public Store::IStoreHost
-{
-public:
-    QString Token = "token";
-    std::shared_ptr<Models::ApplicationUser> User;
-    int Project = 0;
-    int Prompts = 0;
-    Client::IVontarelClient* Client = nullptr;
-
-    QString GetAuthToken() override { return Token; }
-    std::shared_ptr<Models::ApplicationUser> GetUserInfo() override { return User; }
-    int ProjectId() override { return Project; }
-    void ShowOfflinePrompt() override { ++Prompts; }
-    Client::IVontarelClient& GetClient() override
-    {
-        if (!Client)
-            throw Error("This test has no client.");
-        return *Client;
-    }
-};
+using TestHost = PlainHost;
 
 class StoreTest : public testing::Test
 {

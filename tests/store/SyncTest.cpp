@@ -20,36 +20,9 @@ TEST_F(SyncTest, StoresTheDownloadAsTheServerHoldsIt)
 
 TEST_F(SyncTest, SendsATreeMadeOfflineOnceUnderItsParentsServerIds)
 {
-    System& system = FirstSystem();
-    const int systemId = system.Id;
+    const int systemId = FirstSystem().Id;
     server.SetOffline(true);
-
-    auto task = std::make_shared<Task>();
-    task->TaskDescription = "Check the dampers";
-    task = Await(client->Tasks().AddToSystemAsync(task, systemId, false));
-    ASSERT_TRUE(task);
-    auto issue = std::make_shared<Issue>();
-    issue->IssueDescription = "Damper stuck";
-    issue = Await(client->Issues().AddToTaskAsync(issue, task->Id, false, {}, {}, systemId));
-    ASSERT_TRUE(issue);
-    auto note = std::make_shared<Note>();
-    note->IssueId = issue->Id;
-    note->NoteText = "Photo attached";
-    note = Await(client->Notes().AddToIssueAsync(note, false));
-    ASSERT_TRUE(note);
-    auto copy = std::make_shared<File>();
-    copy->FilePath = LocalFile("damper_v2.jpg", 20'000);
-    copy->FileName = "damper_v2.jpg";
-    copy->IsLowResVersion = true;
-    copy = Await(client->Files().AddToNoteAsync(copy, note->Id, false, ServerProject()->CompanyModelId));
-    ASSERT_TRUE(copy);
-    auto photo = std::make_shared<File>();
-    photo->FilePath = LocalFile("damper.jpg", 3'000'000);
-    photo->FileName = "damper.jpg";
-    photo->HasLowResVersion = true;
-    photo->LowResVersionId = copy->Id;
-    photo = Await(client->Files().AddToNoteAsync(photo, note->Id, false, ServerProject()->CompanyModelId));
-    ASSERT_TRUE(photo);
+    MakeTree(systemId, "Damper", 3'000'000);
     EXPECT_EQ(Count(), 4);
 
     server.SetOffline(false);
@@ -62,13 +35,13 @@ TEST_F(SyncTest, SendsATreeMadeOfflineOnceUnderItsParentsServerIds)
     ASSERT_EQ(Requests("POST", "api/notes/AddToIssue/").size(), 1);
     ASSERT_EQ(Requests("POST", "api/files/AddToNote/").size(), 2);
     EXPECT_EQ(Count(), 0);
-    EXPECT_FALSE(QFile::exists(photos.filePath("damper.jpg")));
-    EXPECT_FALSE(QFile::exists(photos.filePath("damper_v2.jpg")));
+    EXPECT_FALSE(QFile::exists(photos.filePath("Damper.jpg")));
+    EXPECT_FALSE(QFile::exists(photos.filePath("Damper_v2.jpg")));
 
     const auto server = ServerProject();
     EXPECT_TRUE(SameProject(Comparable(Stored()), Comparable(*server)));
     const auto sent = std::ranges::find_if(*server->Worklist,
-                                           [](const auto& t) { return t->TaskDescription == "Check the dampers"; });
+                                           [](const auto& t) { return t->TaskDescription == "Damper task"; });
     ASSERT_NE(sent, server->Worklist->end());
     EXPECT_EQ((*sent)->SystemId, systemId);
     ASSERT_EQ((*sent)->Issues->size(), 1);
