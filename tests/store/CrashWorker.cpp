@@ -4,8 +4,8 @@
 // store-crash-worker FOLDER SERVER_URL CLIENT_SECRET USER PASSWORD FIRST
 
 #include "Client/UsersClient.h"
-#include "PlainHost.h"
 #include "Client/VontarelClient.h"
+#include "PlainHost.h"
 #include "Store/LocalService.h"
 #include "support/Await.h"
 

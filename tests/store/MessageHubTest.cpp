@@ -1,6 +1,7 @@
 // The message hub: matching by name, sender and argument, the end of a subscription, and the UI thread.
 
 #include "Messaging/MessageHub.h"
+
 #include "Messaging/Messages.h"
 #include "support/Await.h"
 
@@ -14,8 +15,7 @@ namespace {
 using namespace Messaging;
 
 struct OtherSender
-{
-};
+{};
 
 TEST(MessageHubTest, DeliversOnlyWhatMatchesNameSenderAndArgument)
 {
@@ -54,7 +54,8 @@ TEST(MessageHubTest, DeliversOnItsOwnThreadWhatAnotherThreadSends)
     MessageHub hub;
     QObject subscriber;
     QThread* deliveredOn = nullptr;
-    hub.Subscribe<UnsyncedChangeMessage, int>(&subscriber, "Count", [&](int) { deliveredOn = QThread::currentThread(); });
+    hub.Subscribe<UnsyncedChangeMessage, int>(&subscriber, "Count",
+                                              [&](int) { deliveredOn = QThread::currentThread(); });
     std::thread sender([&] { hub.Send<UnsyncedChangeMessage, int>("Count", 5); });
     sender.join();
     EXPECT_EQ(deliveredOn, nullptr);

@@ -40,8 +40,8 @@ TEST_F(SyncTest, SendsATreeMadeOfflineOnceUnderItsParentsServerIds)
 
     const auto server = ServerProject();
     EXPECT_TRUE(SameProject(Comparable(Stored()), Comparable(*server)));
-    const auto sent = std::ranges::find_if(*server->Worklist,
-                                           [](const auto& t) { return t->TaskDescription == "Damper task"; });
+    const auto sent
+        = std::ranges::find_if(*server->Worklist, [](const auto& t) { return t->TaskDescription == "Damper task"; });
     ASSERT_NE(sent, server->Worklist->end());
     EXPECT_EQ((*sent)->SystemId, systemId);
     ASSERT_EQ((*sent)->Issues->size(), 1);
@@ -128,6 +128,29 @@ TEST_F(SyncTest, ReportsARefusedTokenAndNotADownServer)
     // The tick only logs it.
     hub.Send<Messaging::UnsyncedChangeMessage>(Messaging::MessageIds::SyncChanges);
     EXPECT_TRUE(WaitUntil([&] { return log.Contains("Error syncing changes."); }));
+}
+
+TEST_F(SyncTest, DropsAFileWhoseLocalCopyIsGoneAndUnlinksItsPhoto)
+{
+    const int systemId = FirstSystem().Id;
+    server.SetOffline(true);
+    const Tree tree = MakeTree(systemId, "Lost", 50'000);
+    ASSERT_TRUE(QFile::remove(tree.Copy->FilePath));
+    server.SetOffline(false);
+
+    EXPECT_FALSE(Await(store->SyncChangesWithServerAsync()));
+    EXPECT_TRUE(log.Contains("is gone; the file cannot be sent and is dropped."));
+    EXPECT_EQ(Count(), 0);
+    EXPECT_EQ(Requests("POST", "api/files/AddToNote/").size(), 1);
+    const auto serverProject = ServerProject();
+    const auto issue = std::ranges::find_if(*serverProject->Issues,
+                                            [](const auto& i) { return i->IssueDescription == "Lost issue"; });
+    ASSERT_NE(issue, serverProject->Issues->end());
+    const auto& files = *(*issue)->Notes->first()->Files;
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_FALSE(files[0]->HasLowResVersion);
+    EXPECT_EQ(files[0]->LowResVersionId, 0);
+    EXPECT_TRUE(Await(store->SyncChangesWithServerAsync()));
 }
 
 } // namespace
