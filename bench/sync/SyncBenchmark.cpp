@@ -1,7 +1,7 @@
 // sync.pass: a pass that sends 1,000 queued edits of the large project, against replaying the same requests
 // through the same client with one commit each.
 
-#include "../store/Downloaded.h"
+#include "Downloaded.h"
 #include "Client/TasksClient.h"
 #include "Store/Connection.h"
 #include "support/Await.h"
