@@ -1,25 +1,20 @@
 #include "App/Preferences.h"
 
+#include "App/Folders.h"
 #include "Logging/Logger.h"
 
 #include <QMutexLocker>
-#include <QStandardPaths>
 
 namespace Vontarel::App {
 
 Preferences::Preferences()
-    : Preferences(ConfigFolder() + "/preferences.ini")
+    : Preferences(Folders::Config() + "/preferences.ini")
 {
 }
 
 Preferences::Preferences(const QString& path)
     : _settings(path, QSettings::IniFormat)
 {
-}
-
-QString Preferences::ConfigFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/vontarel-mirel";
 }
 
 QVariant Preferences::Value(const QString& key) const

@@ -27,9 +27,6 @@ public:
     Preferences();
     explicit Preferences(const QString& path);
 
-    /// The folder of this user's configuration, where the app keeps what is its own.
-    static QString ConfigFolder();
-
     QString Text(const QString& key) const;
     void SetText(const QString& key, const QString& value);
     std::optional<qint64> Number(const QString& key) const;
