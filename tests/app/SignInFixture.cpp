@@ -9,10 +9,11 @@
 
 namespace Vontarel::Testing {
 
-void SignInAs(const QString& email, const DevServer& server, Client::VontarelClient& facade, App::SignInState& state)
+void SignInAs(const QString& email, const DevServer& server, Client::IVontarelClient& facade,
+              Client::ITokenProvider& tokens, App::SignInState& state)
 {
     Await(facade.Login({email, server.Password()}));
-    Await(state.StoreAuthTokenAsync(facade.GetToken()));
+    Await(state.StoreAuthTokenAsync(tokens.GetToken()));
     const auto user = Await(facade.Users().GetUserInfoAsync());
     ASSERT_TRUE(user);
     state.StoreUserInfo(user);

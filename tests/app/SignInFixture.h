@@ -15,7 +15,8 @@
 namespace Vontarel::Testing {
 
 /// Signs in as the login page does: the facade first, then the token, the user and the companies are kept.
-void SignInAs(const QString& email, const DevServer& server, Client::VontarelClient& facade, App::SignInState& state);
+void SignInAs(const QString& email, const DevServer& server, Client::IVontarelClient& facade,
+              Client::ITokenProvider& tokens, App::SignInState& state);
 
 /// The sign-in state of a facade that talks to the development server, on folders of its own, with no keychain
 /// unless a test brings one.
@@ -26,7 +27,7 @@ protected:
 
     /// Everything anew on the same folders, as after a restart; the kept token is read back.
     void Restart(std::unique_ptr<App::ISecretStore> keychain = {});
-    void SignIn(const QString& email) { SignInAs(email, server, *facade, *state); }
+    void SignIn(const QString& email) { SignInAs(email, server, *facade, *facade, *state); }
     /// A token and a user, as if signed in, without a server.
     void PretendSignedIn(const QString& userId, const QString& role);
     QString PreferencesText() const;
