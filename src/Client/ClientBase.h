@@ -25,6 +25,29 @@ struct IdLink
     int Record::* Member;
 };
 
+/// Where a new record goes: the parent field it takes, the API route's action, and how a bad id is reported.
+template <typename Record>
+struct ParentRoute
+{
+    int Record::* Member;
+    const char* Action;
+    const char* Parameter;
+    const char* Message;
+    const char* Folder = nullptr; ///< of a file's blob, before the parent's id
+};
+
+/// Refuses a null record or a parent id below 1, and writes the parent id into the record.
+template <typename Record>
+void PlaceUnder(Record* record, const char* recordParameter, const char* nullMessage, int parentId,
+                const ParentRoute<Record>& route)
+{
+    if (!record)
+        throw ArgumentError(recordParameter, nullMessage);
+    if (parentId < 1)
+        throw ArgumentError(route.Parameter, route.Message);
+    (*record).*route.Member = parentId;
+}
+
 /// One write: what the operation states, the sequence does the rest.
 template <typename Record, typename Outcome>
 struct WriteSteps

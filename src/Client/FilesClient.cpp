@@ -15,11 +15,6 @@ using Models::File;
 // Blob requests carry this version of the storage protocol; the signature in the address names its own.
 constexpr char StorageVersion[] = "2021-08-06";
 
-void StampNew(File& file, Stamper& stamper, const StoredRecord&)
-{
-    stamper.Stamp(file.EnteredDate, file.EnteredById, file.EnteredByEmail);
-}
-
 void Adopt(File& sent, File& created)
 {
     created.NoteId = sent.NoteId;
@@ -28,6 +23,11 @@ void Adopt(File& sent, File& created)
     created.ProjectId = sent.ProjectId;
     sent.Id = created.Id;
 }
+
+const ParentRoute<File> ToProject{&File::ProjectId, "AddToProject", "projectId", "Invalid ProjectId.", "project"};
+const ParentRoute<File> ToIssue{&File::IssueId, "AddToIssue", "issueId", "Invalid IssueId.", "issue"};
+const ParentRoute<File> ToTask{&File::TaskId, "AddToTask", "taskId", "Invalid TaskId.", "task"};
+const ParentRoute<File> ToNote{&File::NoteId, "AddToNote", "noteId", "Invalid NoteId.", "note"};
 
 QString Extension(const QString& fileName)
 {
@@ -59,52 +59,32 @@ FilesClient::FilesClient(ITokenProvider& tokenProvider, const IClientConfigurati
 Async<std::shared_ptr<File>> FilesClient::AddToProjectAsync(std::shared_ptr<File> newFile, int projectId, bool syncing,
                                                             int projectCompanyId, QString thumbnailName)
 {
-    if (newFile && projectId < 1)
-        throw ArgumentError("projectId", "Invalid ProjectId.");
-    if (newFile)
-        newFile->ProjectId = projectId;
-    co_return co_await AddFileAsync(newFile, {&File::ProjectId, "AddToProject", "project"}, syncing, projectCompanyId,
-                                    thumbnailName);
+    return AddFileAsync(std::move(newFile), projectId, ToProject, syncing, projectCompanyId, std::move(thumbnailName));
 }
 
 Async<std::shared_ptr<File>> FilesClient::AddToIssueAsync(std::shared_ptr<File> newFile, int issueId, bool syncing,
                                                           int projectCompanyId, QString thumbnailName)
 {
-    if (newFile && issueId < 1)
-        throw ArgumentError("issueId", "Invalid IssueId.");
-    if (newFile)
-        newFile->IssueId = issueId;
-    co_return co_await AddFileAsync(newFile, {&File::IssueId, "AddToIssue", "issue"}, syncing, projectCompanyId,
-                                    thumbnailName);
+    return AddFileAsync(std::move(newFile), issueId, ToIssue, syncing, projectCompanyId, std::move(thumbnailName));
 }
 
 Async<std::shared_ptr<File>> FilesClient::AddToTaskAsync(std::shared_ptr<File> newFile, int taskId, bool syncing,
                                                          int projectCompanyId, QString thumbnailName)
 {
-    if (newFile && taskId < 1)
-        throw ArgumentError("taskId", "Invalid TaskId.");
-    if (newFile)
-        newFile->TaskId = taskId;
-    co_return co_await AddFileAsync(newFile, {&File::TaskId, "AddToTask", "task"}, syncing, projectCompanyId,
-                                    thumbnailName);
+    return AddFileAsync(std::move(newFile), taskId, ToTask, syncing, projectCompanyId, std::move(thumbnailName));
 }
 
 Async<std::shared_ptr<File>> FilesClient::AddToNoteAsync(std::shared_ptr<File> newFile, int noteId, bool syncing,
                                                          int projectCompanyId, QString thumbnailName)
 {
-    if (newFile && noteId < 1)
-        throw ArgumentError("noteId", "Invalid NoteId.");
-    if (newFile)
-        newFile->NoteId = noteId;
-    co_return co_await AddFileAsync(newFile, {&File::NoteId, "AddToNote", "note"}, syncing, projectCompanyId,
-                                    thumbnailName);
+    return AddFileAsync(std::move(newFile), noteId, ToNote, syncing, projectCompanyId, std::move(thumbnailName));
 }
 
-Async<std::shared_ptr<File>> FilesClient::AddFileAsync(std::shared_ptr<File> newFile, Parent parent, bool syncing,
-                                                       int projectCompanyId, QString thumbnailName)
+Async<std::shared_ptr<File>> FilesClient::AddFileAsync(std::shared_ptr<File> newFile, int parentId,
+                                                       ParentRoute<File> parent, bool syncing, int projectCompanyId,
+                                                       QString thumbnailName)
 {
-    if (!newFile)
-        throw ArgumentError("newFile", "Cannot create with a null file.");
+    PlaceUnder(newFile.get(), "newFile", "Cannot create with a null file.", parentId, parent);
     // A record whose content is gone could never be sent: it must not wait in the queue for ever.
     const QFileInfo local(newFile->FilePath);
     if (newFile->FilePath.isEmpty() || !local.isFile())
@@ -119,7 +99,7 @@ Async<std::shared_ptr<File>> FilesClient::AddFileAsync(std::shared_ptr<File> new
                   {RecordKind::Task, &File::TaskId},
                   {RecordKind::Note, &File::NoteId},
                   {RecordKind::File, &File::LowResVersionId}},
-        .Stamp = &StampNew,
+        .Stamp = &StampEntry<File>,
         .Send
         = [this, newFile, parent, syncing, projectCompanyId,
            thumbnailName] { return UploadAndPostAsync(newFile, parent, syncing, projectCompanyId, thumbnailName); },
@@ -128,14 +108,14 @@ Async<std::shared_ptr<File>> FilesClient::AddFileAsync(std::shared_ptr<File> new
     });
 }
 
-Async<std::shared_ptr<File>> FilesClient::UploadAndPostAsync(std::shared_ptr<File> file, Parent parent, bool syncing,
-                                                             int projectCompanyId, QString thumbnailName)
+Async<std::shared_ptr<File>> FilesClient::UploadAndPostAsync(std::shared_ptr<File> file, ParentRoute<File> parent,
+                                                             bool syncing, int projectCompanyId, QString thumbnailName)
 {
     // Until the API has taken the record, it names the local file: that is what a later pass must upload.
     const QString localPath = file->FilePath;
     try {
         const QUrl container = co_await ContainerAsync("GetBlobWriteSas", projectCompanyId);
-        const QString folder = parent.Folder + QString::number((*file).*parent.Member);
+        const QString folder = QString::fromLatin1(parent.Folder) + QString::number((*file).*parent.Member);
         // A full-size photo is named after its low-resolution copy, but never in place of another's blob.
         const bool named = !file->IsLowResVersion && file->LowResVersionId != 0 && !thumbnailName.isEmpty();
         QString name = named ? thumbnailName.remove("_v2") : NewBlobName(*file);

@@ -34,17 +34,12 @@ public:
     Async<bool> UploadLogsAsync(QByteArray fileData, QString explanation, QString version);
 
 private:
-    struct Parent
-    {
-        int Models::File::* Member;
-        const char* Action; ///< of the API route
-        const char* Folder; ///< the blob name's prefix, before the parent's id
-    };
-
-    Async<std::shared_ptr<Models::File>> AddFileAsync(std::shared_ptr<Models::File> newFile, Parent parent,
-                                                      bool syncing, int projectCompanyId, QString thumbnailName);
-    Async<std::shared_ptr<Models::File>> UploadAndPostAsync(std::shared_ptr<Models::File> file, Parent parent,
-                                                            bool syncing, int projectCompanyId, QString thumbnailName);
+    Async<std::shared_ptr<Models::File>> AddFileAsync(std::shared_ptr<Models::File> newFile, int parentId,
+                                                      ParentRoute<Models::File> parent, bool syncing,
+                                                      int projectCompanyId, QString thumbnailName);
+    Async<std::shared_ptr<Models::File>> UploadAndPostAsync(std::shared_ptr<Models::File> file,
+                                                            ParentRoute<Models::File> parent, bool syncing,
+                                                            int projectCompanyId, QString thumbnailName);
     /// The container's signed address, for writing or for reading.
     Async<QUrl> ContainerAsync(QString action, int projectCompanyId);
     /// False when `onlyNew` and a blob of that name exists.

@@ -81,6 +81,8 @@ Async<HttpResponse> HttpClient::Send(HttpRequest request)
     bool timedOut = false;
     QTimer deadline;
     deadline.setSingleShot(true);
+    // A coarse timer may fire 5 % early, and a time-out is a promise to wait that long.
+    deadline.setTimerType(Qt::PreciseTimer);
     QObject::connect(&deadline, &QTimer::timeout, reply.get(), [&] {
         timedOut = true;
         reply->abort();

@@ -27,9 +27,9 @@ void StampEdit(Issue& issue, Stamper& stamper, const StoredRecord& stored)
         stamper.Stamp(issue.LastRespondentEdit, issue.LastRespondentEditById, issue.LastRespondentEditByEmail);
 }
 
-void StampNew(Issue& issue, Stamper& stamper, const StoredRecord&)
+void StampNew(Issue& issue, Stamper& stamper, const StoredRecord& stored)
 {
-    stamper.Stamp(issue.EnteredDate, issue.EnteredById, issue.EnteredByEmail);
+    StampEntry(issue, stamper, stored);
     if (issue.IssueOwnerStatus == IssueStatusEnum::Closed) {
         stamper.Stamp(issue.DateClosed, issue.ClosedById, issue.ClosedByEmail);
         stamper.Stamp(issue.LastOwnerEdit, issue.LastOwnerEditById, issue.LastOwnerEditByEmail);
@@ -46,13 +46,10 @@ void Adopt(Issue& sent, Issue& created)
     sent.IssueIdentifier = created.IssueIdentifier;
 }
 
-void CheckNew(const std::shared_ptr<Issue>& newIssue, int parentId, const char* parameter, const char* message)
-{
-    if (!newIssue)
-        throw ArgumentError("newIssue", "Cannot create with a null issue.");
-    if (parentId < 1)
-        throw ArgumentError(parameter, message);
-}
+const ParentRoute<Issue> ToProject{&Issue::ProjectId, "AddToProject", "projectId", "Invalid ProjectId."};
+const ParentRoute<Issue> ToSystem{&Issue::SystemId, "AddToSystem", "systemId", "Invalid SystemId."};
+const ParentRoute<Issue> ToSubSystem{&Issue::SubSystemId, "AddToSubSystem", "subSystemId", "Invalid SubSystemId."};
+const ParentRoute<Issue> ToTask{&Issue::TaskId, "AddToTask", "taskId", "Invalid TaskId."};
 
 } // namespace
 
@@ -81,51 +78,45 @@ Async<bool> IssuesClient::UpdateAsync(std::shared_ptr<Issue> editIssue, bool syn
 Async<std::shared_ptr<Issue>> IssuesClient::AddToProjectAsync(std::shared_ptr<Issue> newIssue, int projectId,
                                                               bool syncing)
 {
-    CheckNew(newIssue, projectId, "projectId", "Invalid ProjectId.");
-    newIssue->ProjectId = projectId;
-    co_return co_await AddIssueAsync(newIssue, "AddToProject", &Issue::ProjectId, syncing);
+    return AddIssueAsync(std::move(newIssue), projectId, ToProject, syncing);
 }
 
 Async<std::shared_ptr<Issue>> IssuesClient::AddToSystemAsync(std::shared_ptr<Issue> newIssue, int systemId,
                                                              bool syncing)
 {
-    CheckNew(newIssue, systemId, "systemId", "Invalid SystemId.");
-    newIssue->SystemId = systemId;
-    co_return co_await AddIssueAsync(newIssue, "AddToSystem", &Issue::SystemId, syncing);
+    return AddIssueAsync(std::move(newIssue), systemId, ToSystem, syncing);
 }
 
 Async<std::shared_ptr<Issue>> IssuesClient::AddToSubSystemAsync(std::shared_ptr<Issue> newIssue, int subSystemId,
                                                                 bool syncing)
 {
-    CheckNew(newIssue, subSystemId, "subSystemId", "Invalid SubSystemId.");
-    newIssue->SubSystemId = subSystemId;
-    co_return co_await AddIssueAsync(newIssue, "AddToSubSystem", &Issue::SubSystemId, syncing);
+    return AddIssueAsync(std::move(newIssue), subSystemId, ToSubSystem, syncing);
 }
 
 Async<std::shared_ptr<Issue>> IssuesClient::AddToTaskAsync(std::shared_ptr<Issue> newIssue, int taskId, bool syncing,
                                                            std::optional<int> subSystemId, std::optional<int> projectId,
                                                            std::optional<int> systemId)
 {
-    CheckNew(newIssue, taskId, "taskId", "Invalid TaskId.");
+    PlaceUnder(newIssue.get(), "newIssue", "Cannot create with a null issue.", taskId, ToTask);
     if (!subSystemId && !projectId && !systemId)
         throw Error("A parent id for the task must be supplied.");
-    newIssue->TaskId = taskId;
     newIssue->SubSystemId = subSystemId.value_or(0);
     newIssue->ProjectId = projectId.value_or(0);
     newIssue->SystemId = systemId.value_or(0);
-    co_return co_await AddIssueAsync(newIssue, "AddToTask", &Issue::TaskId, syncing);
+    co_return co_await AddIssueAsync(newIssue, taskId, ToTask, syncing);
 }
 
-Async<std::shared_ptr<Issue>> IssuesClient::AddIssueAsync(std::shared_ptr<Issue> newIssue, QString action,
-                                                          int Issue::* parent, bool syncing)
+Async<std::shared_ptr<Issue>> IssuesClient::AddIssueAsync(std::shared_ptr<Issue> newIssue, int parentId,
+                                                          ParentRoute<Issue> route, bool syncing)
 {
+    PlaceUnder(newIssue.get(), "newIssue", "Cannot create with a null issue.", parentId, route);
     co_return co_await WriteAsync<Issue, std::shared_ptr<Issue>>({
         .Item = newIssue,
         .Syncing = syncing,
         .Links = {{RecordKind::Task, &Issue::TaskId}},
         .Stamp = &StampNew,
         .StampWhenSyncing = true,
-        .Send = PostRecord(action, parent, newIssue, &Adopt),
+        .Send = PostRecord(route.Action, route.Member, newIssue, &Adopt),
         .Store = StoreWith(&ILocalService::AddIssueAsync, newIssue),
         .FailureText = "Error adding a new issue.",
     });

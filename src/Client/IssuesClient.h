@@ -27,8 +27,8 @@ public:
     Async<std::shared_ptr<Models::Issue>> GetByIdAsync(int id);
 
 private:
-    Async<std::shared_ptr<Models::Issue>> AddIssueAsync(std::shared_ptr<Models::Issue> newIssue, QString action,
-                                                        int Models::Issue::* parent, bool syncing);
+    Async<std::shared_ptr<Models::Issue>> AddIssueAsync(std::shared_ptr<Models::Issue> newIssue, int parentId,
+                                                        ParentRoute<Models::Issue> route, bool syncing);
 };
 
 } // namespace Vontarel::Client

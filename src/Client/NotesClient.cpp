@@ -14,11 +14,6 @@ void StampEdit(Note& note, Stamper& stamper, const StoredRecord&)
     stamper.Stamp(note.LastEdit, note.LastEditById, note.LastEditByEmail);
 }
 
-void StampNew(Note& note, Stamper& stamper, const StoredRecord&)
-{
-    stamper.Stamp(note.EnteredDate, note.EnteredById, note.EnteredByEmail);
-}
-
 void Adopt(Note& sent, Note& created)
 {
     created.IssueId = sent.IssueId;
@@ -84,7 +79,7 @@ Async<std::shared_ptr<Note>> NotesClient::AddNote(std::shared_ptr<Note> newNote,
         .Item = newNote,
         .Syncing = syncing,
         .Links = Parents,
-        .Stamp = &StampNew,
+        .Stamp = &StampEntry<Note>,
         .Send = PostRecord(action, parent, newNote, &Adopt),
         .Store = StoreWith(&ILocalService::AddNoteAsync, newNote),
         .FailureText = "Error adding a new note.",

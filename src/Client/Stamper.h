@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/ILocalService.h"
 #include "Models/DateTime.h"
 #include "Models/Records.h"
 
@@ -34,5 +35,22 @@ private:
     std::shared_ptr<Models::ApplicationUser> _user;
     bool _onlyEmpty;
 };
+
+/// Who entered a new record, and when.
+template <typename Record>
+void StampEntry(Record& record, Stamper& stamper, const StoredRecord&)
+{
+    stamper.Stamp(record.EnteredDate, record.EnteredById, record.EnteredByEmail);
+}
+
+/// Who completed a system or a part, and when. A completion belongs to the edit that completed it: editing a
+/// complete record later keeps it.
+template <typename Record, SystemStatus Record::* Status>
+void StampCompletion(Record& record, Stamper& stamper, const StoredRecord& stored)
+{
+    if (record.*Status == SystemStatus::Complete)
+        stamper.Stamp(record.DateCompleted, record.CompletedById, record.CompletedByEmail,
+                      stored.Status == static_cast<int>(SystemStatus::Complete));
+}
 
 } // namespace Vontarel::Client

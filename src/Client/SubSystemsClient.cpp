@@ -7,14 +7,6 @@ namespace {
 
 using Models::SubSystem;
 
-// A completion belongs to the edit that completed the part: editing a complete part later keeps it.
-void StampEdit(SubSystem& subSystem, Stamper& stamper, const StoredRecord& stored)
-{
-    if (subSystem.SubItemStatus == SystemStatus::Complete)
-        stamper.Stamp(subSystem.DateCompleted, subSystem.CompletedById, subSystem.CompletedByEmail,
-                      stored.Status == static_cast<int>(SystemStatus::Complete));
-}
-
 } // namespace
 
 SubSystemsClient::SubSystemsClient(ITokenProvider& tokenProvider, const IClientConfiguration& config,
@@ -31,7 +23,7 @@ Async<bool> SubSystemsClient::UpdateAsync(std::shared_ptr<SubSystem> editSubSyst
         .Item = editSubSystem,
         .Syncing = syncing,
         .Own = IdLink<SubSystem>{RecordKind::SubSystem, &SubSystem::Id},
-        .Stamp = &StampEdit,
+        .Stamp = &StampCompletion<SubSystem, &SubSystem::SubItemStatus>,
         .Send = PutRecord("{0}/{1}", editSubSystem),
         .Store = StoreWith(&ILocalService::UpdateSubSystemAsync, editSubSystem),
         .FailureText = Format("Error updating sub system {0}.", editSubSystem->Id),

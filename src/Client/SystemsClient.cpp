@@ -8,14 +8,6 @@ namespace {
 using Models::System;
 using Models::SystemProperty;
 
-// A completion belongs to the edit that completed the system: editing a complete system later keeps it.
-void StampEdit(System& system, Stamper& stamper, const StoredRecord& stored)
-{
-    if (system.SystemStatus == SystemStatus::Complete)
-        stamper.Stamp(system.DateCompleted, system.CompletedById, system.CompletedByEmail,
-                      stored.Status == static_cast<int>(SystemStatus::Complete));
-}
-
 } // namespace
 
 SystemsClient::SystemsClient(ITokenProvider& tokenProvider, const IClientConfiguration& config,
@@ -32,7 +24,7 @@ Async<bool> SystemsClient::UpdateAsync(std::shared_ptr<System> editSystem, bool 
         .Item = editSystem,
         .Syncing = syncing,
         .Own = IdLink<System>{RecordKind::System, &System::Id},
-        .Stamp = &StampEdit,
+        .Stamp = &StampCompletion<System, &System::SystemStatus>,
         .Send = PutRecord("{0}/{1}", editSystem),
         .Store = StoreWith(&ILocalService::UpdateSystemAsync, editSystem),
         .FailureText = Format("Error updating a system {0}.", editSystem->Id),

@@ -21,9 +21,9 @@ void StampEdit(Task& task, Stamper& stamper, const StoredRecord& stored)
         stamper.Stamp(task.LastEdit, task.LastEditById, task.LastEditByEmail);
 }
 
-void StampNew(Task& task, Stamper& stamper, const StoredRecord&)
+void StampNew(Task& task, Stamper& stamper, const StoredRecord& stored)
 {
-    stamper.Stamp(task.EnteredDate, task.EnteredById, task.EnteredByEmail);
+    StampEntry(task, stamper, stored);
     if (task.TaskStatus == TaskStatus::Complete)
         StampCompletion(task, stamper, false);
 }
@@ -36,13 +36,9 @@ void Adopt(Task& sent, Task& created)
     sent.Id = created.Id;
 }
 
-void CheckNew(const std::shared_ptr<Task>& newTask, int parentId, const char* parameter, const char* message)
-{
-    if (!newTask)
-        throw ArgumentError("newTask", "Cannot create with a null task.");
-    if (parentId < 1)
-        throw ArgumentError(parameter, message);
-}
+const ParentRoute<Task> ToProject{&Task::ProjectId, "AddToProject", "projectId", "Invalid ProjectId."};
+const ParentRoute<Task> ToSystem{&Task::SystemId, "AddToSystem", "systemId", "Invalid SystemId."};
+const ParentRoute<Task> ToSubSystem{&Task::SubSystemId, "AddToSubSystem", "subSystemId", "Invalid SubSystemId."};
 
 } // namespace
 
@@ -69,35 +65,30 @@ Async<bool> TasksClient::UpdateAsync(std::shared_ptr<Task> editTask, bool syncin
 
 Async<std::shared_ptr<Task>> TasksClient::AddToProjectAsync(std::shared_ptr<Task> newTask, int projectId, bool syncing)
 {
-    CheckNew(newTask, projectId, "projectId", "Invalid ProjectId.");
-    newTask->ProjectId = projectId;
-    co_return co_await AddTaskAsync(newTask, "AddToProject", &Task::ProjectId, syncing);
+    return AddTaskAsync(std::move(newTask), projectId, ToProject, syncing);
 }
 
 Async<std::shared_ptr<Task>> TasksClient::AddToSystemAsync(std::shared_ptr<Task> newTask, int systemId, bool syncing)
 {
-    CheckNew(newTask, systemId, "systemId", "Invalid SystemId.");
-    newTask->SystemId = systemId;
-    co_return co_await AddTaskAsync(newTask, "AddToSystem", &Task::SystemId, syncing);
+    return AddTaskAsync(std::move(newTask), systemId, ToSystem, syncing);
 }
 
 Async<std::shared_ptr<Task>> TasksClient::AddToSubSystemAsync(std::shared_ptr<Task> newTask, int subSystemId,
                                                               bool syncing)
 {
-    CheckNew(newTask, subSystemId, "subSystemId", "Invalid SubSystemId.");
-    newTask->SubSystemId = subSystemId;
-    co_return co_await AddTaskAsync(newTask, "AddToSubSystem", &Task::SubSystemId, syncing);
+    return AddTaskAsync(std::move(newTask), subSystemId, ToSubSystem, syncing);
 }
 
-Async<std::shared_ptr<Task>> TasksClient::AddTaskAsync(std::shared_ptr<Task> newTask, QString action,
-                                                       int Task::* parent, bool syncing)
+Async<std::shared_ptr<Task>> TasksClient::AddTaskAsync(std::shared_ptr<Task> newTask, int parentId,
+                                                       ParentRoute<Task> route, bool syncing)
 {
+    PlaceUnder(newTask.get(), "newTask", "Cannot create with a null task.", parentId, route);
     co_return co_await WriteAsync<Task, std::shared_ptr<Task>>({
         .Item = newTask,
         .Syncing = syncing,
         .Stamp = &StampNew,
         .StampWhenSyncing = true,
-        .Send = PostRecord(action, parent, newTask, &Adopt),
+        .Send = PostRecord(route.Action, route.Member, newTask, &Adopt),
         .Store = StoreWith(&ILocalService::AddTaskAsync, newTask),
         .FailureText = "Error adding a new task.",
     });

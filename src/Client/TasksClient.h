@@ -22,8 +22,8 @@ public:
     Async<QString> GetTaskHierarchyAsync(int taskId);
 
 private:
-    Async<std::shared_ptr<Models::Task>> AddTaskAsync(std::shared_ptr<Models::Task> newTask, QString action,
-                                                      int Models::Task::* parent, bool syncing);
+    Async<std::shared_ptr<Models::Task>> AddTaskAsync(std::shared_ptr<Models::Task> newTask, int parentId,
+                                                      ParentRoute<Models::Task> route, bool syncing);
 };
 
 } // namespace Vontarel::Client

@@ -2,11 +2,11 @@
 
 #include "Core/Errors.h"
 #include "support/Await.h"
+#include "support/PlainHttp.h"
 
 #include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QTcpSocket>
 
 namespace Vontarel::Testing {
 
@@ -101,31 +101,15 @@ QString DevServer::Password() const
 
 QJsonValue DevServer::Control(const QByteArray& method, const QString& route, const QJsonObject& body) const
 {
-    // A blocking socket of its own, so that a test's event loop never runs inside a control call.
-    QTcpSocket socket;
-    socket.connectToHost("127.0.0.1", quint16(_port));
-    if (!socket.waitForConnected(10'000))
-        throw Error("Cannot reach the development server: " + socket.errorString());
     const QByteArray content = body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact);
-    socket.write(method + " /_dev/" + route.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-                 + "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(content.size())
-                 + "\r\n\r\n" + content);
-    QByteArray answer;
-    const QDeadlineTimer deadline(Patience);
-    while (socket.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
-        socket.waitForReadyRead(1000);
-        answer += socket.readAll();
-    }
-    answer += socket.readAll();
-    const qsizetype split = answer.indexOf("\r\n\r\n");
-    const QList<QByteArray> status = answer.left(answer.indexOf("\r\n")).split(' ');
-    if (split < 0 || status.size() < 2 || !status[1].startsWith('2'))
+    const PlainAnswer answer
+        = SendPlain(quint16(_port), method, "/_dev/" + route.toUtf8(), {{"Content-Type", "application/json"}}, content);
+    if (answer.Status < 200 || answer.Status > 299)
         throw Error("The development server refused " + QString::fromUtf8(method) + " /_dev/" + route + ": "
-                    + QString::fromUtf8(answer));
-    const QByteArray text = answer.mid(split + 4);
-    if (text.isEmpty())
+                    + QString::fromUtf8(answer.Body));
+    if (answer.Body.isEmpty())
         return {};
-    const QJsonDocument document = QJsonDocument::fromJson(text);
+    const QJsonDocument document = QJsonDocument::fromJson(answer.Body);
     return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
 }
 

@@ -62,37 +62,43 @@ void AddGeneratedProject(Builder& builder, int tenThousandths)
     for (int i = 0; i < subSystems; ++i)
         subSystemIds.push_back(p.SubSystem(systemIds[size_t(i % systems)], QString("Part %1").arg(i / systems + 1),
                                            1 + i % 7, "Generated part", random.Next(3)));
+    // The i-th record's parent of a kind: the records of each kind take their turns.
+    const auto parentOf = [&](Parent parent, int i) {
+        const auto pick = [i](const std::vector<int>& ids) { return ids[size_t(i) % ids.size()]; };
+        switch (parent) {
+        case Parent::System:
+            return pick(systemIds);
+        case Parent::SubSystem:
+            return pick(subSystemIds);
+        case Parent::Task:
+            return pick(taskIds);
+        case Parent::Issue:
+            return pick(issueIds);
+        case Parent::Note:
+            return pick(noteIds);
+        case Parent::Project:
+            break;
+        }
+        return p.Id();
+    };
     for (int i = 0; i < tasks; ++i) {
         // Two fifths on systems, two fifths on sub-systems, a fifth on the project itself.
         const int share = i % 5;
         const Parent parent = share < 2 ? Parent::System : share < 4 ? Parent::SubSystem : Parent::Project;
-        const int parentId = parent == Parent::System      ? systemIds[size_t(i % systems)]
-                             : parent == Parent::SubSystem ? subSystemIds[size_t(i % subSystems)]
-                                                           : p.Id();
-        taskIds.push_back(p.Task(parent, parentId, QString("Generated task %1").arg(i + 1),
+        taskIds.push_back(p.Task(parent, parentOf(parent, i), QString("Generated task %1").arg(i + 1),
                                  categories[i % categories.size()], random.Next(3), people[i % people.size()],
                                  i % 120));
     }
     for (int i = 0; i < issues; ++i) {
-        const int share = i % 4;
-        const Parent parent = std::array{Parent::Project, Parent::System, Parent::SubSystem, Parent::Task}[share];
-        const int parentId = parent == Parent::System      ? systemIds[size_t(i % systems)]
-                             : parent == Parent::SubSystem ? subSystemIds[size_t(i % subSystems)]
-                             : parent == Parent::Task      ? taskIds[size_t(i % tasks)]
-                                                           : p.Id();
-        issueIds.push_back(p.Issue(parent, parentId, QString("Generated issue %1").arg(i + 1), random.Next(4),
-                                   random.Next(3), priorities[i % 3], issueCategories[i % 5],
+        const Parent parent = std::array{Parent::Project, Parent::System, Parent::SubSystem, Parent::Task}[i % 4];
+        issueIds.push_back(p.Issue(parent, parentOf(parent, i), QString("Generated issue %1").arg(i + 1),
+                                   random.Next(4), random.Next(3), priorities[i % 3], issueCategories[i % 5],
                                    people[(i + 3) % people.size()], i % 120));
     }
     for (int i = 0; i < notes; ++i) {
-        const int share = i % 4;
-        const Parent parent = std::array{Parent::Project, Parent::Issue, Parent::Task, Parent::System}[share];
-        const int parentId = parent == Parent::Issue    ? issueIds[size_t(i % issues)]
-                             : parent == Parent::Task   ? taskIds[size_t(i % tasks)]
-                             : parent == Parent::System ? systemIds[size_t(i % systems)]
-                                                        : p.Id();
-        noteIds.push_back(
-            p.Note(parent, parentId, QString("Generated note %1.").arg(i + 1), people[i % people.size()], i % 120));
+        const Parent parent = std::array{Parent::Project, Parent::Issue, Parent::Task, Parent::System}[i % 4];
+        noteIds.push_back(p.Note(parent, parentOf(parent, i), QString("Generated note %1.").arg(i + 1),
+                                 people[i % people.size()], i % 120));
     }
     // A few drawn pictures serve as the content of every generated file.
     const std::array scenes{Pictures::Scene::PlantRoom, Pictures::Scene::Nameplate, Pictures::Scene::Filter,
@@ -104,14 +110,9 @@ void AddGeneratedProject(Builder& builder, int tenThousandths)
         sizes.append(picture.size());
     }
     for (int i = 0; i < files; ++i) {
-        const int share = i % 4;
-        const Parent parent = std::array{Parent::Project, Parent::Issue, Parent::Task, Parent::Note}[share];
-        const int parentId = parent == Parent::Issue  ? issueIds[size_t(i % issues)]
-                             : parent == Parent::Task ? taskIds[size_t(i % tasks)]
-                             : parent == Parent::Note ? noteIds[size_t(i % notes)]
-                                                      : p.Id();
+        const Parent parent = std::array{Parent::Project, Parent::Issue, Parent::Task, Parent::Note}[i % 4];
         const int scene = i % 4;
-        p.File(parent, parentId, QString("site-%1.jpg").arg(scene + 1),
+        p.File(parent, parentOf(parent, i), QString("site-%1.jpg").arg(scene + 1),
                QString("project%1/site-%2.jpg").arg(p.Id()).arg(scene + 1), sizes[scene], people[i % people.size()],
                i % 120);
     }

@@ -25,11 +25,11 @@ void PlantRoom(QPainter& painter, int w, int h)
         painter.setBrush(QColor(28, 92, 160));
         painter.drawRoundedRect(x + w / 48, h / 2, w / 8, h / 5, 12, 12);
     }
-    painter.setPen(QPen(QColor(200, 60, 40), h / 30)); // heating flow and return
+    painter.setPen(QPen(QColor(200, 60, 40), h / 30.0)); // heating flow and return
     painter.drawLine(0, h / 6, w, h / 6);
-    painter.setPen(QPen(QColor(40, 120, 200), h / 30)); // chilled water
+    painter.setPen(QPen(QColor(40, 120, 200), h / 30.0)); // chilled water
     painter.drawLine(0, h / 4, w, h / 4);
-    painter.setPen(QPen(QColor(220, 220, 220), h / 60));
+    painter.setPen(QPen(QColor(220, 220, 220), h / 60.0));
     for (int i = 0; i < 3; ++i)
         painter.drawLine(w / 8 + i * w / 4 + w / 12, h / 4, w / 8 + i * w / 4 + w / 12, h / 2);
 }
@@ -41,7 +41,7 @@ void Nameplate(QPainter& painter, int w, int h)
     painter.setPen(QPen(QColor(60, 60, 60), 4));
     const QRect plate(w / 6, h / 6, w * 2 / 3, h * 2 / 3);
     painter.drawRoundedRect(plate, 16, 16);
-    painter.setPen(QPen(QColor(40, 40, 40), h / 40));
+    painter.setPen(QPen(QColor(40, 40, 40), h / 40.0));
     for (int line = 1; line < 8; ++line) { // engraved lines where the ratings stand
         const int y = plate.top() + line * plate.height() / 8;
         painter.drawLine(plate.left() + w / 20, y, plate.left() + w / 20 + (line % 3 + 2) * plate.width() / 6, y);
@@ -62,7 +62,7 @@ void Filter(QPainter& painter, int w, int h)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(70, 62, 48, 170)); // the clogged patch the issue is about
     QPainterPath dirt;
-    dirt.addEllipse(QPointF(frame.center().x() + w / 10, frame.center().y()), w / 5, h / 6);
+    dirt.addEllipse(QPointF(frame.center().x() + w / 10.0, frame.center().y()), w / 5.0, h / 6.0);
     painter.drawPath(dirt);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QUuid>
 
+#include <tuple>
+
 namespace Vontarel::DevServer::Seed {
 
 int Builder::Add(Kind kind, Values values)
@@ -56,12 +58,19 @@ Store Make(const QString& set)
 
 QList<SignIn> SignIns(const Store& store)
 {
-    QList<SignIn> signIns;
-    for (const QString role : {"Account Admin", "User", "Guest", "Privileged Guest"})
-        for (const auto& [id, user] : store.Users())
-            if (user.Value["Role"].toString() == role)
-                signIns.append({role, user.Value["UserName"].toString()});
-    return signIns;
+    // The main account's people first, by role.
+    QList<std::pair<int, SignIn>> signIns;
+    const QStringList roles{"Account Admin", "User", "Guest", "Privileged Guest"};
+    for (const auto& [id, user] : store.Users())
+        signIns.append({user.Value["CompanyModelId"].toInt() * 10 + int(roles.indexOf(user.Value["Role"].toString())),
+                        {user.Value["Role"].toString(), user.Value["UserName"].toString()}});
+    std::sort(signIns.begin(), signIns.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.first, a.second.UserName) < std::tie(b.first, b.second.UserName);
+    });
+    QList<SignIn> sorted;
+    for (const auto& [order, signIn] : signIns)
+        sorted.append(signIn);
+    return sorted;
 }
 
 } // namespace Vontarel::DevServer::Seed
