@@ -1,8 +1,8 @@
 // sync.pass: a pass that sends 1,000 queued edits of the large project, against replaying the same requests
 // through the same client with one commit each.
 
-#include "Downloaded.h"
 #include "Client/TasksClient.h"
+#include "Downloaded.h"
 #include "Store/Connection.h"
 #include "support/Await.h"
 #include "support/Benchmark.h"
