@@ -9,8 +9,19 @@
 namespace Vontarel::Client {
 
 /// The kinds of record that the store keeps and the clients write.
-enum class RecordKind { Project, SystemGroup, System, SubSystem, SystemProperty, Task, Issue, Note, File, Table,
-                        TableCell };
+enum class RecordKind {
+    Project,
+    SystemGroup,
+    System,
+    SubSystem,
+    SystemProperty,
+    Task,
+    Issue,
+    Note,
+    File,
+    Table,
+    TableCell
+};
 
 /// What the store knows of one record, under the id a caller holds.
 struct StoredRecord
@@ -46,26 +57,28 @@ public:
     /// The project being worked on; 0 when none is open.
     virtual int GetCurrentProjectId() = 0;
     virtual Async<std::shared_ptr<Models::Issue>> AddIssueAsync(std::shared_ptr<Models::Issue> newIssue,
-                                                                bool syncRequired) = 0;
+                                                                bool syncRequired)
+        = 0;
     virtual Async<bool> UpdateIssueAsync(std::shared_ptr<Models::Issue> editIssue, bool syncRequired) = 0;
     virtual Async<std::shared_ptr<Models::Issue>> GetIssueByIdAsync(int id) = 0;
     virtual Async<bool> UpdateSubSystemAsync(std::shared_ptr<Models::SubSystem> editSubSystem, bool syncRequired) = 0;
     /// The breadcrumb of a record's place in the project, from "Project" down, joined with " / ".
     virtual Async<QString> GetSubSystemHierarchyAsync(int subSystemId) = 0;
-    virtual Async<std::shared_ptr<Models::Note>> AddNoteAsync(std::shared_ptr<Models::Note> newNote,
-                                                              bool syncRequired) = 0;
+    virtual Async<std::shared_ptr<Models::Note>> AddNoteAsync(std::shared_ptr<Models::Note> newNote, bool syncRequired)
+        = 0;
     virtual Async<bool> UpdateNoteAsync(std::shared_ptr<Models::Note> editNote, bool syncRequired) = 0;
-    virtual Async<std::shared_ptr<Models::File>> AddFileAsync(std::shared_ptr<Models::File> newFile,
-                                                              bool syncRequired) = 0;
+    virtual Async<std::shared_ptr<Models::File>> AddFileAsync(std::shared_ptr<Models::File> newFile, bool syncRequired)
+        = 0;
     virtual Async<bool> UpdateCellsAsync(QList<std::shared_ptr<Models::TableCell>> editCells, bool syncRequired) = 0;
     virtual Async<bool> UpdateTableAsync(std::shared_ptr<Models::Table> editTable, bool syncRequired) = 0;
     virtual Async<bool> UpdateSystemAsync(std::shared_ptr<Models::System> editSystem, bool syncRequired) = 0;
     virtual Async<bool> UpdateSystemPropertyAsync(std::shared_ptr<Models::SystemProperty> editProperty,
-                                                  bool syncRequired) = 0;
+                                                  bool syncRequired)
+        = 0;
     virtual Async<QString> GetSystemHierarchyAsync(int systemId) = 0;
     virtual Async<bool> UpdateTaskAsync(std::shared_ptr<Models::Task> editTask, bool syncRequired) = 0;
-    virtual Async<std::shared_ptr<Models::Task>> AddTaskAsync(std::shared_ptr<Models::Task> newTask,
-                                                              bool syncRequired) = 0;
+    virtual Async<std::shared_ptr<Models::Task>> AddTaskAsync(std::shared_ptr<Models::Task> newTask, bool syncRequired)
+        = 0;
     virtual Async<QString> GetTaskHierarchyAsync(int taskId) = 0;
 
     /// Where the record with this id stands, so that a write sends no temporary id and stamps a completion or a

@@ -66,4 +66,34 @@ Q_ENUM_NS(CompanyType)
 enum class CompanyAcctType { AccountMember, Guest };
 Q_ENUM_NS(CompanyAcctType)
 
+// The server's report and notification kinds. The client neither sends nor shows them; they are here so that a
+// record that carries one reads as the server meant it.
+enum class EmailUpdatedItemType {
+    IssueRecentlyClosed,
+    IssueRecentlyUpdated,
+    IssueNew,
+    TaskRecentlyCompleted,
+    TaskRecentlyUpdated,
+    TaskNew
+};
+Q_ENUM_NS(EmailUpdatedItemType)
+
+enum class ReportBuilderSectionType {
+    System,
+    TaskCategory,
+    IssueLog,
+    IssueReport,
+    File,
+    TableOfContents,
+    IssueSummary,
+    WorkSummary
+};
+Q_ENUM_NS(ReportBuilderSectionType)
+
+enum class ReportOutputType { xlsx };
+Q_ENUM_NS(ReportOutputType)
+
+enum class ReportType { TaskMatrix, IssueLog };
+Q_ENUM_NS(ReportType)
+
 } // namespace Vontarel

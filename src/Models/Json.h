@@ -8,9 +8,13 @@
 
 /// JSON of the records, both ways, derived from their field lists.
 ///
-/// Reading matches member names without regard to letter case, ignores members the record lacks, and leaves the
-/// defaults of members the text lacks. Writing gives every field under its listed name, null for an absent text,
-/// date or list. Enumerations travel as numbers, dates as ISO 8601 text.
+/// Reading goes from the UTF-8 bytes straight into the records. It matches member names without regard to letter
+/// case, passes over members the record lacks whatever they hold, and leaves the defaults of members the text
+/// lacks, so an absent text stays null and an absent list stays none. An enumeration is read from its number or
+/// from a member's name in any case; an int takes only a whole number in its range. A null element of a list of
+/// records is dropped. Writing gives every field under its listed name and in its listed order, null for an
+/// absent text, date or list; enumerations as numbers, dates as DateTime::ToString, doubles in their shortest
+/// exact form.
 namespace Vontarel::Json {
 
 /// The text is not JSON, holds a value of the wrong kind for a field, or nests deeper than any record does.

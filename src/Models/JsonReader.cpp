@@ -301,25 +301,54 @@ QString Reader::String()
     return utf8.isEmpty() ? QStringLiteral("") : QString::fromUtf8(utf8);
 }
 
-void Reader::Open(char bracket)
+bool Reader::Enter(Token kind, char close, const char* problem)
 {
+    if (Peek() != kind)
+        Fail(problem);
+    ++_at;
+    SkipSpace();
+    if (_at != _end && *_at == close) {
+        ++_at;
+        return false;
+    }
     if (_depth == MaxDepth)
         Fail("nesting deeper than any record");
-    _open[_depth++] = bracket;
+    _open[_depth++] = close;
+    return true;
+}
+
+bool Reader::Continue(char close, const char* problem)
+{
+    SkipSpace();
+    if (_at != _end && *_at == ',') {
+        ++_at;
+        return true;
+    }
+    if (_at == _end || *_at != close)
+        Fail(problem);
+    ++_at;
+    --_depth;
+    return false;
 }
 
 bool Reader::BeginObject()
 {
-    if (Peek() != Token::Object)
-        Fail("an object belongs here");
-    ++_at;
-    SkipSpace();
-    if (_at != _end && *_at == '}') {
-        ++_at;
-        return false;
-    }
-    Open('{');
-    return true;
+    return Enter(Token::Object, '}', "an object belongs here");
+}
+
+bool Reader::NextMember()
+{
+    return Continue('}', "a comma or the end of the object belongs here");
+}
+
+bool Reader::BeginArray()
+{
+    return Enter(Token::Array, ']', "an array belongs here");
+}
+
+bool Reader::NextElement()
+{
+    return Continue(']', "a comma or the end of the array belongs here");
 }
 
 QByteArrayView Reader::Name()
@@ -333,48 +362,6 @@ QByteArrayView Reader::Name()
         Fail("a colon belongs here");
     ++_at;
     return name;
-}
-
-bool Reader::NextMember()
-{
-    SkipSpace();
-    if (_at != _end && *_at == ',') {
-        ++_at;
-        return true;
-    }
-    if (_at == _end || *_at != '}')
-        Fail("a comma or the end of the object belongs here");
-    ++_at;
-    --_depth;
-    return false;
-}
-
-bool Reader::BeginArray()
-{
-    if (Peek() != Token::Array)
-        Fail("an array belongs here");
-    ++_at;
-    SkipSpace();
-    if (_at != _end && *_at == ']') {
-        ++_at;
-        return false;
-    }
-    Open('[');
-    return true;
-}
-
-bool Reader::NextElement()
-{
-    SkipSpace();
-    if (_at != _end && *_at == ',') {
-        ++_at;
-        return true;
-    }
-    if (_at == _end || *_at != ']')
-        Fail("a comma or the end of the array belongs here");
-    ++_at;
-    --_depth;
-    return false;
 }
 
 void Reader::Skip()
@@ -411,8 +398,9 @@ void Reader::Skip()
         }
         // The value is complete: leave what it completes, up to the next value that is still to be passed.
         while (_depth > base) {
-            if (_open[_depth - 1] == '{' ? NextMember() : NextElement()) {
-                if (_open[_depth - 1] == '{')
+            const bool inObject = _open[_depth - 1] == '}';
+            if (inObject ? NextMember() : NextElement()) {
+                if (inObject)
                     Name();
                 break;
             }

@@ -61,12 +61,16 @@ private:
     void Literal(const char* word, int length);
     /// The number's text; `integral` tells whether it has neither fraction nor exponent.
     QByteArrayView Number(bool& integral);
-    void Open(char bracket);
+    /// Enters an array or object, counting its depth; false when it is empty and already left.
+    bool Enter(Token kind, char close, const char* problem);
+    /// After a value inside one: true at a comma, false at the closing bracket, which it leaves.
+    bool Continue(char close, const char* problem);
 
     const char* _begin;
     const char* _at;
     const char* _end;
     int _depth = 0;
+    /// The closing bracket of each array and object entered.
     std::array<char, MaxDepth> _open{};
     QByteArray _scratch;
 };

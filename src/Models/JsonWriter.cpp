@@ -12,29 +12,16 @@ void Writer::BeforeValue()
     _comma = true;
 }
 
-void Writer::BeginObject()
+void Writer::Open(char bracket)
 {
     BeforeValue();
-    _out += '{';
+    _out += bracket;
     _comma = false;
 }
 
-void Writer::EndObject()
+void Writer::Close(char bracket)
 {
-    _out += '}';
-    _comma = true;
-}
-
-void Writer::BeginArray()
-{
-    BeforeValue();
-    _out += '[';
-    _comma = false;
-}
-
-void Writer::EndArray()
-{
-    _out += ']';
+    _out += bracket;
     _comma = true;
 }
 

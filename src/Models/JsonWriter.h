@@ -9,10 +9,10 @@ namespace Vontarel::Json::Detail {
 class Writer
 {
 public:
-    void BeginObject();
-    void EndObject();
-    void BeginArray();
-    void EndArray();
+    void BeginObject() { Open('{'); }
+    void EndObject() { Close('}'); }
+    void BeginArray() { Open('['); }
+    void EndArray() { Close(']'); }
     void Name(const char* name);
 
     void Null();
@@ -28,6 +28,8 @@ public:
 
 private:
     void BeforeValue();
+    void Open(char bracket);
+    void Close(char bracket);
     void Quoted(QByteArrayView utf8);
 
     QByteArray _out;

@@ -20,8 +20,8 @@ enum class Fault {
 /// Which requests a fault hits: the `Nth` to come that match, then `Count` in a row.
 struct FaultRule
 {
-    QString Method;  ///< "GET", "PUT"...; empty for any
-    QString Path;    ///< the path, where "*" stands for one segment and a trailing "**" for any rest
+    QString Method; ///< "GET", "PUT"...; empty for any
+    QString Path;   ///< the path, where "*" stands for one segment and a trailing "**" for any rest
     Testing::Fault Fault = Testing::Fault::Status;
     int Status = 500;
     int Nth = 1;
@@ -59,12 +59,18 @@ public:
     void ClearFaults();
     /// Lets the hanging requests go on: carried out and answered.
     void Release();
+    /// How many requests hang now, waiting for Release().
+    int Hanging() const;
+    /// Makes GetBlobWriteSas and GetBlobReadSas answer these container addresses, such as a blob emulator's;
+    /// empty addresses bring back the server's own blob store.
+    void SetBlobAddresses(const QUrl& write, const QUrl& read);
 
     /// Stops the process and starts it again on the same port and state.
     void Restart();
 
 private:
     void Start();
+    void Stop();
     QJsonValue Control(const QByteArray& method, const QString& route, const QJsonObject& body = {}) const;
 
     QString _project;

@@ -1,0 +1,42 @@
+#include "Client/TablesClient.h"
+
+#include "Client/Constants.h"
+
+namespace Vontarel::Client {
+
+using Models::Table;
+using Models::TableCell;
+
+TablesClient::TablesClient(ITokenProvider& tokenProvider, const IClientConfiguration& config,
+                           ILocalService& localService, HttpClient& http)
+    : ClientBase(tokenProvider, config, Constants::tablesApi, localService, http)
+{
+}
+
+Async<bool> TablesClient::UpdateTableAsync(std::shared_ptr<Table> editTable, bool syncing)
+{
+    if (!editTable)
+        throw ArgumentError("editTable", "Cannot edit a null table.");
+    co_return co_await WriteAsync<Table, bool>({
+        .Item = editTable,
+        .Syncing = syncing,
+        .Send = PutRecord("{0}/UpdateTable/{1}", editTable),
+        .Store = StoreWith(&ILocalService::UpdateTableAsync, editTable),
+        .FailureText = "Error updating a table.",
+    });
+}
+
+Async<bool> TablesClient::UpdateCellsAsync(QList<std::shared_ptr<TableCell>> editCells, bool syncing)
+{
+    if (editCells.isEmpty() || std::ranges::find(editCells, nullptr) != editCells.end())
+        throw ArgumentError("editCells", "Cannot edit a null table cell.");
+    co_return co_await WriteAsync<TableCell, bool>({
+        .Syncing = syncing,
+        // The route keeps its trailing slash: the server has always been called so.
+        .Send = [this, editCells] { return PutAsync(api + "/UpdateCells/", Json::WriteList(editCells)); },
+        .Store = StoreWith(&ILocalService::UpdateCellsAsync, editCells),
+        .FailureText = "Error updating table cell(s).",
+    });
+}
+
+} // namespace Vontarel::Client

@@ -1,0 +1,179 @@
+#include "support/DevServer.h"
+
+#include "Core/Errors.h"
+#include "support/Await.h"
+#include "support/PlainHttp.h"
+
+#include <QDeadlineTimer>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+namespace Vontarel::Testing {
+
+namespace {
+
+const char* FaultName(Fault fault)
+{
+    switch (fault) {
+    case Fault::Status:
+        return "Status";
+    case Fault::Drop:
+        return "Drop";
+    case Fault::Hang:
+        return "Hang";
+    case Fault::Truncate:
+        return "Truncate";
+    case Fault::LoseAnswer:
+        return "LoseAnswer";
+    }
+    return "Status";
+}
+
+} // namespace
+
+DevServer::DevServer(const QString& project)
+    : _project(project)
+    , _clientSecret(VONTAREL_DEVSERVER_CLIENT_SECRET)
+    , _password(VONTAREL_DEVSERVER_PASSWORD)
+{
+    if (!_state.isValid())
+        throw Error("Cannot make a state folder for the development server.");
+    Start();
+}
+
+DevServer::~DevServer()
+{
+    Stop();
+}
+
+void DevServer::Start()
+{
+    _process.setProgram(VONTAREL_DEVSERVER_PATH);
+    _process.setArguments({"--port", QString::number(_port), "--state", _state.path(), "--project", _project,
+                           "--password", _password, "--client-secret", _clientSecret});
+    _process.setProcessChannelMode(QProcess::SeparateChannels);
+    _process.start();
+    // The first line of its output is the address it listens on; generating the large project takes a while.
+    static const QRegularExpression address(R"(http://127\.0\.0\.1:(\d+)/)");
+    const QDeadlineTimer deadline(Patience);
+    QByteArray output;
+    while (!output.contains('\n')) {
+        if (deadline.hasExpired() || _process.state() == QProcess::NotRunning
+            || !_process.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 1000)))) {
+            if (_process.state() == QProcess::NotRunning || deadline.hasExpired())
+                throw Error("The development server did not start: "
+                            + QString::fromLocal8Bit(_process.readAllStandardError()));
+            continue;
+        }
+        output += _process.readAllStandardOutput();
+    }
+    const auto match = address.match(QString::fromUtf8(output));
+    if (!match.hasMatch())
+        throw Error("The development server printed no address: " + QString::fromUtf8(output));
+    _port = match.captured(1).toInt();
+}
+
+void DevServer::Stop()
+{
+    if (_process.state() == QProcess::NotRunning)
+        return;
+    _process.terminate();
+    if (!_process.waitForFinished(10'000)) {
+        _process.kill();
+        _process.waitForFinished();
+    }
+}
+
+QUrl DevServer::Url() const
+{
+    return QUrl(QString("http://127.0.0.1:%1/").arg(_port));
+}
+
+QString DevServer::ClientSecret() const
+{
+    return _clientSecret;
+}
+
+QString DevServer::Password() const
+{
+    return _password;
+}
+
+QJsonValue DevServer::Control(const QByteArray& method, const QString& route, const QJsonObject& body) const
+{
+    const QByteArray content = body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact);
+    const PlainAnswer answer
+        = SendPlain(quint16(_port), method, "/_dev/" + route.toUtf8(), {{"Content-Type", "application/json"}}, content);
+    if (answer.Status < 200 || answer.Status > 299)
+        throw Error("The development server refused " + QString::fromUtf8(method) + " /_dev/" + route + ": "
+                    + QString::fromUtf8(answer.Body));
+    if (answer.Body.isEmpty())
+        return {};
+    const QJsonDocument document = QJsonDocument::fromJson(answer.Body);
+    return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+}
+
+QJsonArray DevServer::Requests() const
+{
+    return Control("GET", "requests").toArray();
+}
+
+void DevServer::ClearRequests()
+{
+    Control("DELETE", "requests");
+}
+
+QJsonObject DevServer::State() const
+{
+    return Control("GET", "state").toObject();
+}
+
+void DevServer::SetOffline(bool offline)
+{
+    Control("PUT", "offline", {{"Offline", offline}});
+}
+
+void DevServer::ExpireTokens()
+{
+    Control("POST", "expire-tokens");
+}
+
+void DevServer::AddFault(const FaultRule& rule)
+{
+    Control("POST", "faults",
+            {{"Method", rule.Method},
+             {"Path", rule.Path},
+             {"Fault", FaultName(rule.Fault)},
+             {"Status", rule.Status},
+             {"Nth", rule.Nth},
+             {"Count", rule.Count}});
+}
+
+void DevServer::ClearFaults()
+{
+    Control("DELETE", "faults");
+}
+
+void DevServer::Release()
+{
+    Control("POST", "release");
+}
+
+int DevServer::Hanging() const
+{
+    return Control("GET", "hanging").toObject()["Hanging"].toInt();
+}
+
+void DevServer::SetBlobAddresses(const QUrl& write, const QUrl& read)
+{
+    Control("PUT", "blob-addresses",
+            {{"Write", write.toString(QUrl::FullyEncoded)}, {"Read", read.toString(QUrl::FullyEncoded)}});
+}
+
+void DevServer::Restart()
+{
+    Stop();
+    Start();
+}
+
+} // namespace Vontarel::Testing

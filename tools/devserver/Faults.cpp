@@ -1,0 +1,88 @@
+#include "Faults.h"
+
+#include "Http.h"
+
+namespace Vontarel::DevServer {
+
+namespace {
+
+bool PathMatches(const QStringList& pattern, const QStringList& segments)
+{
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == "**" && i == pattern.size() - 1)
+            return true;
+        if (i >= segments.size() || (pattern[i] != "*" && pattern[i].compare(segments[i], Qt::CaseInsensitive) != 0))
+            return false;
+    }
+    return pattern.size() == segments.size();
+}
+
+} // namespace
+
+FaultRule Faults::Parse(const QJsonObject& rule)
+{
+    static const QStringList kinds{"Status", "Drop", "Hang", "Truncate", "LoseAnswer"};
+    const qsizetype kind = kinds.indexOf(rule["Fault"].toString("Status"));
+    if (kind < 0)
+        throw HttpError{400, "Fault must be one of " + kinds.join(", ") + "."};
+    FaultRule parsed;
+    parsed.Method = rule["Method"].toString().toUpper();
+    parsed.Path = rule["Path"].toString().split('/', Qt::SkipEmptyParts);
+    parsed.Kind = FaultKind(kind);
+    parsed.Status = rule["Status"].toInt(500);
+    parsed.Nth = std::max(1, rule["Nth"].toInt(1));
+    parsed.Count = std::max(0, rule["Count"].toInt(1));
+    return parsed;
+}
+
+void Faults::Add(FaultRule rule)
+{
+    const std::lock_guard lock(_mutex);
+    _rules.push_back(std::move(rule));
+}
+
+void Faults::Clear()
+{
+    const std::lock_guard lock(_mutex);
+    _rules.clear();
+}
+
+std::optional<FaultRule> Faults::Hit(const QString& method, const QStringList& segments)
+{
+    const std::lock_guard lock(_mutex);
+    std::optional<FaultRule> hit;
+    for (FaultRule& rule : _rules) {
+        if ((!rule.Method.isEmpty() && rule.Method != method) || !PathMatches(rule.Path, segments))
+            continue;
+        const int seen = ++rule.Seen;
+        if (!hit && seen >= rule.Nth && (rule.Count == 0 || seen < rule.Nth + rule.Count))
+            hit = rule;
+    }
+    return hit;
+}
+
+void Faults::Hold()
+{
+    std::unique_lock lock(_mutex);
+    const quint64 generation = _generation;
+    ++_holding;
+    _released.wait(lock, [&] { return _generation != generation; });
+    --_holding;
+}
+
+void Faults::Release()
+{
+    {
+        const std::lock_guard lock(_mutex);
+        ++_generation;
+    }
+    _released.notify_all();
+}
+
+int Faults::Holding() const
+{
+    const std::lock_guard lock(_mutex);
+    return _holding;
+}
+
+} // namespace Vontarel::DevServer

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+/// The faults that tests ask for: which requests they hit, and the hold on requests that hang until released.
+/// A rule counts the requests that match it; it hits the `Nth` of them and the `Count - 1` after it (all of them
+/// from the `Nth` on when `Count` is 0).
+namespace Vontarel::DevServer {
+
+enum class FaultKind { Status, Drop, Hang, Truncate, LoseAnswer };
+
+struct FaultRule
+{
+    QString Method;
+    QStringList Path;
+    FaultKind Kind = FaultKind::Status;
+    int Status = 500;
+    int Nth = 1;
+    int Count = 1;
+    int Seen = 0;
+};
+
+class Faults
+{
+public:
+    /// Reads a rule in the form of the control route: {"Method", "Path", "Fault", "Status", "Nth", "Count"}.
+    static FaultRule Parse(const QJsonObject& rule);
+
+    void Add(FaultRule rule);
+    void Clear();
+    /// The fault that hits this request, if any; counts the request for every rule it matches.
+    std::optional<FaultRule> Hit(const QString& method, const QStringList& segments);
+
+    /// Blocks until the next Release.
+    void Hold();
+    void Release();
+    int Holding() const;
+
+private:
+    mutable std::mutex _mutex;
+    std::condition_variable _released;
+    std::vector<FaultRule> _rules;
+    quint64 _generation = 0;
+    int _holding = 0;
+};
+
+} // namespace Vontarel::DevServer

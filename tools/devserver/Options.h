@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/// The server's command line. The demo password, the client secret and the blob signing key default to the
+/// build settings VONTAREL_DEVSERVER_PASSWORD, VONTAREL_DEVSERVER_CLIENT_SECRET and VONTAREL_DEVSERVER_BLOB_KEY.
+namespace Vontarel::DevServer {
+
+struct Options
+{
+    int Port = 0;
+    QString StateFolder;
+    QString Project = "demo";
+    int TokenLifetime = 3600;
+    int SasLifetime = 3600;
+    QString Password;
+    QString ClientSecret;
+    QString BlobKey;
+};
+
+/// Reads the arguments; prints the help and exits on --help or a mistake.
+Options ParseOptions(const QStringList& arguments);
+
+} // namespace Vontarel::DevServer

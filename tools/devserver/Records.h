@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Http.h"
+#include "Store.h"
+
+/// How the API stores what a client sends: a new record under a parent named in the path, and an update of an
+/// existing record in place. The server takes only the members of the kind, assigns new ids itself and answers
+/// with the record as stored. Parent ids must name records of the same project, and an update may not move a
+/// record to another parent.
+namespace Vontarel::DevServer::Records {
+
+/// Stores the body as a new record of `kind` under the parent `parentKind` whose id is the path's first number,
+/// written into the member `parentMember`. Answers with the stored record.
+QJsonObject Create(Store& store, Call& call, Kind kind, Kind parentKind, const char* parentMember);
+/// Replaces the stored record `id` of the kind with `body`, keeping its id.
+QJsonObject Update(Store& store, const Call& call, Kind kind, int id, const QJsonObject& body);
+
+} // namespace Vontarel::DevServer::Records
