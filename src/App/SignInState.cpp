@@ -4,7 +4,7 @@
 #include "Logging/Logger.h"
 #include "Models/Json.h"
 
-#include <QCoroSignal>
+#include <QCoroFuture>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -187,8 +187,9 @@ Async<> SignInState::KeepSecret(std::optional<QByteArray> secret)
     const quint64 mine = ++_wanted;
     if (!_saving)
         SafeFireAndForget(SaveSecrets());
+    // A future, not an awaited signal: that would resume once for each emission made before it is delivered.
     while (_saved < mine)
-        co_await qCoro(this, &SignInState::SecretSaved);
+        co_await QtFuture::connect(this, &SignInState::SecretSaved);
 }
 
 Async<> SignInState::SaveSecrets()

@@ -22,6 +22,8 @@ PopupPage::~PopupPage()
     if (_state != State::Closed) {
         _state = State::Closed;
         emit stateChanged();
+        if (_stack)
+            emit _stack->pageStateChanged();
     }
 }
 
@@ -43,6 +45,8 @@ void PopupPage::SetState(State state)
 {
     _state = state;
     emit stateChanged();
+    if (_stack)
+        emit _stack->pageStateChanged();
 }
 
 void PopupPage::keyPressEvent(QKeyEvent* event)

@@ -2,7 +2,7 @@
 
 #include "Core/Errors.h"
 
-#include <QCoroSignal>
+#include <QCoroFuture>
 #include <QPropertyAnimation>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -61,9 +61,11 @@ PopupPage* PopupStack::CreatePage(const QString& layout, const QMetaObject* type
 
 Async<> PopupStack::WaitWhile(QPointer<PopupPage> page, std::function<bool(PopupPage::State)> condition)
 {
-    // A page always reports Closed before it goes, so this wait always ends.
-    while (page && condition(page->CurrentState()))
-        co_await qCoro(page.data(), &PopupPage::stateChanged);
+    // A page always reports Closed before it goes, so this wait always ends. A future resolves once however often
+    // the stack signals before the wait resumes; an awaited signal would resume once for each emission.
+    const QPointer<PopupStack> stack = page ? page->_stack : nullptr;
+    while (page && stack && condition(page->CurrentState()))
+        co_await QtFuture::connect(stack.data(), &PopupStack::pageStateChanged);
 }
 
 Async<> PopupStack::Push(PopupPage* page)

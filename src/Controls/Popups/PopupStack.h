@@ -54,6 +54,9 @@ public:
 
 signals:
     void countChanged();
+    /// A page of this stack has moved on. Waits listen here rather than on the page: a signal awaited on the
+    /// page itself is lost when the page is deleted before the waiting coroutine is resumed.
+    void pageStateChanged();
 
 private:
     PopupPage* CreatePage(const QString& layout, const QMetaObject* type, const std::function<void(PopupPage&)>& setUp);
