@@ -2,8 +2,8 @@
 
 // What a date picker shows and holds: the month on view and the day picked. The layout draws the month with
 // MonthGrid, each day a button that hands its year, month and day here as numbers: the grid's own clicked date
-// is midnight UTC, which a local reading would turn into the day before. Months count from 0, as MonthGrid counts them; the years run from
-// 1900 to 2100.
+// is midnight UTC, which a local reading would turn into the day before. Months count from 0, as MonthGrid counts them;
+// the years run from 1900 to 2100.
 
 #include <QDate>
 #include <QLocale>

@@ -37,7 +37,8 @@ public:
 
     bool HasSubscribers() const
     {
-        return std::ranges::any_of(_subscriptions, [](const auto& subscription) { return !subscription.Subscriber.isNull(); });
+        return std::ranges::any_of(_subscriptions,
+                                   [](const auto& subscription) { return !subscription.Subscriber.isNull(); });
     }
 
     void Raise(const Args&... args)

@@ -29,8 +29,8 @@ bool ParentTypeAndUserRoleToVisible(ParentEntityType parent, const QString& role
 
 bool ParentTypeToVisible(ParentEntityType parent)
 {
-    return parent == ParentEntityType::Project || parent == ParentEntityType::SubSystem ||
-           parent == ParentEntityType::System;
+    return parent == ParentEntityType::Project || parent == ParentEntityType::SubSystem
+           || parent == ParentEntityType::System;
 }
 
 bool UserIdToVisible(const QString& userId, const Models::ApplicationUser& user,

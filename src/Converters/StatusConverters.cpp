@@ -46,8 +46,7 @@ QColor TaskStatusToColor(const QString& status)
 QColor TaskStatusToTextColor(const QString& status)
 {
     // Yellow takes black letters; red and green take white ones.
-    return ParseMember<TaskStatus>(status) == TaskStatus::InProgress ? QColor(Qt::black)
-                                                                                       : QColor(Qt::white);
+    return ParseMember<TaskStatus>(status) == TaskStatus::InProgress ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 QString TaskStatusToText(const QString& status)

@@ -12,7 +12,8 @@ void Fonts::Load()
     static bool loaded = false;
     if (loaded)
         return;
-    for (const auto* file : {":/fonts/SourceSansPro-Regular.ttf", ":/fonts/SourceSansPro-Bold.ttf", ":/fonts/Mirel.ttf"}) {
+    for (const auto* file :
+         {":/fonts/SourceSansPro-Regular.ttf", ":/fonts/SourceSansPro-Bold.ttf", ":/fonts/Mirel.ttf"}) {
         if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0)
             throw Error(QStringLiteral("The embedded font %1 could not be loaded.").arg(QString::fromLatin1(file)));
     }

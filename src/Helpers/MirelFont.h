@@ -25,11 +25,8 @@ class MirelFont : public QObject
 public:
     using QObject::QObject;
 
-#define VONTAREL_GLYPH(key, name, ours, source)                                                                      \
-    static QString key()                                                                                           \
-    {                                                                                                              \
-        return QString(QChar(ours));                                                                               \
-    }
+#define VONTAREL_GLYPH(key, name, ours, source)                                                                        \
+    static QString key() { return QString(QChar(ours)); }
     VONTAREL_MIREL_GLYPHS(VONTAREL_GLYPH)
 #undef VONTAREL_GLYPH
 };

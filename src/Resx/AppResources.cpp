@@ -24,10 +24,10 @@ const QList<Entry>& Entries()
 
 } // namespace
 
-#define VONTAREL_RESX_ACCESSOR(key, name, text)                                                                      \
-    QString AppResources::key()                                                                                    \
-    {                                                                                                              \
-        return QStringLiteral(text);                                                                               \
+#define VONTAREL_RESX_ACCESSOR(key, name, text)                                                                        \
+    QString AppResources::key()                                                                                        \
+    {                                                                                                                  \
+        return QStringLiteral(text);                                                                                   \
     }
 VONTAREL_APP_RESOURCES(VONTAREL_RESX_ACCESSOR)
 #undef VONTAREL_RESX_ACCESSOR

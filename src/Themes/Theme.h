@@ -27,18 +27,12 @@ class Theme : public QObject
 public:
     using QObject::QObject;
 
-#define VONTAREL_THEME_COLOUR(key, name, value)                                                                      \
-    static QColor key()                                                                                            \
-    {                                                                                                              \
-        return QColor::fromRgba(value);                                                                            \
-    }
+#define VONTAREL_THEME_COLOUR(key, name, value)                                                                        \
+    static QColor key() { return QColor::fromRgba(value); }
     VONTAREL_THEME_COLOURS(VONTAREL_THEME_COLOUR)
 #undef VONTAREL_THEME_COLOUR
-#define VONTAREL_THEME_SIZE(key, name, value)                                                                        \
-    static constexpr qreal key()                                                                                   \
-    {                                                                                                              \
-        return value;                                                                                              \
-    }
+#define VONTAREL_THEME_SIZE(key, name, value)                                                                          \
+    static constexpr qreal key() { return value; }
     VONTAREL_THEME_SIZES(VONTAREL_THEME_SIZE)
 #undef VONTAREL_THEME_SIZE
 };

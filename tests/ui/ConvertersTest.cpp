@@ -1,7 +1,6 @@
 #include "Converters/RoleConverters.h"
 #include "Converters/StatusConverters.h"
 #include "Converters/ValueConverters.h"
-
 #include "Themes/Theme.h"
 #include "support/Printers.h"
 
@@ -52,9 +51,8 @@ TEST(ValueConverters, ShowCountsAndCells)
     EXPECT_TRUE(UnsyncedCountToBool(1));
 
     const std::pair<QString, QString> cells[] = {
-        {QString(), "----"},  {"", "----"},         {"1234", "1,234"},      {"0.5", "0.5"},
-        {"1234.5", "1,234.5"}, {"12.34567", "12.346"}, {"-7", "-7"},          {"abc", "abc"},
-        {"12 m", "12 m"},
+        {QString(), "----"},    {"", "----"}, {"1234", "1,234"}, {"0.5", "0.5"},   {"1234.5", "1,234.5"},
+        {"12.34567", "12.346"}, {"-7", "-7"}, {"abc", "abc"},    {"12 m", "12 m"},
     };
     for (const auto& [value, shown] : cells)
         EXPECT_EQ(TextCellToFormat(value), shown) << value.toStdString();

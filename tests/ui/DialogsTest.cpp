@@ -1,10 +1,9 @@
-#include "KitFixture.h"
-
 #include "Controls/Popups/ConfirmationDialog.h"
 #include "Controls/Popups/IrregularDialog.h"
 #include "Controls/Popups/PicturePopup.h"
 #include "Controls/Popups/SimpleDialog.h"
 #include "Controls/Popups/UploadLogsDialog.h"
+#include "KitFixture.h"
 #include "support/TestLog.h"
 
 #include <QImage>
@@ -112,8 +111,8 @@ TEST_F(KitTest, PicturePopupDecodesAPhotoAtTheSizeItShows)
     // Decoded at the width it shows, once the layout has given it its size, not at the camera's.
     ASSERT_TRUE(ui.WaitUntil([&] {
         image = &In(popup, "Image Viewer");
-        return image->property("status").toInt() == 1 && image->implicitWidth() > 100 &&
-               image->implicitWidth() <= image->width() + 1;
+        return image->property("status").toInt() == 1 && image->implicitWidth() > 100
+               && image->implicitWidth() <= image->width() + 1;
     }));
     EXPECT_LT(image->implicitHeight(), photo.height() / 2);
     ui.Screenshot("PicturePopup");

@@ -1,11 +1,10 @@
-#include "KitFixture.h"
-
 #include "Controls/Popups/EditDateDialog.h"
 #include "Controls/Popups/EditDialog.h"
 #include "Controls/Popups/EditDoubleDialog.h"
 #include "Controls/Popups/EditEditablePicklistDialog.h"
 #include "Converters/DueDates.h"
 #include "Core/Text.h"
+#include "KitFixture.h"
 
 namespace Vontarel::Testing {
 
@@ -176,8 +175,8 @@ TEST_F(KitTest, EditablePickListPrefersTheTypedValue)
     };
     const Case cases[] = {{"  Urgent ", "  Urgent ", true}, {"   ", "Low", false}, {"High", "High", true}};
     for (const auto& each : cases) {
-        auto& dialog = Show(EditEditablePicklistDialog::Create(popups, "High", priorities, "Edit", "Priority",
-                                                               "New Priority"));
+        auto& dialog
+            = Show(EditEditablePicklistDialog::Create(popups, "High", priorities, "Edit", "Priority", "New Priority"));
         Recorder saved(dialog.SaveClicked);
         ui.Tap(In(dialog, "Priority"));
         ui.Tap(ui.Get("Low"));

@@ -1,5 +1,3 @@
-#include "KitFixture.h"
-
 #include "Controls/Popups/ConfirmationDialog.h"
 #include "Controls/Popups/EditDateDialog.h"
 #include "Controls/Popups/EditDialog.h"
@@ -11,6 +9,7 @@
 #include "Controls/Popups/UploadLogsDialog.h"
 #include "Helpers/Fonts.h"
 #include "Helpers/MirelFont.h"
+#include "KitFixture.h"
 
 #include <QFontDatabase>
 #include <QQmlComponent>
@@ -28,17 +27,20 @@ using Factory = std::function<PopupPage*(PopupStack&)>;
 const std::pair<const char*, Factory> Dialogs[] = {
     {"SimpleDialog",
      [](PopupStack& popups) {
-         return SimpleDialog::Create(popups, "There was a problem syncing the changes with the server. Please make "
-                                             "sure you have a good data connection and try again.",
+         return SimpleDialog::Create(popups,
+                                     "There was a problem syncing the changes with the server. Please make "
+                                     "sure you have a good data connection and try again.",
                                      "Error");
      }},
     {"ConfirmationDialog",
      [](PopupStack& popups) {
-         return ConfirmationDialog::Create(popups, "Information", QString(12, u'x') + " " + QString(300, u'w'),
-                                           "Yes", "No");
+         return ConfirmationDialog::Create(popups, "Information", QString(12, u'x') + " " + QString(300, u'w'), "Yes",
+                                           "No");
      }},
     {"IrregularDialog",
-     [](PopupStack& popups) { return IrregularDialog::Create(popups, "Please Wait", "Loading Tower B, please wait."); }},
+     [](PopupStack& popups) {
+         return IrregularDialog::Create(popups, "Please Wait", "Loading Tower B, please wait.");
+     }},
     {"EditDialog", [](PopupStack& popups) { return EditDialog::Create(popups, "Pump 3\nNorth wing", "Edit", "Note"); }},
     {"EditDoubleDialog", [](PopupStack& popups) { return EditDoubleDialog::Create(popups, 7.5, "Edit", "Hours"); }},
     {"EditDateDialog",
@@ -60,15 +62,14 @@ const std::pair<const char*, Factory> Dialogs[] = {
 
 bool IsControl(const QQuickItem& item)
 {
-    return item.inherits("QQuickAbstractButton") || item.inherits("QQuickTextInput") ||
-           item.inherits("QQuickTextEdit") || item.inherits("QQuickComboBox");
+    return item.inherits("QQuickAbstractButton") || item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit")
+           || item.inherits("QQuickComboBox");
 }
 
 } // namespace
 
 class DialogLayout : public KitTest, public testing::WithParamInterface<QSize>
-{
-};
+{};
 
 // Every dialog at every window size: each control has a name, a finger's size and a place inside the window.
 TEST_P(DialogLayout, EveryControlIsNamedTappableAndInsideTheWindow)
@@ -81,7 +82,8 @@ TEST_P(DialogLayout, EveryControlIsNamedTappableAndInsideTheWindow)
         std::function<void(QQuickItem*)> check = [&](QQuickItem* item) {
             if (UiDriver::IsShown(*item) && IsControl(*item)) {
                 const QRectF bounds = item->mapRectToScene(item->boundingRect());
-                EXPECT_FALSE(UiDriver::AccessibleName(*item).isEmpty()) << name << " " << item->metaObject()->className();
+                EXPECT_FALSE(UiDriver::AccessibleName(*item).isEmpty())
+                    << name << " " << item->metaObject()->className();
                 EXPECT_TRUE(window.contains(bounds)) << name << " " << UiDriver::AccessibleName(*item).toStdString();
                 if (item->inherits("QQuickAbstractButton")) {
                     EXPECT_GE(std::min(bounds.width(), bounds.height()), 44)

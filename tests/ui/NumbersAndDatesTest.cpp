@@ -1,7 +1,6 @@
+#include "Controls/DatePickerState.h"
 #include "Converters/DueDates.h"
 #include "Converters/NumberText.h"
-
-#include "Controls/DatePickerState.h"
 #include "support/Printers.h"
 
 #include <gmock/gmock.h>
@@ -15,9 +14,20 @@ using namespace Converters;
 TEST(NumberText, ReadsOnlyEnglishFiniteNumbers)
 {
     const std::pair<QString, std::optional<double>> texts[] = {
-        {"12", 12},    {"12.5", 12.5}, {" 3 ", 3},           {"-0.5", -0.5},       {".5", 0.5},
-        {"5.", 5},     {"+2", 2},      {"12,5", std::nullopt}, {"1,234", std::nullopt}, {"1e5", std::nullopt},
-        {"", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt}, {"abc", std::nullopt},
+        {"12", 12},
+        {"12.5", 12.5},
+        {" 3 ", 3},
+        {"-0.5", -0.5},
+        {".5", 0.5},
+        {"5.", 5},
+        {"+2", 2},
+        {"12,5", std::nullopt},
+        {"1,234", std::nullopt},
+        {"1e5", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"abc", std::nullopt},
         {QString(400, u'9'), std::nullopt},
     };
     for (const auto& [text, number] : texts)

@@ -1,6 +1,5 @@
-#include "Resx/AppResources.h"
-
 #include "Core/Text.h"
+#include "Resx/AppResources.h"
 #include "support/Printers.h"
 
 #include <gmock/gmock.h>
@@ -48,9 +47,12 @@ TEST(StringTable, GivesEveryKeyToCodeAndToQmlAlike)
 TEST(StringTable, NamesLabelsByTheirKeys)
 {
     const std::pair<const char*, const char*> labels[] = {
-        {"LabelAreaServed", "Label"},        {"LabelLastRespondentEditDate", "Label"},
-        {"PlaceholderFilterWork", "Placeholder"}, {"MenuItemLoadProjects", "MenuItem"},
-        {"TaskStatusNotStarted", "TaskStatus"},   {"EntityProject", "Entity"},
+        {"LabelAreaServed", "Label"},
+        {"LabelLastRespondentEditDate", "Label"},
+        {"PlaceholderFilterWork", "Placeholder"},
+        {"MenuItemLoadProjects", "MenuItem"},
+        {"TaskStatusNotStarted", "TaskStatus"},
+        {"EntityProject", "Entity"},
         {"Facebook", ""},
     };
     for (const auto& [key, kind] : labels) {

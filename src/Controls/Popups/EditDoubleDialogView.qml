@@ -17,7 +17,8 @@ EditDoubleDialog {
             focus: true
             text: root.text
             onTextChanged: root.text = text
-            validator: NumberValidator {}
+            validator: NumberValidator {
+            }
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             onAccepted: root.save()
         }

@@ -7,7 +7,8 @@ namespace Vontarel::Controls {
 
 EditEditablePicklistDialog* EditEditablePicklistDialog::Create(PopupStack& popups, const QString& value,
                                                                const QStringList& items, const QString& title,
-                                                               const QString& picklistLabel, const QString& newItemLabel)
+                                                               const QString& picklistLabel,
+                                                               const QString& newItemLabel)
 {
     return popups.Create<EditEditablePicklistDialog>("EditEditablePicklistDialogView",
                                                      [&](EditEditablePicklistDialog& dialog) {

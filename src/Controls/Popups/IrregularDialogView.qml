@@ -22,7 +22,7 @@ IrregularDialog {
             Accessible.role: Accessible.Animation
             Accessible.name: root.dialogTitle
 
-            RotationAnimation on rotation {
+            RotationAnimation on rotation  {
                 from: 0
                 to: 360
                 duration: 1250

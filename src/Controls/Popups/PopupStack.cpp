@@ -3,6 +3,7 @@
 #include "Core/Errors.h"
 
 #include <QCoroFuture>
+
 #include <QPropertyAnimation>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -169,7 +170,8 @@ QList<PopupPage*> PopupStack::Pages() const
 {
     QList<PopupPage*> pages;
     for (const auto& page : _pages) {
-        if (page && page->CurrentState() != PopupPage::State::Closing && page->CurrentState() != PopupPage::State::Closed)
+        if (page && page->CurrentState() != PopupPage::State::Closing
+            && page->CurrentState() != PopupPage::State::Closed)
             pages.append(page);
     }
     return pages;

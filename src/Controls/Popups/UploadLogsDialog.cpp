@@ -8,8 +8,9 @@ namespace Vontarel::Controls {
 
 UploadLogsDialog* UploadLogsDialog::Create(PopupStack& popups)
 {
-    return popups.Create<UploadLogsDialog>(
-        "UploadLogsDialogView", [](UploadLogsDialog& dialog) { dialog.SetDialogTitle(Resx::AppResources::TitleUploadLogs()); });
+    return popups.Create<UploadLogsDialog>("UploadLogsDialogView", [](UploadLogsDialog& dialog) {
+        dialog.SetDialogTitle(Resx::AppResources::TitleUploadLogs());
+    });
 }
 
 void UploadLogsDialog::SetExplanation(const QString& text)
