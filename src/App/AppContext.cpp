@@ -1,0 +1,73 @@
+#include "App/AppContext.h"
+
+#include "App/FallbackSecretStore.h"
+#include "App/FileSecretStore.h"
+#include "App/Folders.h"
+#include "App/ProductionClientConfiguration.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace Vontarel::App {
+namespace {
+
+AppContext* current = nullptr;
+
+std::unique_ptr<IOfflinePrompt> Required(std::unique_ptr<IOfflinePrompt> prompt)
+{
+    if (!prompt)
+        throw ArgumentError("parts", "The app cannot start without its offline prompt.");
+    return prompt;
+}
+
+QString Made(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        throw Error("The folder " + folder + " cannot be made.");
+    return folder;
+}
+
+} // namespace
+
+AppContext::AppContext(PlatformParts parts)
+    : _dates(_project)
+    , _secrets(std::make_unique<FallbackSecretStore>(std::move(parts.Keychain),
+                                                     std::make_unique<FileSecretStore>(Folders::Config() + "/secrets")))
+    , _configuration(parts.Configuration ? std::move(parts.Configuration)
+                                         : std::make_unique<ProductionClientConfiguration>())
+    , _offlinePrompt(Required(std::move(parts.OfflinePrompt)))
+    , _host(_signIn, _preferences, _project, _client, *_offlinePrompt)
+    , _store(_host, _hub, Made(Folders::Data()))
+    , _client(*_configuration, _store)
+    , _signIn(_preferences, *_secrets, _client, _client)
+{
+}
+
+AppContext::~AppContext()
+{
+    if (current == this)
+        current = nullptr;
+}
+
+AppContext& AppContext::Initialize(PlatformParts parts)
+{
+    // Made after every static of the program, so ended before them; with the application object, so that the
+    // store's worker stops while Qt still stands.
+    static std::unique_ptr<AppContext> instance;
+    if (!current) {
+        instance = std::make_unique<AppContext>(std::move(parts));
+        current = instance.get();
+        if (QCoreApplication::instance())
+            qAddPostRoutine([] { instance.reset(); });
+    }
+    return *current;
+}
+
+AppContext& AppContext::Current()
+{
+    if (!current)
+        throw Error("The app's services are looked up before they are built.");
+    return *current;
+}
+
+} // namespace Vontarel::App

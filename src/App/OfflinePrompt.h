@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Core/Async.h"
+
+namespace Vontarel::App {
+
+/// The Yes/No prompt that tells the user a change could not reach the server and waits on the device. The popup
+/// kit implements it; it replaces a prompt that is already open, which then ends as if answered Yes.
+class IOfflinePrompt
+{
+public:
+    virtual ~IOfflinePrompt() = default;
+
+    /// Ends when the user has answered: true to be told again next time.
+    virtual Async<bool> ShowAsync() = 0;
+};
+
+} // namespace Vontarel::App

@@ -1,0 +1,12 @@
+#pragma once
+
+// Readies a QML engine for the UI kit: the fonts, the static QML modules of the kit and their import path.
+
+class QQmlEngine;
+
+namespace Vontarel::Controls {
+
+/// Needs the QGuiApplication. Throws when a font cannot be loaded.
+void InitializeKit(QQmlEngine& engine);
+
+} // namespace Vontarel::Controls

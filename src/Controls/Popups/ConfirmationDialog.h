@@ -1,0 +1,45 @@
+#pragma once
+
+// A yes-or-no question with two captions of the caller's choosing. The close icon and Escape give the negative
+// answer.
+
+#include "Controls/Popups/PopupPage.h"
+
+namespace Vontarel::Controls {
+
+class PopupStack;
+
+class ConfirmationDialog : public PopupPage
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString question READ Question CONSTANT)
+    Q_PROPERTY(QString positiveButton READ PositiveButton CONSTANT)
+    Q_PROPERTY(QString negativeButton READ NegativeButton CONSTANT)
+
+public:
+    using PopupPage::PopupPage;
+
+    static ConfirmationDialog* Create(PopupStack& popups, const QString& title, const QString& question,
+                                      const QString& positiveButton, const QString& negativeButton);
+
+    const QString& Question() const { return _question; }
+    const QString& PositiveButton() const { return _positiveButton; }
+    const QString& NegativeButton() const { return _negativeButton; }
+
+    Q_INVOKABLE void positive() { Answer(PositiveClicked); }
+    Q_INVOKABLE void negative() { Answer(NegativeClicked); }
+
+    Event<> PositiveClicked{"PositiveClicked of ConfirmationDialog"};
+    Event<> NegativeClicked{"NegativeClicked of ConfirmationDialog"};
+
+protected:
+    void Dismiss() override { negative(); }
+
+private:
+    QString _question;
+    QString _positiveButton;
+    QString _negativeButton;
+};
+
+} // namespace Vontarel::Controls

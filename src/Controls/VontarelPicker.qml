@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Vontarel.Helpers
+import Vontarel.Themes
+
+// The pick list of forms and dialogs: a rounded field that opens the list of choices, each a finger's height.
+ComboBox {
+    id: control
+
+    required property string name
+
+    implicitHeight: Theme.entryHeightRequest
+    font.family: Fonts.text
+    font.pixelSize: Theme.editorFontSize
+    Accessible.name: name
+
+    contentItem: Text {
+        leftPadding: Theme.entryAndEditorsHorizontalPadding
+        text: control.displayText
+        textFormat: Text.PlainText
+        font: control.font
+        color: Theme.entryTextColor
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+    background: Rectangle {
+        radius: Theme.inputCornerRadius
+        color: control.activeFocus || control.down ? Theme.entryAndEditorsFocusBackgroundColor : Theme.entryAndEditorsBackgroundColor
+    }
+    delegate: ItemDelegate {
+        id: choice
+
+        required property string modelData
+        required property int index
+
+        width: ListView.view ? ListView.view.width : implicitWidth
+        height: Theme.tapSize
+        highlighted: control.highlightedIndex === index
+        Accessible.name: modelData
+
+        contentItem: Text {
+            text: choice.modelData
+            textFormat: Text.PlainText
+            font: control.font
+            color: Theme.entryTextColor
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+    }
+}

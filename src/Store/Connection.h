@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Store/Rows.h"
+#include "Store/Statement.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace SQLite {
+class Database;
+}
+
+/// The one connection to the database file, used only on the store's worker thread. It opens the file in WAL mode
+/// with full synchronisation, since the file is the only copy of a day's work, creates the tables and indexes the
+/// store needs, and keeps each statement prepared once. It never deletes or rewrites a file it cannot read.
+namespace Vontarel::Store {
+
+/// Temporary ids of records created on the device start here, clear of the server's ids.
+inline constexpr int FirstTemporaryId = 1'000'000'000;
+
+inline bool IsTemporaryId(int id)
+{
+    return id >= FirstTemporaryId;
+}
+
+class Connection
+{
+public:
+    /// Opens or creates the file and makes the schema current. Throws DatabaseError when the file cannot be
+    /// opened or is not a database, and leaves it as it was.
+    explicit Connection(const QString& path);
+    ~Connection();
+
+    /// The statement for `sql`, ready to bind and run.
+    Statement& Prepare(const std::string& sql);
+    void Execute(const char* sql);
+
+    void Begin();
+    void Commit();
+    void Rollback() noexcept;
+
+    qint64 LastInsertId() const;
+
+    /// The server id that replaced a temporary one, per kind of record. Kept while the program runs, so that a
+    /// page that still holds the old id reaches the record.
+    int Resolve(int kind, int id) const;
+    void Remember(int kind, int temporaryId, int serverId);
+
+private:
+    void CreateSchema();
+    template <IsStored Record>
+    void CreateTable();
+    void CreateLinkTable(const IssueLinkTable& table);
+    void AddMissingColumns(const TableSchema& schema);
+
+    std::unique_ptr<SQLite::Database> _database;
+    std::unordered_map<std::string, std::unique_ptr<Statement>> _statements;
+    QHash<quint64, int> _replacedIds;
+};
+
+} // namespace Vontarel::Store

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Core/Async.h"
+#include "Store/Connection.h"
+
+#include <QThreadPool>
+
+#include <future>
+#include <memory>
+#include <type_traits>
+
+/// The store's worker: one thread that owns the connection and runs the store's jobs one after another. A job is
+/// one transaction: it commits when the job returns and rolls back when it throws, so a failure leaves the file as
+/// it was before the job. The caller awaits the job and resumes on its own thread. A job never waits for the
+/// network or a dialog; those come between jobs.
+namespace Vontarel::Store {
+
+class Database
+{
+public:
+    explicit Database(QString path);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    template <typename Job, typename Result = std::invoke_result_t<Job&, Connection&>>
+    Async<Result> Run(Job job)
+    {
+        return RunOnWorker(Transaction(std::move(job)), &_worker);
+    }
+
+    /// The same, for the few callers that cannot await: blocks until the job is done.
+    template <typename Job, typename Result = std::invoke_result_t<Job&, Connection&>>
+    Result RunBlocking(Job job)
+    {
+        // Not QFuture::result(): a waiting thread may take the job from the pool and run it itself, beside the
+        // worker, and the connection must only ever be used by one thread at a time.
+        std::promise<Result> promise;
+        std::future<Result> future = promise.get_future();
+        _worker.start([transaction = Transaction(std::move(job)), &promise]() mutable {
+            try {
+                if constexpr (std::is_void_v<Result>) {
+                    transaction();
+                    promise.set_value();
+                } else {
+                    promise.set_value(transaction());
+                }
+            } catch (...) {
+                promise.set_exception(std::current_exception());
+            }
+        });
+        return future.get();
+    }
+
+    const QString& Path() const { return _path; }
+
+private:
+    template <typename Job>
+    auto Transaction(Job job)
+    {
+        return [this, job = std::move(job)]() mutable {
+            Connection& connection = Open();
+            connection.Begin();
+            try {
+                if constexpr (std::is_void_v<std::invoke_result_t<Job&, Connection&>>) {
+                    job(connection);
+                    connection.Commit();
+                } else {
+                    auto result = job(connection);
+                    connection.Commit();
+                    return result;
+                }
+            } catch (...) {
+                connection.Rollback();
+                throw;
+            }
+        };
+    }
+
+    /// The connection, opened by the first job. When the file cannot be opened or its tables made, each job
+    /// fails with that error, and tries again: the file is never replaced.
+    Connection& Open();
+
+    QString _path;
+    QThreadPool _worker;
+    std::unique_ptr<Connection> _connection;
+};
+
+} // namespace Vontarel::Store

@@ -1,0 +1,429 @@
+#include "Store/LocalService.h"
+
+#include "Logging/Logger.h"
+#include "Messaging/MessageIds.h"
+#include "Messaging/Messages.h"
+#include "Store/Breadcrumbs.h"
+#include "Store/ProjectReader.h"
+#include "Store/ProjectWriter.h"
+#include "Store/Recorder.h"
+#include "Store/SyncPass.h"
+
+#include <QDir>
+
+namespace Vontarel::Store {
+
+using namespace Messaging;
+
+LocalService::LocalService(IStoreHost& host, MessageHub& hub, const QString& folder, QObject* parent)
+    : QObject(parent)
+    , _host(host)
+    , _hub(hub)
+    , _database(QDir(folder).filePath(DatabaseFilename))
+    , _pass(std::make_unique<SyncPass>(*this))
+{
+    // The tables are made by the first job; every later one waits behind it. A failure is logged by the worker.
+    SafeFireAndForget(_database.Run([](Connection&) {}), [](const std::exception&) {});
+
+    hub.Subscribe<UnsyncedChangeMessage>(this, MessageIds::SyncChanges,
+                                         [this] { SafeFireAndForget(_pass->RunFromTick()); });
+    hub.Subscribe<CompoundCreateMessage>(this, MessageIds::CompoundCreateStart, [this] { _compoundCreate = true; });
+    hub.Subscribe<CompoundCreateMessage>(this, MessageIds::CompoundCreateEnd, [this] { _compoundCreate = false; });
+}
+
+LocalService::~LocalService() = default;
+
+template <typename Job, typename Result>
+Async<Result> LocalService::Write(Job job)
+{
+    auto [result, change] = co_await _database.Run([job = std::move(job)](Connection& connection) mutable {
+        auto result = job(connection);
+        return std::pair(std::move(result), Recount(connection));
+    });
+    Announce(change);
+    co_return std::move(result);
+}
+
+void LocalService::Announce(const std::optional<CountChange>& change)
+{
+    if (!change || !change->Changed())
+        return;
+    try {
+        _hub.Send<UnsyncedChangeMessage, int>(MessageIds::UnsyncedCountChanged, change->After);
+    } catch (const std::exception& error) {
+        Logger::Error(error, "Unsynced count was changed, but there was a problem updating the ui.");
+    }
+    if (change->Rose() && !_compoundCreate)
+        _host.ShowOfflinePrompt();
+}
+
+// Storing and reading the project
+
+Async<> LocalService::StoreProjectAsync(std::shared_ptr<Models::Project> project)
+{
+    if (!project)
+        throw ArgumentError("project", "StoreForOfflineUse called with a null project.");
+    const QString name = project->ProjectName;
+    try {
+        if (_syncing)
+            throw UnsyncedChangesPending("A synchronisation pass is sending the stored project's changes.");
+        const auto user = _host.GetUserInfo();
+        if (!user)
+            throw Error("Nobody is signed in to store the project for.");
+        co_await Write([project, downloadedBy = user->Id](Connection& connection) {
+            StoreProject(connection, *project, downloadedBy);
+            return true;
+        });
+    } catch (const std::exception& error) {
+        Logger::Error(error, "Error storing project {0} for offline use.", name);
+        throw;
+    }
+}
+
+Async<std::shared_ptr<Models::Project>> LocalService::GetProjectAsync(int id)
+{
+    try {
+        co_return co_await _database.Run([id](Connection& connection) { return ReadProject(connection, id); });
+    } catch (const std::exception& error) {
+        Logger::Error(error, "Error getting project {0} from local storage.", id);
+        throw;
+    }
+}
+
+Async<std::shared_ptr<Models::Issue>> LocalService::GetIssueByIdAsync(int id)
+{
+    return _database.Run(
+        [id](Connection& connection) { return ReadIssue(connection, Resolve(connection, RecordKind::Issue, id)); });
+}
+
+Async<Client::StoredRecord> LocalService::LookUpAsync(Client::RecordKind kind, int id)
+{
+    return _database.Run([kind, id](Connection& connection) {
+        Client::StoredRecord stored;
+        stored.Id = Resolve(connection, kind, id);
+        const auto fill = [&]<typename Record>(std::optional<int> Row<Record>::*, auto status) {
+            if (const auto row = FindById<Record>(connection, stored.Id)) {
+                stored.IsStored = true;
+                stored.IsNew = row->IsNew;
+                if constexpr (!std::is_same_v<decltype(status), std::nullptr_t>)
+                    stored.Status = static_cast<int>(row->Model.*status);
+            }
+        };
+        switch (kind) {
+        case RecordKind::Project:
+            fill(&LocalProject::LocalId, nullptr);
+            break;
+        case RecordKind::SystemGroup:
+            fill(&LocalSystemGroup::LocalId, nullptr);
+            break;
+        case RecordKind::System:
+            fill(&LocalSystem::LocalId, &Models::System::SystemStatus);
+            break;
+        case RecordKind::SubSystem:
+            fill(&LocalSubSystem::LocalId, &Models::SubSystem::SubItemStatus);
+            break;
+        case RecordKind::SystemProperty:
+            fill(&LocalSystemProperty::LocalId, nullptr);
+            break;
+        case RecordKind::Task:
+            fill(&LocalTask::LocalId, &Models::Task::TaskStatus);
+            break;
+        case RecordKind::Issue:
+            fill(&LocalIssue::LocalId, &Models::Issue::IssueOwnerStatus);
+            break;
+        case RecordKind::Note:
+            fill(&LocalNote::LocalId, nullptr);
+            break;
+        case RecordKind::File:
+            fill(&LocalFile::LocalId, nullptr);
+            break;
+        case RecordKind::Table:
+            fill(&LocalTable::LocalId, nullptr);
+            break;
+        case RecordKind::TableCell:
+            fill(&LocalTableCell::LocalId, nullptr);
+            break;
+        }
+        return stored;
+    });
+}
+
+// Edits
+
+template <typename Record>
+Async<bool> LocalService::Edit(std::shared_ptr<Record> edited, bool syncRequired, const char* nullText,
+                               QString parameter, QString argumentMessage, QString failureText)
+{
+    if (!edited) {
+        Logger::Error(QString::fromUtf8(nullText));
+        throw ArgumentError(parameter, argumentMessage);
+    }
+    try {
+        co_await Write([copy = RowOf(*edited).Model, syncRequired](Connection& connection) {
+            RecordEdit(connection, copy, syncRequired);
+            return true;
+        });
+        co_return true;
+    } catch (const RecordNotFound&) {
+        throw;
+    } catch (const std::exception& error) {
+        Logger::Error(error, failureText);
+        co_return false;
+    }
+}
+
+Async<bool> LocalService::UpdateTaskAsync(std::shared_ptr<Models::Task> editTask, bool syncRequired)
+{
+    const QString failure = editTask ? Format("Error updating task {0}.", editTask->Id) : QString();
+    return Edit(std::move(editTask), syncRequired, "UpdateTaskAsync was called with a null task.", "editTask",
+                "Cannot edit a null task.", failure);
+}
+
+Async<bool> LocalService::UpdateSystemPropertyAsync(std::shared_ptr<Models::SystemProperty> editProperty,
+                                                    bool syncRequired)
+{
+    const QString failure = editProperty ? Format("Error updating system property {0} on system {1}.",
+                                                  editProperty->PropertyName, editProperty->SystemId)
+                                         : QString();
+    return Edit(std::move(editProperty), syncRequired,
+                "UpdateSystemPropertyAsync was called with a null system property.", "editProperty",
+                "Cannot edit a null system property.", failure);
+}
+
+Async<bool> LocalService::UpdateSystemAsync(std::shared_ptr<Models::System> editSystem, bool syncRequired)
+{
+    const QString failure = editSystem ? "Error updating system " + editSystem->SystemName + "." : QString();
+    return Edit(std::move(editSystem), syncRequired, "UpdateSystemAsync was called with a null system.", "editSystem",
+                "Cannot edit a null system.", failure);
+}
+
+Async<bool> LocalService::UpdateTableAsync(std::shared_ptr<Models::Table> editTable, bool syncRequired)
+{
+    const QString failure = editTable ? Format("Error updating table {0}.", editTable->Id) : QString();
+    return Edit(std::move(editTable), syncRequired, "UpdateTableAsync was called with a null table.", "editTable",
+                "Cannot edit a null table.", failure);
+}
+
+Async<bool> LocalService::UpdateNoteAsync(std::shared_ptr<Models::Note> editNote, bool syncRequired)
+{
+    const QString failure = editNote ? Format("Error updating note {0}.", editNote->Id) : QString();
+    return Edit(std::move(editNote), syncRequired, "UpdateNoteAsync was called with a null note.", "editNote",
+                "Cannot edit a null note.", failure);
+}
+
+Async<bool> LocalService::UpdateSubSystemAsync(std::shared_ptr<Models::SubSystem> editSubSystem, bool syncRequired)
+{
+    const QString failure = editSubSystem ? "Error updating subsystem " + editSubSystem->SubItemName + "." : QString();
+    return Edit(std::move(editSubSystem), syncRequired, "UpdateSubSystemAsync was called with a null sub system.",
+                "editSubSystem", "Cannot edit a null sub system.", failure);
+}
+
+Async<bool> LocalService::UpdateIssueAsync(std::shared_ptr<Models::Issue> editIssue, bool syncRequired)
+{
+    const QString failure = editIssue ? "Error updating issue " + editIssue->IssueIdentifier + "." : QString();
+    return Edit(std::move(editIssue), syncRequired, "UpdateIssueAsync called with a null issue.", "editIssue",
+                "Cannot edit a null issue.", failure);
+}
+
+Async<bool> LocalService::UpdateCellsAsync(QList<std::shared_ptr<Models::TableCell>> editCells, bool syncRequired)
+{
+    if (editCells.isEmpty() || std::ranges::any_of(editCells, [](const auto& cell) { return !cell; })) {
+        Logger::Error("UpdateCellsAsync was called with a null cell.");
+        throw ArgumentError("editCells", "Cannot edit a null or empty list of cells.");
+    }
+    std::vector<Models::TableCell> cells;
+    for (const auto& cell : editCells)
+        cells.push_back(RowOf(*cell).Model);
+    try {
+        co_await Write([cells, syncRequired](Connection& connection) {
+            // All of them or none: a half-written table is worse than a refused edit.
+            for (const auto& cell : cells) {
+                if (!FindById<Models::TableCell>(connection, cell.Id))
+                    throw RecordNotFound("Attempted to edit cells but no cells found.");
+                RecordEdit(connection, cell, syncRequired);
+            }
+            return true;
+        });
+        co_return true;
+    } catch (const RecordNotFound& error) {
+        Logger::Error(error.Message());
+        throw;
+    } catch (const std::exception& error) {
+        for (const auto& cell : cells)
+            Logger::Error(error, "Error updating cell {0}.", cell.Id);
+        co_return false;
+    }
+}
+
+// New records
+
+template <typename Record>
+Async<std::shared_ptr<Record>> LocalService::Add(std::shared_ptr<Record> record, bool syncRequired, QString failureText)
+{
+    try {
+        auto stored = co_await Write([copy = RowOf(*record).Model, syncRequired](Connection& connection) {
+            return RecordNew(connection, copy, syncRequired);
+        });
+        co_return stored ? stored : record;
+    } catch (const std::exception& error) {
+        Logger::Error(error, failureText);
+        co_return std::shared_ptr<Record>();
+    }
+}
+
+Async<std::shared_ptr<Models::Task>> LocalService::AddTaskAsync(std::shared_ptr<Models::Task> newTask,
+                                                                bool syncRequired)
+{
+    if (!newTask) {
+        Logger::Error("AddTaskAsync called with a null task.");
+        throw ArgumentError("newTask", "Cannot create with a null task.");
+    }
+    const QString failure = Format("Error adding task {0}.", newTask->Id);
+    return Add(std::move(newTask), syncRequired, failure);
+}
+
+Async<std::shared_ptr<Models::Issue>> LocalService::AddIssueAsync(std::shared_ptr<Models::Issue> newIssue,
+                                                                  bool syncRequired)
+{
+    if (!newIssue) {
+        Logger::Error("AddSystemIssueAsync called with a null issue.");
+        throw ArgumentError("newIssue", "Cannot create with a null issue.");
+    }
+    const QString failure = "Error adding issue " + newIssue->IssueDescription + ".";
+    return Add(std::move(newIssue), syncRequired, failure);
+}
+
+Async<std::shared_ptr<Models::Note>> LocalService::AddNoteAsync(std::shared_ptr<Models::Note> newNote,
+                                                                bool syncRequired)
+{
+    if (!newNote)
+        throw ArgumentError("newNote", "Cannot create with a null note.");
+    return Add(std::move(newNote), syncRequired, "Error adding a note to the local database.");
+}
+
+Async<std::shared_ptr<Models::File>> LocalService::AddFileAsync(std::shared_ptr<Models::File> newFile,
+                                                                bool syncRequired)
+{
+    if (!newFile)
+        throw ArgumentError("newFile", "Cannot create with a null file.");
+    return Add(std::move(newFile), syncRequired, "Error adding a file to the local database.");
+}
+
+Async<bool> LocalService::SyncChangesWithServerAsync()
+{
+    return _pass->Run();
+}
+
+// Breadcrumbs
+
+Async<QString> LocalService::GetSubSystemHierarchyAsync(int subSystemId)
+{
+    return _database.Run([subSystemId](Connection& connection) { return SubSystemLine(connection, subSystemId); });
+}
+
+Async<QString> LocalService::GetSystemHierarchyAsync(int systemId)
+{
+    return _database.Run([systemId](Connection& connection) { return SystemLine(connection, systemId); });
+}
+
+Async<QString> LocalService::GetTaskHierarchyAsync(int taskId)
+{
+    return _database.Run([taskId](Connection& connection) { return TaskLine(connection, taskId); });
+}
+
+// The project list and its counts
+
+int LocalService::GetCurrentProjectId()
+{
+    return _host.ProjectId();
+}
+
+int LocalService::GetUnsyncedChangeCount()
+{
+    try {
+        return _database.RunBlocking([](Connection& connection) {
+            auto& total = connection.Prepare(
+                "SELECT COALESCE(SUM(\"UnsyncedChanges\"), 0) FROM \"Projects\" WHERE \"UnsyncedChanges\" > 0");
+            total.Step();
+            const int count = total.Int(0);
+            total.Reset();
+            return count;
+        });
+    } catch (const std::exception& error) {
+        Logger::Error(error, "Error getting GetUnsyncedChangeCount");
+        return 0;
+    }
+}
+
+int LocalService::GetPendingSyncCount(int id)
+{
+    return _database.RunBlocking([id](Connection& connection) {
+        const auto project = SelectFirst<Models::Project>(connection, "WHERE \"Id\" = ? ORDER BY \"LocalId\"", id);
+        return project ? project->Extra.UnsyncedChanges : 0;
+    });
+}
+
+Async<QList<std::shared_ptr<Models::ProjectSummary>>> LocalService::GetLocalProjectListAsync(bool onlyUnsynced)
+{
+    return _database.Run([onlyUnsynced](Connection& connection) {
+        const auto projects = Select<Models::Project>(
+            connection,
+            onlyUnsynced ? "WHERE \"UnsyncedChanges\" > 0 ORDER BY \"ProjectName\"" : "ORDER BY \"ProjectName\"");
+        const auto count = [&](const char* sql, int value) {
+            auto& statement = connection.Prepare(sql).With(value);
+            statement.Step();
+            const int result = statement.Int(0);
+            statement.Reset();
+            return result;
+        };
+        QList<std::shared_ptr<Models::ProjectSummary>> list;
+        for (const auto& project : projects) {
+            auto summary = std::make_shared<Models::ProjectSummary>();
+            summary->Id = project.Model.Id;
+            summary->Name = project.Model.ProjectName;
+            summary->Status = project.Model.ProjectStatus;
+            summary->LastActivity = project.Model.LastActivity;
+            summary->OpenIssueCount
+                = count("SELECT COUNT(*) FROM \"Issues\" WHERE \"IssueOwnerStatus\" = ?", int(IssueStatusEnum::Open));
+            summary->WorkItemCount
+                = count("SELECT COUNT(*) FROM \"Tasks\" WHERE \"TaskStatus\" <> ?", int(TaskStatus::Complete));
+            list.append(std::move(summary));
+        }
+        return list;
+    });
+}
+
+Async<> LocalService::AddToList(int projectId, QString text, bool categories)
+{
+    try {
+        co_await _database.Run([projectId, text, categories](Connection& connection) {
+            auto project = SelectFirst<Models::Project>(connection, "WHERE \"Id\" = ? ORDER BY \"LocalId\"", projectId);
+            if (!project)
+                return;
+            QString& list = categories ? project->Extra.IssueCategoriesString : project->Extra.IssuePrioritiesString;
+            list = IsBlank(list) ? text : list + "," + text;
+            // Only the one column, so that a count written meanwhile is not put back.
+            const std::string sql = std::string("UPDATE \"Projects\" SET \"")
+                                    + (categories ? "IssueCategoriesString" : "IssuePrioritiesString")
+                                    + "\" = ? WHERE \"LocalId\" = ?";
+            connection.Prepare(sql).With(list, project->LocalId).Run();
+        });
+    } catch (const std::exception& error) {
+        Logger::Error(error,
+                      categories ? "Error adding new category {0} to project {1}."
+                                 : "Error adding new priority {0} to project {1}.",
+                      text, projectId);
+    }
+}
+
+Async<> LocalService::AddNewIssuePriorityAsync(int projectId, QString newPrioirty)
+{
+    return AddToList(projectId, std::move(newPrioirty), false);
+}
+
+Async<> LocalService::AddNewIssueCategoryAsync(int projectId, QString newCategory)
+{
+    return AddToList(projectId, std::move(newCategory), true);
+}
+
+} // namespace Vontarel::Store

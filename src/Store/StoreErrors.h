@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Core/Errors.h"
+
+/// What the store's operations throw.
+namespace Vontarel::Store {
+
+/// SQLite refused: the file cannot be opened or is damaged, the disk is full, a statement failed.
+class DatabaseError : public Error
+{
+public:
+    DatabaseError(int code, const QString& message);
+
+    int Code() const { return _code; }
+
+private:
+    int _code;
+};
+
+/// The record to change has no row in the store.
+class RecordNotFound : public Error
+{
+public:
+    using Error::Error;
+};
+
+/// The stored project cannot be replaced now: its changes have not reached the server yet.
+class UnsyncedChangesPending : public Error
+{
+public:
+    using Error::Error;
+};
+
+} // namespace Vontarel::Store

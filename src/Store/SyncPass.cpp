@@ -1,0 +1,473 @@
+#include "Store/SyncPass.h"
+
+#include "Client/VontarelClient.h"
+#include "Logging/Logger.h"
+#include "Messaging/MessageIds.h"
+#include "Messaging/Messages.h"
+#include "Store/LocalService.h"
+#include "Store/Recorder.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace Vontarel::Store {
+namespace {
+
+using namespace Messaging;
+using Client::ConnectionStatus;
+using Client::IVontarelClient;
+
+/// Whether two rows' stored fields are the same, absent texts told from empty ones.
+template <typename Record>
+bool SameColumns(const Record& a, const Record& b)
+{
+    bool same = true;
+    Models::ForEachField<Record>([&](const auto& field) {
+        using Member = typename std::remove_cvref_t<decltype(field)>::MemberType;
+        if constexpr (std::is_same_v<Member, QString>)
+            same = same && IsSameText(a.*field.Pointer, b.*field.Pointer);
+        else if constexpr (IsColumn<Member>)
+            same = same && a.*field.Pointer == b.*field.Pointer;
+    });
+    return same;
+}
+
+std::optional<int> Given(int id)
+{
+    return id == 0 ? std::nullopt : std::optional<int>(id);
+}
+
+// Each new record goes to its most specific parent, once: posting it under each of its parents would create it
+// once for each.
+Async<std::shared_ptr<Models::Task>> Post(IVontarelClient& client, std::shared_ptr<Models::Task> task, int)
+{
+    if (task->SubSystemId != 0)
+        return client.Tasks().AddToSubSystemAsync(task, task->SubSystemId, true);
+    if (task->SystemId != 0)
+        return client.Tasks().AddToSystemAsync(task, task->SystemId, true);
+    return client.Tasks().AddToProjectAsync(task, task->ProjectId, true);
+}
+
+Async<std::shared_ptr<Models::Issue>> Post(IVontarelClient& client, std::shared_ptr<Models::Issue> issue, int)
+{
+    if (issue->TaskId != 0)
+        return client.Issues().AddToTaskAsync(issue, issue->TaskId, true, Given(issue->SubSystemId),
+                                              Given(issue->ProjectId), Given(issue->SystemId));
+    if (issue->SubSystemId != 0)
+        return client.Issues().AddToSubSystemAsync(issue, issue->SubSystemId, true);
+    if (issue->SystemId != 0)
+        return client.Issues().AddToSystemAsync(issue, issue->SystemId, true);
+    return client.Issues().AddToProjectAsync(issue, issue->ProjectId, true);
+}
+
+Async<std::shared_ptr<Models::Note>> Post(IVontarelClient& client, std::shared_ptr<Models::Note> note, int)
+{
+    if (note->IssueId != 0)
+        return client.Notes().AddToIssueAsync(note, true);
+    if (note->TaskId != 0)
+        return client.Notes().AddToTaskAsync(note, true);
+    return client.Notes().AddToProjectAsync(note, true);
+}
+
+Async<std::shared_ptr<Models::File>> Post(IVontarelClient& client, std::shared_ptr<Models::File> file, int companyId)
+{
+    if (file->NoteId != 0)
+        return client.Files().AddToNoteAsync(file, file->NoteId, true, companyId);
+    if (file->IssueId != 0)
+        return client.Files().AddToIssueAsync(file, file->IssueId, true, companyId);
+    if (file->TaskId != 0)
+        return client.Files().AddToTaskAsync(file, file->TaskId, true, companyId);
+    return client.Files().AddToProjectAsync(file, file->ProjectId, true, companyId);
+}
+
+bool HasParent(const Models::Task& task)
+{
+    return task.SubSystemId != 0 || task.SystemId != 0 || task.ProjectId != 0;
+}
+bool HasParent(const Models::Issue& issue)
+{
+    return issue.TaskId != 0 || issue.SubSystemId != 0 || issue.SystemId != 0 || issue.ProjectId != 0;
+}
+bool HasParent(const Models::Note& note)
+{
+    return note.IssueId != 0 || note.TaskId != 0 || note.ProjectId != 0;
+}
+bool HasParent(const Models::File& file)
+{
+    return file.NoteId != 0 || file.IssueId != 0 || file.TaskId != 0 || file.ProjectId != 0;
+}
+
+Async<bool> Send(IVontarelClient& client, std::shared_ptr<Models::Issue> issue)
+{
+    return client.Issues().UpdateAsync(issue, true);
+}
+Async<bool> Send(IVontarelClient& client, std::shared_ptr<Models::Note> note)
+{
+    return client.Notes().UpdateAsync(note, true);
+}
+Async<bool> Send(IVontarelClient& client, std::shared_ptr<Models::System> system)
+{
+    return client.Systems().UpdateAsync(system, true);
+}
+Async<bool> Send(IVontarelClient& client, std::shared_ptr<Models::SubSystem> subSystem)
+{
+    return client.SubSystems().UpdateAsync(subSystem, true);
+}
+Async<bool> Send(IVontarelClient& client, std::shared_ptr<Models::Task> task)
+{
+    return client.Tasks().UpdateAsync(task, true);
+}
+Async<bool> Send(IVontarelClient& client, std::shared_ptr<Models::Table> table)
+{
+    return client.Tables().UpdateTableAsync(table, true);
+}
+Async<bool> Send(IVontarelClient& client, std::shared_ptr<Models::TableCell> cell)
+{
+    return client.Tables().UpdateCellsAsync({cell}, true);
+}
+Async<bool> Send(IVontarelClient& client, std::shared_ptr<Models::SystemProperty> property)
+{
+    return client.Systems().UpdatePropertyAsync(property, true);
+}
+
+/// The texts and messages of one kind of new row.
+struct NewStep
+{
+    const char* CountLog;
+    const char* PostingError;
+    const QString* Deleted;
+    const QString* Added;
+    const char* UiError;
+};
+
+/// The texts and message of one kind of changed row; no message for tables, cells and properties.
+struct ChangedStep
+{
+    const char* CountLog;
+    const QString* Updated;
+    const char* UiError;
+};
+
+/// What one pass knows as it goes.
+class PassState
+{
+public:
+    PassState(LocalService& store, Database& database, MessageHub& hub, IVontarelClient& client)
+        : _store(store)
+        , _database(database)
+        , _hub(hub)
+        , _client(client)
+    {
+    }
+
+    QString ProjectName;
+    int CompanyId = 0;
+    bool Success = true;
+    bool Stopped = false;
+
+    template <IsStored Record>
+    Async<> SendNew(NewStep step)
+    {
+        const auto localIds = co_await Waiting<Record>("\"IsNew\" = 1", step.CountLog);
+        for (auto id = localIds.begin(); id != localIds.end() && !Stopped; ++id)
+            co_await SendNewRow<Record>(*id, step);
+    }
+
+    template <IsStored Record>
+    Async<> SendChanged(ChangedStep step)
+    {
+        // A row still new goes as a create; sending it as an edit would name its temporary id.
+        const auto localIds = co_await Waiting<Record>("\"IsChanged\" = 1 AND \"IsNew\" = 0", step.CountLog);
+        for (auto id = localIds.begin(); id != localIds.end() && !Stopped; ++id)
+            co_await SendChangedRow<Record>(*id, step);
+    }
+
+private:
+    /// The rows of a kind that `condition` selects, counted in the log; none once the pass has stopped.
+    template <IsStored Record>
+    Async<std::vector<int>> Waiting(std::string condition, const char* countLog)
+    {
+        if (Stopped)
+            co_return std::vector<int>();
+        const auto localIds = co_await _database.Run([condition](Connection& connection) {
+            std::vector<int> ids;
+            auto& statement = connection.Prepare(std::string("SELECT \"LocalId\" FROM \"") + TableOf<Record>::Name
+                                                 + "\" WHERE " + condition + " ORDER BY \"LocalId\"");
+            while (statement.Step())
+                ids.push_back(statement.Int(0));
+            statement.Reset();
+            return ids;
+        });
+        Logger::Info(QString::fromUtf8(countLog), ProjectName, int(localIds.size()));
+        co_return localIds;
+    }
+
+    template <IsStored Record>
+    Async<std::optional<Row<Record>>> ReadRow(int localId)
+    {
+        return _database.Run([localId](Connection& connection) {
+            auto row = SelectFirst<Record>(connection, "WHERE \"LocalId\" = ?", localId);
+            if (row)
+                ResolveReferences(connection, row->Model);
+            return row;
+        });
+    }
+
+    /// After a write the server did not take: the pass goes on while the server is there, and stops when not.
+    Async<> Refused()
+    {
+        Success = false;
+        const ConnectionStatus status = co_await _client.Projects().CheckConnectionAsync();
+        if (status == ConnectionStatus::NotAauthorized)
+            throw Client::ApiNotAuthorizedException();
+        if (status != ConnectionStatus::Ok)
+            Stopped = true;
+    }
+
+    template <typename Argument>
+    void Tell(const QString& message, Argument argument, const char* uiError)
+    {
+        try {
+            if constexpr (std::is_same_v<Argument, int>)
+                _hub.Send<EntityDeletedMessage, int>(message, argument);
+            else if (message.endsWith("Added"))
+                _hub.Send<EntityAddedMessage, Argument>(message, std::move(argument));
+            else
+                _hub.Send<EntityUpdatedMessage, Argument>(message, std::move(argument));
+        } catch (const std::exception& error) {
+            Logger::Error(error, QString::fromUtf8(uiError));
+        }
+    }
+
+    template <IsStored Record>
+    Async<> SendNewRow(int localId, NewStep step)
+    {
+        constexpr RecordKind kind = KindOf<Record>::Kind;
+        const auto row = co_await ReadRow<Record>(localId);
+        if (!row || !row->IsNew)
+            co_return;
+        const Record sent = row->Model;
+        const int temporaryId = sent.Id;
+        bool waits = !HasParent(sent);
+        if constexpr (!std::is_same_v<Record, Models::Task>)
+            waits = waits || WaitsForParent(sent);
+        if (waits) {
+            // Its parent was not taken, or it has none to go under: it waits, and what hangs under it too.
+            Success = false;
+            co_return;
+        }
+        if constexpr (std::is_same_v<Record, Models::File>) {
+            if (!QFileInfo(sent.FilePath).isFile()) {
+                co_await DropLostFile(*row);
+                co_return;
+            }
+        }
+
+        std::shared_ptr<Record> created;
+        try {
+            created = co_await Post(_client, std::make_shared<Record>(sent), CompanyId);
+        } catch (const Client::ApiNotAuthorizedException&) {
+            throw;
+        } catch (const std::exception& error) {
+            Logger::Error(error, QString::fromUtf8(step.PostingError));
+        }
+        if (!created) {
+            co_await Refused();
+            co_return;
+        }
+
+        const auto change
+            = co_await _database.Run([localId, sent, copy = RowOf(*created).Model](Connection& connection) {
+                  auto current = SelectFirst<Record>(connection, "WHERE \"LocalId\" = ?", localId);
+                  Row<Record> replacement;
+                  replacement.Model = copy;
+                  if (current) {
+                      replacement.LocalId = current->LocalId;
+                      ResolveReferences(connection, current->Model);
+                      // An edit made while the create was on the wire is kept, and goes out as an edit next time.
+                      if (!SameColumns(current->Model, sent)) {
+                          CopyEdit(replacement.Model, current->Model);
+                          replacement.IsChanged = true;
+                      }
+                      Update(connection, replacement);
+                  } else {
+                      Insert(connection, replacement);
+                  }
+                  Repoint(connection, kind, sent.Id, copy.Id);
+                  connection.Remember(static_cast<int>(kind), sent.Id, copy.Id);
+                  return Recount(connection);
+              });
+        _store.Announce(change);
+
+        bool shown = true;
+        if constexpr (std::is_same_v<Record, Models::File>) {
+            if (QFile::exists(sent.FilePath) && !QFile::remove(sent.FilePath))
+                Logger::Error(Error(Format("{0} cannot be removed.", sent.FilePath)),
+                              "Error deleting local physical file after upload.");
+            shown = !sent.IsLowResVersion;
+        }
+        if (shown) {
+            Tell(*step.Deleted, temporaryId, step.UiError);
+            Tell(*step.Added, created, step.UiError);
+        }
+    }
+
+    Async<> DropLostFile(LocalFile row)
+    {
+        Logger::Error("The local file {0} of new file {1} is gone; the file cannot be sent and is dropped.",
+                      row.Model.FilePath, row.Model.Id);
+        Success = false;
+        const auto change = co_await _database.Run([row](Connection& connection) {
+            Delete(connection, row);
+            // A photo whose low-resolution copy is gone goes without one.
+            connection
+                .Prepare("UPDATE \"Files\" SET \"LowResVersionId\" = 0, \"HasLowResVersion\" = 0 WHERE "
+                         "\"LowResVersionId\" = ?")
+                .With(row.Model.Id)
+                .Run();
+            return Recount(connection);
+        });
+        _store.Announce(change);
+    }
+
+    template <IsStored Record>
+    Async<> SendChangedRow(int localId, ChangedStep step)
+    {
+        const auto row = co_await ReadRow<Record>(localId);
+        if (!row || !row->IsChanged || row->IsNew)
+            co_return;
+        const Record sent = row->Model;
+        const auto record = std::make_shared<Record>(sent);
+        bool taken = false;
+        try {
+            taken = co_await Send(_client, record);
+        } catch (const Client::ApiNotAuthorizedException&) {
+            throw;
+        } catch (const std::exception& error) {
+            Logger::Error(error, "Error syncing a changed record.");
+        }
+        if (!taken) {
+            co_await Refused();
+            co_return;
+        }
+        const auto change = co_await _database.Run([localId, sent](Connection& connection) {
+            auto current = SelectFirst<Record>(connection, "WHERE \"LocalId\" = ?", localId);
+            // Unmarked only when nothing changed since it was read: else the newer values go out next time.
+            if (current && SameColumns(current->Model, sent)) {
+                current->IsChanged = false;
+                Update(connection, *current);
+            }
+            return Recount(connection);
+        });
+        _store.Announce(change);
+        if (step.Updated)
+            Tell(*step.Updated, std::make_shared<Record>(sent), step.UiError);
+    }
+
+    LocalService& _store;
+    Database& _database;
+    MessageHub& _hub;
+    IVontarelClient& _client;
+};
+
+} // namespace
+
+SyncPass::SyncPass(LocalService& store)
+    : _store(store)
+{
+}
+
+Async<> SyncPass::RunFromTick()
+{
+    try {
+        co_await Run();
+    } catch (const std::exception& error) {
+        Logger::Error(error, "Error syncing changes.");
+    }
+}
+
+Async<bool> SyncPass::Run()
+{
+    if (_store._syncing) {
+        Logger::Info("SyncChangesWithServerAsync called but _syncing is true.");
+        co_return false;
+    }
+    _store._syncing = true;
+    const auto lower = qScopeGuard([this] { _store._syncing = false; });
+
+    struct Waiting
+    {
+        QString ProjectName;
+        int Count = 0;
+        int CompanyId = 0;
+        bool Any = false;
+    };
+    const Waiting waiting = co_await _store._database.Run([](Connection& connection) {
+        Waiting result;
+        result.Any = AnyMarked(connection);
+        if (const auto project = SelectFirst<Models::Project>(connection, "ORDER BY \"LocalId\"")) {
+            result.ProjectName = project->Model.ProjectName;
+            result.Count = project->Extra.UnsyncedChanges;
+            result.CompanyId = project->Model.CompanyModelId;
+        }
+        return result;
+    });
+
+    if (_store._host.GetAuthToken().isEmpty()) {
+        // Work that waits is not silently held back: the user must sign in for it to go.
+        if (waiting.Any)
+            throw Client::ApiNotAuthorizedException();
+        co_return false;
+    }
+    IVontarelClient& client = _store._host.GetClient();
+    const ConnectionStatus status = co_await client.Projects().CheckConnectionAsync();
+    if (status == ConnectionStatus::NotAauthorized)
+        throw Client::ApiNotAuthorizedException();
+    if (status != ConnectionStatus::Ok) {
+        Logger::Error("SyncChangesWithServerAsync called but CheckConnectionAsync returned a status of Down");
+        co_return false;
+    }
+    if (!waiting.Any)
+        co_return true;
+
+    Logger::Info("Project {0} has {1} to sync.", waiting.ProjectName, waiting.Count);
+    PassState pass(_store, _store._database, _store._hub, client);
+    pass.ProjectName = waiting.ProjectName;
+    pass.CompanyId = waiting.CompanyId;
+
+    co_await pass.SendNew<Models::Task>({"Project {0} has {1} new tasks to sync.", "Error syncing added task.",
+                                         &MessageIds::TaskDeleted, &MessageIds::TaskAdded,
+                                         "A task was synced but there was an error updating the ui."});
+    co_await pass.SendNew<Models::Issue>({"Project {0} has {1} new issues to sync.", "Error syncing added issue.",
+                                          &MessageIds::IssueDeleted, &MessageIds::IssueAdded,
+                                          "An issue was synced but there was an error updating the ui."});
+    co_await pass.SendNew<Models::Note>({"Project {0} has {1} new notes to sync.", "Error syncing added note.",
+                                         &MessageIds::NoteDeleted, &MessageIds::NoteAdded,
+                                         "A note was synced but there was an error updating the ui."});
+    co_await pass.SendNew<Models::File>({"Project {0} has {1} new files to sync.", "Error syncing added file.",
+                                         &MessageIds::FileDeleted, &MessageIds::FileAdded,
+                                         "A file was synced but there was an error updating the ui."});
+
+    co_await pass.SendChanged<Models::Issue>({"Project {0} has {1} updated issues to sync.", &MessageIds::IssueUpdated,
+                                              "An issue update was synced but there was an error updating the ui."});
+    co_await pass.SendChanged<Models::Note>({"Project {0} has {1} updated notes to sync.", &MessageIds::NoteUpdated,
+                                             "A note update was synced but there was an error updating the ui."});
+    co_await pass.SendChanged<Models::System>({"Project {0} has {1} updated systems to sync.",
+                                               &MessageIds::SystemUpdated,
+                                               "A system update was synced but there was an error updating the ui."});
+    co_await pass.SendChanged<Models::SubSystem>(
+        {"Project {0} has {1} updated sub systems to sync.", &MessageIds::SubSystemUpdated,
+         "A subsystem update was synced but there was an error updating the ui."});
+    co_await pass.SendChanged<Models::Task>({"Project {0} has {1} updated tasks to sync.", &MessageIds::TaskUpdated,
+                                             "A task update was synced but there was an error updating the ui."});
+    co_await pass.SendChanged<Models::Table>({"Project {0} has {1} updated tables to sync.", nullptr, ""});
+    co_await pass.SendChanged<Models::TableCell>({"Project {0} has {1} updated cells to sync.", nullptr, ""});
+    co_await pass.SendChanged<Models::SystemProperty>(
+        {"Project {0} has {1} updated system properties to sync.", nullptr, ""});
+
+    Logger::Info("SyncChangesWithServerAsync for project {0}. There were {1} changes synced", waiting.ProjectName,
+                 waiting.Count);
+    co_return pass.Success;
+}
+
+} // namespace Vontarel::Store

@@ -1,0 +1,69 @@
+#include "SecretService.h"
+
+#include "Core/Errors.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+namespace Vontarel::Testing {
+namespace {
+
+void Stop(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000))
+        process.kill();
+    process.waitForFinished(5000);
+}
+
+// Asks the bus itself, which starts nothing that way.
+bool ServesSecrets()
+{
+    QProcess ask;
+    ask.start("dbus-send", {"--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                            "org.freedesktop.DBus.NameHasOwner", "string:org.freedesktop.secrets"});
+    return ask.waitForFinished(5000) && ask.readAllStandardOutput().contains("boolean true");
+}
+
+} // namespace
+
+SecretService::SecretService()
+{
+    qputenv("XDG_DATA_HOME", _home.filePath("data").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", _home.path().toUtf8());
+    _bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    if (!_bus.waitForReadyRead(10000))
+        throw Error("The session bus did not start: " + _bus.errorString());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", _bus.readLine().trimmed());
+
+    // Unlocking with a password on its input makes the login keyring, which then stays open.
+    _keyring.start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
+    if (!_keyring.waitForStarted(10000))
+        throw Error("The keyring did not start: " + _keyring.errorString());
+    _keyring.write("test-keyring\n");
+    _keyring.waitForBytesWritten(10000);
+    _keyring.closeWriteChannel();
+    const QDeadlineTimer deadline(10000);
+    while (!ServesSecrets()) {
+        if (deadline.hasExpired() || _keyring.state() != QProcess::Running)
+            throw Error("The keyring does not serve secrets: "
+                        + QString::fromLocal8Bit(_keyring.readAllStandardError() + _keyring.readAllStandardOutput()));
+        QThread::msleep(20);
+    }
+}
+
+SecretService::~SecretService()
+{
+    Stop(_keyring);
+    Stop(_bus);
+}
+
+void ForgetSessionBus()
+{
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qunsetenv("DISPLAY");
+}
+
+} // namespace Vontarel::Testing

@@ -1,0 +1,157 @@
+// The synchronisation pass against the development server, with the real client and the real file.
+
+#include "Client/ApiNotAuthorizedException.h"
+#include "OnlineFixture.h"
+
+#include <QFile>
+
+namespace Vontarel::Testing {
+namespace {
+
+using namespace Models;
+
+class SyncTest : public OnlineTest
+{};
+
+TEST_F(SyncTest, StoresTheDownloadAsTheServerHoldsIt)
+{
+    EXPECT_TRUE(SameProject(Comparable(Stored()), Comparable(*ServerProject())));
+}
+
+TEST_F(SyncTest, SendsATreeMadeOfflineOnceUnderItsParentsServerIds)
+{
+    const int systemId = FirstSystem().Id;
+    server.SetOffline(true);
+    MakeTree(systemId, "Damper", 3'000'000);
+    EXPECT_EQ(Count(), 4);
+
+    server.SetOffline(false);
+    RestartApp();
+    server.ClearRequests();
+    EXPECT_TRUE(Await(store->SyncChangesWithServerAsync()));
+
+    ASSERT_EQ(Requests("POST", "/AddToSystem/").size(), 1);
+    ASSERT_EQ(Requests("POST", "api/issues/AddToTask/").size(), 1);
+    ASSERT_EQ(Requests("POST", "api/notes/AddToIssue/").size(), 1);
+    ASSERT_EQ(Requests("POST", "api/files/AddToNote/").size(), 2);
+    EXPECT_EQ(Count(), 0);
+    EXPECT_FALSE(QFile::exists(photos.filePath("Damper.jpg")));
+    EXPECT_FALSE(QFile::exists(photos.filePath("Damper_v2.jpg")));
+
+    const auto server = ServerProject();
+    EXPECT_TRUE(SameProject(Comparable(Stored()), Comparable(*server)));
+    const auto sent
+        = std::ranges::find_if(*server->Worklist, [](const auto& t) { return t->TaskDescription == "Damper task"; });
+    ASSERT_NE(sent, server->Worklist->end());
+    EXPECT_EQ((*sent)->SystemId, systemId);
+    ASSERT_EQ((*sent)->Issues->size(), 1);
+    const auto& sentIssue = (*sent)->Issues->first();
+    ASSERT_EQ(sentIssue->Notes->size(), 1);
+    const auto& files = *sentIssue->Notes->first()->Files;
+    ASSERT_EQ(files.size(), 2);
+    const auto photoOnServer = files[0]->IsLowResVersion ? files[1] : files[0];
+    const auto copyOnServer = files[0]->IsLowResVersion ? files[0] : files[1];
+    EXPECT_EQ(photoOnServer->LowResVersionId, copyOnServer->Id);
+
+    this->server.ClearRequests();
+    EXPECT_TRUE(Await(store->SyncChangesWithServerAsync()));
+    EXPECT_EQ(Requests("POST", "api/").size(), 0);
+    EXPECT_EQ(Requests("PUT", "api/").size(), 0);
+}
+
+TEST_F(SyncTest, SendsAnEditMadeOfflineAndKeepsOneMadeWhileItWasOnTheWire)
+{
+    System& system = FirstSystem();
+    auto edit = std::make_shared<System>(system);
+    server.SetOffline(true);
+    edit->SystemName = "Offline name";
+    ASSERT_TRUE(Await(client->Systems().UpdateAsync(edit, false)));
+    server.SetOffline(false);
+
+    // The pass's PUT is held; meanwhile the user edits the same system again, offline.
+    server.AddFault({"PUT", "/api/systems/*", Fault::Hang});
+    auto pass = store->SyncChangesWithServerAsync();
+    ASSERT_TRUE(WaitUntil([&] { return Requests("PUT", "/api/systems/").size() == 1; }));
+    auto later = std::make_shared<System>(system);
+    later->SystemName = "Newer name";
+    ASSERT_TRUE(Await(store->UpdateSystemAsync(later, true)));
+    server.Release();
+    EXPECT_TRUE(Await(std::move(pass)));
+
+    EXPECT_EQ(Count(), 1); // the newer name still waits
+    server.ClearFaults();
+    EXPECT_TRUE(Await(store->SyncChangesWithServerAsync()));
+    EXPECT_EQ(Count(), 0);
+    EXPECT_TRUE(SameProject(Comparable(Stored()), Comparable(*ServerProject())));
+    EXPECT_EQ(FirstSystem().SystemName, "Newer name");
+}
+
+TEST_F(SyncTest, SkipsWhatTheServerRefusesAndGoesOn)
+{
+    const int systemId = FirstSystem().Id;
+    server.SetOffline(true);
+    auto refused = std::make_shared<Task>();
+    refused->TaskDescription = "Refused";
+    refused = Await(client->Tasks().AddToSystemAsync(refused, systemId, false));
+    auto note = std::make_shared<Note>();
+    note->TaskId = refused->Id;
+    Await(client->Notes().AddToTaskAsync(note, false));
+    auto taken = std::make_shared<Task>();
+    taken->TaskDescription = "Taken";
+    Await(client->Tasks().AddToSystemAsync(taken, systemId, false));
+    server.SetOffline(false);
+
+    server.AddFault({"POST", "/api/tasks/AddToSystem/*", Fault::Status, 422});
+    EXPECT_FALSE(Await(store->SyncChangesWithServerAsync()));
+    EXPECT_EQ(Requests("POST", "/api/notes/").size(), 0); // its note waits with it
+    EXPECT_EQ(Count(), 2);
+
+    server.ClearFaults();
+    EXPECT_TRUE(Await(store->SyncChangesWithServerAsync()));
+    EXPECT_EQ(Count(), 0);
+    EXPECT_TRUE(SameProject(Comparable(Stored()), Comparable(*ServerProject())));
+}
+
+TEST_F(SyncTest, ReportsARefusedTokenAndNotADownServer)
+{
+    auto edit = std::make_shared<System>(FirstSystem());
+    edit->SystemName = "Waits";
+    Await(store->UpdateSystemAsync(edit, true));
+
+    server.ExpireTokens();
+    EXPECT_THROW(Await(store->SyncChangesWithServerAsync()), Client::ApiNotAuthorizedException);
+    host.Token = QString();
+    EXPECT_THROW(Await(store->SyncChangesWithServerAsync()), Client::ApiNotAuthorizedException);
+    EXPECT_FALSE(store->IsSyncing());
+    EXPECT_EQ(Count(), 1);
+
+    // The tick only logs it.
+    hub.Send<Messaging::UnsyncedChangeMessage>(Messaging::MessageIds::SyncChanges);
+    EXPECT_TRUE(WaitUntil([&] { return log.Contains("Error syncing changes."); }));
+}
+
+TEST_F(SyncTest, DropsAFileWhoseLocalCopyIsGoneAndUnlinksItsPhoto)
+{
+    const int systemId = FirstSystem().Id;
+    server.SetOffline(true);
+    const Tree tree = MakeTree(systemId, "Lost", 50'000);
+    ASSERT_TRUE(QFile::remove(tree.Copy->FilePath));
+    server.SetOffline(false);
+
+    EXPECT_FALSE(Await(store->SyncChangesWithServerAsync()));
+    EXPECT_TRUE(log.Contains("is gone; the file cannot be sent and is dropped."));
+    EXPECT_EQ(Count(), 0);
+    EXPECT_EQ(Requests("POST", "api/files/AddToNote/").size(), 1);
+    const auto serverProject = ServerProject();
+    const auto issue = std::ranges::find_if(*serverProject->Issues,
+                                            [](const auto& i) { return i->IssueDescription == "Lost issue"; });
+    ASSERT_NE(issue, serverProject->Issues->end());
+    const auto& files = *(*issue)->Notes->first()->Files;
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_FALSE(files[0]->HasLowResVersion);
+    EXPECT_EQ(files[0]->LowResVersionId, 0);
+    EXPECT_TRUE(Await(store->SyncChangesWithServerAsync()));
+}
+
+} // namespace
+} // namespace Vontarel::Testing

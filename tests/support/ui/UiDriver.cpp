@@ -1,0 +1,180 @@
+#include "support/ui/UiDriver.h"
+
+#include "Controls/Kit.h"
+#include "Core/Errors.h"
+#include "support/Await.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QQuickItem>
+#include <QTest>
+#include <QtQuickTest/quicktest.h>
+
+namespace Vontarel::Testing {
+
+namespace {
+
+void Walk(QQuickItem* item, const std::function<void(QQuickItem*)>& visit)
+{
+    visit(item);
+    for (auto* child : item->childItems())
+        Walk(child, visit);
+}
+
+QPoint Centre(const QQuickItem& item)
+{
+    return item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint();
+}
+
+} // namespace
+
+UiDriver::UiDriver(QSize size)
+    : _engine(std::make_unique<QQmlEngine>())
+    , _window(std::make_unique<QQuickWindow>())
+    , _touch(QTest::createTouchDevice())
+{
+    Controls::InitializeKit(*_engine);
+    _window->resize(size);
+    _window->setColor(Qt::black);
+    _page = new QQuickItem(_window->contentItem());
+    _layer = new QQuickItem(_window->contentItem());
+    for (auto* item : {_page, _layer}) {
+        item->setSize(_window->contentItem()->size());
+        QObject::connect(_window->contentItem(), &QQuickItem::widthChanged, item,
+                         [item, this] { item->setWidth(_window->contentItem()->width()); });
+        QObject::connect(_window->contentItem(), &QQuickItem::heightChanged, item,
+                         [item, this] { item->setHeight(_window->contentItem()->height()); });
+    }
+    _window->show();
+    if (!QTest::qWaitForWindowExposed(_window.get()))
+        throw Error("The test window does not show.");
+}
+
+UiDriver::~UiDriver()
+{
+    _window.reset();
+    _engine.reset();
+}
+
+void UiDriver::Resize(QSize size)
+{
+    _window->resize(size);
+    if (!WaitUntil([&] { return _window->contentItem()->size() == QSizeF(size); }))
+        throw Error("The test window does not take its new size.");
+    Settle();
+}
+
+namespace {
+
+QVariant Accessible(const QQuickItem& item, const char* property)
+{
+    // QML keeps an item's Accessible properties in an attached object among its children.
+    for (auto* child : item.children()) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+            return child->property(property);
+    }
+    return {};
+}
+
+} // namespace
+
+QString UiDriver::AccessibleName(const QQuickItem& item)
+{
+    return Accessible(item, "name").toString();
+}
+
+bool UiDriver::IsShown(const QQuickItem& item)
+{
+    for (const QQuickItem* each = &item; each; each = each->parentItem()) {
+        if (!each->isVisible() || each->opacity() <= 0)
+            return false;
+    }
+    return true;
+}
+
+QList<QQuickItem*> UiDriver::FindAll(const QString& name, QQuickItem* within) const
+{
+    QList<QQuickItem*> found;
+    Walk(within ? within : _window->contentItem(), [&](QQuickItem* item) {
+        if (IsShown(*item) && AccessibleName(*item) == name)
+            found.append(item);
+    });
+    return found;
+}
+
+QQuickItem* UiDriver::Find(const QString& name, QQuickItem* within) const
+{
+    // A control is usually named after the caption beside it: the control is what a user would reach for.
+    const auto found = FindAll(name, within);
+    for (auto* item : found) {
+        if (Accessible(*item, "role").toInt() != QAccessible::StaticText)
+            return item;
+    }
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+QQuickItem& UiDriver::Get(const QString& name, QQuickItem* within)
+{
+    QQuickItem* item = nullptr;
+    if (!WaitUntil([&] { return (item = Find(name, within)) != nullptr; }))
+        throw Error("Nothing named \"" + name + "\" shows.");
+    return *item;
+}
+
+void UiDriver::Settle()
+{
+    QTest::qWait(0);
+    if (QQuickTest::qIsPolishScheduled(_window.get()))
+        QQuickTest::qWaitForPolish(_window.get());
+}
+
+void UiDriver::Tap(QQuickItem& item)
+{
+    Settle();
+    TapAt(Centre(item));
+}
+
+void UiDriver::TapAt(QPointF point)
+{
+    QTest::touchEvent(_window.get(), _touch).press(0, point.toPoint(), _window.get());
+    QTest::touchEvent(_window.get(), _touch).release(0, point.toPoint(), _window.get());
+    Settle();
+}
+
+void UiDriver::Click(QQuickItem& item)
+{
+    Settle();
+    QTest::mouseClick(_window.get(), Qt::LeftButton, Qt::NoModifier, Centre(item));
+    Settle();
+}
+
+void UiDriver::Type(const QString& text)
+{
+    for (const QChar letter : text)
+        QTest::keyClick(_window.get(), letter.toLatin1());
+    Settle();
+}
+
+void UiDriver::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(_window.get(), key, modifiers);
+    Settle();
+}
+
+bool UiDriver::WaitUntil(const std::function<bool()>& condition)
+{
+    return Testing::WaitUntil(condition);
+}
+
+QString UiDriver::Screenshot(const QString& name)
+{
+    Settle();
+    const QDir folder(QStringLiteral(VONTAREL_SCREENSHOT_DIR));
+    folder.mkpath(".");
+    const QString path = folder.filePath(name + ".png");
+    if (!_window->grabWindow().save(path))
+        throw Error("Cannot save " + path);
+    return path;
+}
+
+} // namespace Vontarel::Testing

@@ -1,0 +1,40 @@
+// The `main` of tests that show windows. It starts an X display of its own and fails the running test on every
+// warning that Qt or QML prints: a binding that breaks or a type that does not load is a fault, even when the
+// test's own checks pass.
+
+#include "support/ui/VirtualDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+namespace {
+
+void FailOnWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    const QString where = context.category ? QString::fromLatin1(context.category) : QString();
+    ADD_FAILURE() << "Qt " << (type == QtWarningMsg ? "warning" : "error") << " (" << where.toStdString()
+                  << "): " << message.toStdString();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    const Vontarel::Testing::VirtualDisplay display;
+    const QTemporaryDir runtime;
+    qputenv("DISPLAY", display.Name().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    qunsetenv("QT_SCALE_FACTOR");
+    // The software renderer draws the same everywhere, with or without a graphics driver.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    const QGuiApplication application(argc, argv);
+    qInstallMessageHandler(FailOnWarning);
+    return RUN_ALL_TESTS();
+}

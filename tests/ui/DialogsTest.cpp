@@ -1,0 +1,147 @@
+#include "Controls/Popups/ConfirmationDialog.h"
+#include "Controls/Popups/IrregularDialog.h"
+#include "Controls/Popups/PicturePopup.h"
+#include "Controls/Popups/SimpleDialog.h"
+#include "Controls/Popups/UploadLogsDialog.h"
+#include "KitFixture.h"
+#include "support/TestLog.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace Vontarel::Testing {
+
+using namespace Controls;
+using State = PopupPage::State;
+
+TEST_F(KitTest, MessageDialogShowsTextAsTextAndClosesOnItsButton)
+{
+    const QString markup = "<img src=\"x.png\"> <b>Pump 3</b>";
+    auto& dialog = Show(SimpleDialog::Create(popups, markup, "  ", ""));
+    Recorder closed(dialog.Closed);
+
+    EXPECT_NE(ui.Find(markup, &dialog), nullptr);
+    EXPECT_NE(ui.Find("Vontarel", &dialog), nullptr);
+    TapShade();
+    EXPECT_EQ(dialog.CurrentState(), State::Open);
+
+    ui.Tap(In(dialog, "Okay"));
+    ASSERT_TRUE(WaitClosed(&dialog));
+    EXPECT_EQ(closed.Calls.size(), 1);
+    EXPECT_EQ(popups.Count(), 0);
+}
+
+TEST_F(KitTest, ConfirmationDialogAnswersOnceByButtonIconOrEscape)
+{
+    const std::function<void(UiDriver&, ConfirmationDialog&)> answers[] = {
+        [](UiDriver& ui, ConfirmationDialog& dialog) { ui.Tap(ui.Get("Yes", &dialog)); },
+        [](UiDriver& ui, ConfirmationDialog& dialog) { ui.Click(ui.Get("No", &dialog)); },
+        [](UiDriver& ui, ConfirmationDialog& dialog) { ui.Tap(ui.Get("Close", &dialog)); },
+        [](UiDriver& ui, ConfirmationDialog&) { ui.Press(Qt::Key_Escape); },
+    };
+    for (size_t answer = 0; answer < std::size(answers); ++answer) {
+        auto& dialog = Show(ConfirmationDialog::Create(popups, "Information", "Keep showing this?", "Yes", "No"));
+        Recorder positive(dialog.PositiveClicked);
+        Recorder negative(dialog.NegativeClicked);
+        QPointer<PopupPage> page(&dialog);
+        answers[answer](ui, dialog);
+        // A second answer before the dialog has gone is no answer.
+        if (page) {
+            dialog.positive();
+            dialog.negative();
+        }
+        ASSERT_TRUE(WaitClosed(page)) << answer;
+        EXPECT_EQ(positive.Calls.size(), answer == 0 ? 1 : 0) << answer;
+        EXPECT_EQ(negative.Calls.size(), answer == 0 ? 0 : 1) << answer;
+    }
+}
+
+TEST_F(KitTest, FailingSubscriberIsLoggedAndTheDialogStillCloses)
+{
+    const TestLog log;
+    auto& dialog = Show(ConfirmationDialog::Create(popups, "Information", "Delete?", "Yes", "No"));
+    QObject subscriber;
+    dialog.PositiveClicked.Subscribe(&subscriber, [] { throw Error("The store is gone."); });
+    Recorder after(dialog.PositiveClicked);
+
+    ui.Tap(In(dialog, "Yes"));
+
+    ASSERT_TRUE(WaitClosed(&dialog));
+    EXPECT_EQ(after.Calls.size(), 1);
+    EXPECT_TRUE(log.Contains("A subscriber of PositiveClicked of ConfirmationDialog failed."));
+}
+
+// Closing is by handle: the busy dialog goes when its operation ends, and the prompt opened above it meanwhile
+// stays for the user to answer.
+TEST_F(KitTest, BusyDialogGoesWithItsScopeAndLeavesWhatWasOpenedAboveIt)
+{
+    QPointer<IrregularDialog> busy;
+    QPointer<SimpleDialog> prompt;
+    {
+        const BusyScope scope(popups, "Please Wait", "Loading Tower B, please wait.");
+        busy = scope.Dialog();
+        ASSERT_TRUE(ui.WaitUntil([&] { return busy->CurrentState() == State::Open; }));
+        EXPECT_EQ(ui.Find("Close", busy), nullptr);
+        QQuickItem& logo = In(*busy, "Please Wait");
+        const qreal start = logo.rotation();
+        EXPECT_TRUE(ui.WaitUntil([&] { return logo.rotation() != start; }));
+        TapShade();
+        EXPECT_EQ(busy->CurrentState(), State::Open);
+        prompt = &Show(SimpleDialog::Create(popups, "Your device is offline.", "Information"));
+    }
+    ASSERT_TRUE(WaitClosed(busy.data()));
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(popups.Top(), prompt);
+    EXPECT_EQ(prompt->CurrentState(), State::Open);
+    Await(popups.Close(prompt));
+    Await(popups.Close(prompt));
+    EXPECT_EQ(popups.Count(), 0);
+}
+
+TEST_F(KitTest, PicturePopupDecodesAPhotoAtTheSizeItShows)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("site.png");
+    QImage photo(3000, 2000, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    ASSERT_TRUE(photo.save(path));
+
+    auto& popup = Show(PicturePopup::Create(popups, path));
+    QQuickItem* image = nullptr;
+    // Decoded at the width it shows, once the layout has given it its size, not at the camera's.
+    ASSERT_TRUE(ui.WaitUntil([&] {
+        image = &In(popup, "Image Viewer");
+        return image->property("status").toInt() == 1 && image->implicitWidth() > 100
+               && image->implicitWidth() <= image->width() + 1;
+    }));
+    EXPECT_LT(image->implicitHeight(), photo.height() / 2);
+    ui.Screenshot("PicturePopup");
+
+    ui.Tap(*ui.FindAll("Close", &popup).last());
+    ASSERT_TRUE(WaitClosed(&popup));
+
+    auto& missing = Show(PicturePopup::Create(popups, folder.filePath("gone.jpg")));
+    ui.Tap(In(missing, "Close"));
+    EXPECT_TRUE(WaitClosed(&missing));
+}
+
+TEST_F(KitTest, UploadLogsDialogHandsOnTheExplanationAsTyped)
+{
+    auto& dialog = Show(UploadLogsDialog::Create(popups));
+    Recorder uploaded(dialog.UploadClicked);
+    QQuickItem& upload = In(dialog, "Upload");
+    EXPECT_FALSE(upload.isEnabled());
+
+    ui.Tap(In(dialog, "Upload Logs"));
+    ui.Type("   ");
+    EXPECT_FALSE(upload.isEnabled());
+    ui.Type("Tower B sync fails ");
+    EXPECT_TRUE(upload.isEnabled());
+    ui.Tap(upload);
+
+    ASSERT_TRUE(WaitClosed(&dialog));
+    ASSERT_EQ(uploaded.Calls.size(), 1);
+    EXPECT_EQ(std::get<0>(uploaded.Calls[0]).Explanation, "   Tower B sync fails ");
+}
+
+} // namespace Vontarel::Testing

@@ -1,0 +1,195 @@
+#include "Controls/Popups/EditDateDialog.h"
+#include "Controls/Popups/EditDialog.h"
+#include "Controls/Popups/EditDoubleDialog.h"
+#include "Controls/Popups/EditEditablePicklistDialog.h"
+#include "Converters/DueDates.h"
+#include "Core/Text.h"
+#include "KitFixture.h"
+
+namespace Vontarel::Testing {
+
+using namespace Controls;
+
+TEST_F(KitTest, TextEditorSavedUntouchedReportsTheTextAsHandedIn)
+{
+    for (const QString& original : {QString("Line one\r\nline\u00A0two"), QString(), QString("Pump 3")}) {
+        auto& dialog = Show(EditDialog::Create(popups, original, "Edit", "Note"));
+        Recorder saved(dialog.SaveClicked);
+        ui.Tap(In(dialog, "Save"));
+        ASSERT_TRUE(WaitClosed(&dialog));
+        ASSERT_EQ(saved.Calls.size(), 1);
+        const auto& [args] = saved.Calls[0];
+        EXPECT_TRUE(IsSameText(args.OldTextValue, original));
+        EXPECT_TRUE(IsSameText(args.NewTextValue, original)) << args.NewTextValue.toStdString();
+    }
+}
+
+TEST_F(KitTest, TextEditorReportsWhatWasTypedOrTheCancel)
+{
+    auto& dialog = Show(EditDialog::Create(popups, "Pump 3", "Edit", QString()));
+    Recorder saved(dialog.SaveClicked);
+    // Without a caption the editor is named after the title.
+    ui.Tap(In(dialog, "Edit"));
+    ui.Press(Qt::Key_End);
+    ui.Type(" east");
+    ui.Tap(In(dialog, "Save"));
+    ASSERT_TRUE(WaitClosed(&dialog));
+    ASSERT_EQ(saved.Calls.size(), 1);
+    EXPECT_EQ(std::get<0>(saved.Calls[0]).OldTextValue, "Pump 3");
+    EXPECT_EQ(std::get<0>(saved.Calls[0]).NewTextValue, "Pump 3 east");
+
+    auto& cancelled = Show(EditDialog::Create(popups, "Pump 3", "Edit", "Name"));
+    Recorder savedToo(cancelled.SaveClicked);
+    Recorder closed(cancelled.CloseClicked);
+    ui.Type("x");
+    ui.Tap(In(cancelled, "Close"));
+    ASSERT_TRUE(WaitClosed(&cancelled));
+    EXPECT_EQ(closed.Calls.size(), 1);
+    EXPECT_TRUE(savedToo.Calls.empty());
+}
+
+// Save reads the entry as it stands: an untouched or emptied entry keeps the opening number, and the entry refuses
+// what is not a number.
+TEST_F(KitTest, NumberEditorReportsTheEntryAsItStandsAtSave)
+{
+    struct Case
+    {
+        double Opening;
+        std::vector<Qt::Key> Keys;
+        QString Typed;
+        QString Shown;
+        double Saved;
+    };
+    const Case cases[] = {
+        {2.5, {}, "", "2.5", 2.5},
+        {12, {Qt::Key_End, Qt::Key_Backspace, Qt::Key_Backspace}, "", "", 12},
+        {12, {Qt::Key_End, Qt::Key_Backspace}, "", "1", 1},
+        {5, {Qt::Key_End, Qt::Key_Backspace}, "x7.25y", "7.25", 7.25},
+        {1, {Qt::Key_End, Qt::Key_Backspace}, "12,5", "125", 125},
+        {0.1, {}, "", "0.1", 0.1},
+    };
+    for (const auto& each : cases) {
+        auto& dialog = Show(EditDoubleDialog::Create(popups, each.Opening, "Edit", "Hours"));
+        Recorder saved(dialog.SaveClicked);
+        for (const auto key : each.Keys)
+            ui.Press(key);
+        ui.Type(each.Typed);
+        EXPECT_EQ(dialog.Text(), each.Shown);
+        ui.Tap(In(dialog, "Save"));
+        ASSERT_TRUE(WaitClosed(&dialog)) << each.Shown.toStdString();
+        ASSERT_EQ(saved.Calls.size(), 1);
+        EXPECT_EQ(std::get<0>(saved.Calls[0]).OldValue, each.Opening);
+        EXPECT_EQ(std::get<0>(saved.Calls[0]).NewValue, each.Saved) << each.Shown.toStdString();
+    }
+}
+
+TEST_F(KitTest, NumberEditorOffersNoSaveForTheStartOfANumber)
+{
+    auto& dialog = Show(EditDoubleDialog::Create(popups, 4, "Edit", "Hours"));
+    Recorder saved(dialog.SaveClicked);
+    ui.Press(Qt::Key_A, Qt::ControlModifier);
+    ui.Type("-");
+    QQuickItem& save = In(dialog, "Save");
+    EXPECT_FALSE(save.isEnabled());
+    dialog.save();
+    EXPECT_TRUE(saved.Calls.empty());
+    ui.Type("3");
+    ui.Press(Qt::Key_Return);
+    ASSERT_TRUE(WaitClosed(&dialog));
+    ASSERT_EQ(saved.Calls.size(), 1);
+    EXPECT_EQ(std::get<0>(saved.Calls[0]).NewValue, -3);
+}
+
+TEST_F(KitTest, DateEditorKeepsThePickedDayInTheProjectsZone)
+{
+    const QTimeZone newYork("America/New_York");
+    // The server's 00:00 UTC shows as the day before in New York; the calendar opens on that day.
+    const auto original = *Models::DateTime::Parse(u"2026-03-12T00:00:00.1234567Z");
+    struct Case
+    {
+        std::vector<QString> Taps;
+        Models::DateTime Saved;
+    };
+    const Case cases[] = {
+        {{}, original},
+        {{"Mar 11, 2026"}, original},
+        {{"Mar 20, 2026"}, Converters::StoredDay(QDate(2026, 3, 20), newYork)},
+        {{"Next Month", "Apr 2, 2026"}, *Models::DateTime::Parse(u"2026-04-02T04:00:00Z")},
+    };
+    for (const auto& each : cases) {
+        auto& dialog = Show(EditDateDialog::Create(popups, original, "Edit", "Due Date", newYork));
+        Recorder saved(dialog.SaveClicked);
+        EXPECT_EQ(dialog.Calendar()->Selected(), QDate(2026, 3, 11));
+        for (const auto& name : each.Taps)
+            ui.Tap(In(dialog, name));
+        ui.Tap(In(dialog, "Save"));
+        ASSERT_TRUE(WaitClosed(&dialog));
+        ASSERT_EQ(saved.Calls.size(), 1);
+        EXPECT_EQ(std::get<0>(saved.Calls[0]).OldDate, original);
+        EXPECT_EQ(std::get<0>(saved.Calls[0]).NewDate.ToString(), each.Saved.ToString());
+    }
+}
+
+TEST_F(KitTest, PickListOpensOnTheValueAndReportsItUntilAPick)
+{
+    const QStringList statuses{"Not Started", "In Progress", "Complete", "In Progress"};
+    struct Case
+    {
+        QString Opening;
+        int Selected;
+        QString Picked;
+        QString Saved;
+    };
+    const Case cases[] = {
+        {"In Progress", 1, "", "In Progress"},
+        {"in progress", -1, "", "in progress"},
+        {QString(), -1, "", QString()},
+        {"Not Started", 0, "Complete", "Complete"},
+    };
+    for (const auto& each : cases) {
+        auto& dialog = Show(EditPickListDialog::Create(popups, each.Opening, statuses, "Edit", "Status"));
+        Recorder saved(dialog.SaveClicked);
+        EXPECT_EQ(dialog.SelectedIndex(), each.Selected);
+        if (!each.Picked.isEmpty()) {
+            ui.Tap(In(dialog, "Status"));
+            ui.Tap(ui.Get(each.Picked));
+        }
+        ui.Tap(In(dialog, "Save"));
+        ASSERT_TRUE(WaitClosed(&dialog));
+        ASSERT_EQ(saved.Calls.size(), 1);
+        const auto& [args] = saved.Calls[0];
+        EXPECT_TRUE(IsSameText(args.OldValue, each.Opening));
+        EXPECT_TRUE(IsSameText(args.NewValue, each.Saved)) << args.NewValue.toStdString();
+        EXPECT_FALSE(args.IsNew);
+    }
+}
+
+TEST_F(KitTest, EditablePickListPrefersTheTypedValue)
+{
+    const QStringList priorities{"High", "Low"};
+    struct Case
+    {
+        QString Typed;
+        QString Saved;
+        bool IsNew;
+    };
+    const Case cases[] = {{"  Urgent ", "  Urgent ", true}, {"   ", "Low", false}, {"High", "High", true}};
+    for (const auto& each : cases) {
+        auto& dialog
+            = Show(EditEditablePicklistDialog::Create(popups, "High", priorities, "Edit", "Priority", "New Priority"));
+        Recorder saved(dialog.SaveClicked);
+        ui.Tap(In(dialog, "Priority"));
+        ui.Tap(ui.Get("Low"));
+        ui.Tap(In(dialog, "New Priority"));
+        ui.Type(each.Typed);
+        ui.Tap(In(dialog, "Save"));
+        ASSERT_TRUE(WaitClosed(&dialog));
+        ASSERT_EQ(saved.Calls.size(), 1);
+        const auto& [args] = saved.Calls[0];
+        EXPECT_EQ(args.OldValue, "High");
+        EXPECT_EQ(args.NewValue, each.Saved);
+        EXPECT_EQ(args.IsNew, each.IsNew);
+    }
+}
+
+} // namespace Vontarel::Testing
