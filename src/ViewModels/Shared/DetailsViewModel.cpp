@@ -1,0 +1,34 @@
+#include "ViewModels/Shared/DetailsViewModel.h"
+
+namespace Vontarel::ViewModels {
+
+DetailsViewModel::DetailsViewModel(ScreenContext screen, QObject* parent)
+    : ObservableObject(parent)
+    , _screen(screen)
+{
+    connect(&_screen.Prompt, &SignInPrompt::signedIn, this, &DetailsViewModel::rightsChanged);
+}
+
+void DetailsViewModel::edit(const QString& key)
+{
+    SafeFireAndForget([](QPointer<DetailsViewModel> self, QString key) -> Async<> {
+        if (self)
+            co_await self->EditAsync(std::move(key));
+    }(this, key));
+}
+
+void DetailsViewModel::Announce()
+{
+    emit recordChanged();
+    emit rightsChanged();
+}
+
+std::function<void()> DetailsViewModel::Announcer()
+{
+    return [self = QPointer<DetailsViewModel>(this)] {
+        if (self)
+            self->Announce();
+    };
+}
+
+} // namespace Vontarel::ViewModels

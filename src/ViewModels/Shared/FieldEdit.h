@@ -1,0 +1,190 @@
+#pragma once
+// The optimistic field edit of every details page. A field is a row of a table: its caption, its editor, the
+// value the editor opens on and how a chosen value is written into the record. Editing a field:
+//
+//  1. asks the user in the field's editor; a cancel, or a value equal to the one it opened on, ends here;
+//  2. writes the value into the shared record, so every holder sees it at once, and saves the record;
+//  3. on success announces the record, so every row shows what the save changed, the stamps that the client
+//     wrote (completion, last edit) as well;
+//  4. on a false result or an error puts back every own value the save changed and says the change was not
+//     saved; on not-authorised keeps the change, which the client has queued, unless it stored nothing, and
+//     reports the refusal once for the whole app.
+//
+// A value that writes nothing (an unknown type, a user who is not the project's) or leaves the record as it was
+// sends nothing.
+#include "Client/ApiNotAuthorizedException.h"
+#include "Logging/Logger.h"
+#include "Resx/AppResources.h"
+#include "ViewModels/Shared/OwnValues.h"
+#include "ViewModels/Shared/ScreenContext.h"
+
+#include <QPointer>
+
+#include <variant>
+
+namespace Vontarel::ViewModels {
+
+enum class EditorKind { Text, Number, Date, Pick };
+
+using FieldValue = std::variant<QString, double, Models::DateTime>;
+
+template <typename Record>
+struct EditableField
+{
+    /// The row's name: the page's accessible name of its value and the key of edit().
+    QString Key;
+    std::function<QString()> Caption;
+    EditorKind Editor = EditorKind::Text;
+    std::function<FieldValue(const Record&)> Current;
+    /// Writes a chosen value; false when there is nothing to write, and nothing is sent.
+    std::function<bool(Record&, const FieldValue&)> Write;
+    /// The pick list's items, built anew at each edit.
+    std::function<QStringList()> Choices = {};
+};
+
+/// Saves the record the way its client does: true when it was kept, on the server or queued on the device.
+template <typename Record>
+using SaveRecord = std::function<Async<bool>(std::shared_ptr<Record>)>;
+
+enum class EditOutcome {
+    Unchanged, ///< nothing to send
+    Saved,
+    Restored, ///< refused: the record is as before
+    Queued,   ///< not authorised, the change kept on the device
+};
+
+/// One text field of a record, as most rows are.
+template <typename Record>
+EditableField<Record> TextField(QString key, std::function<QString()> caption, QString Record::* member)
+{
+    return {std::move(key), caption, EditorKind::Text,
+            [member](const Record& record) { return FieldValue(record.*member); },
+            [member](Record& record, const FieldValue& value) {
+                record.*member = std::get<QString>(value);
+                return true;
+            }};
+}
+
+/// Asks the user for a new value of the field; none when the user cancelled or kept the opening value.
+template <typename Record>
+Async<std::optional<FieldValue>> AskFieldAsync(ScreenContext screen, EditableField<Record> field, FieldValue current)
+{
+    const QString title = Resx::AppResources::TitleEdit();
+    const QString caption = field.Caption();
+    switch (field.Editor) {
+    case EditorKind::Text: {
+        const auto answer = co_await screen.Dialogs.EditTextAsync(std::get<QString>(current), title, caption);
+        if (!answer || IsSameText(answer->OldTextValue, answer->NewTextValue))
+            co_return std::nullopt;
+        co_return FieldValue(answer->NewTextValue);
+    }
+    case EditorKind::Number: {
+        const auto answer = co_await screen.Dialogs.EditNumberAsync(std::get<double>(current), title, caption);
+        if (!answer || answer->OldValue == answer->NewValue)
+            co_return std::nullopt;
+        co_return FieldValue(answer->NewValue);
+    }
+    case EditorKind::Date: {
+        const auto answer = co_await screen.Dialogs.EditDateAsync(std::get<Models::DateTime>(current), title, caption,
+                                                                  screen.ProjectZone());
+        if (!answer || answer->OldDate == answer->NewDate)
+            co_return std::nullopt;
+        co_return FieldValue(answer->NewDate);
+    }
+    case EditorKind::Pick: {
+        const auto answer = co_await screen.Dialogs.PickAsync(
+            std::get<QString>(current), field.Choices ? field.Choices() : QStringList(), title, caption);
+        if (!answer || IsSameText(answer->OldValue, answer->NewValue))
+            co_return std::nullopt;
+        co_return FieldValue(answer->NewValue);
+    }
+    }
+    co_return std::nullopt;
+}
+
+/// Writes `value` into the record and saves it, as the header says. `announce` runs whenever the record shows
+/// something new: after a save, a put-back or a queued change. `failureLog` is the line logged for a failure.
+template <typename Record>
+Async<EditOutcome> SaveFieldAsync(ScreenContext screen, std::shared_ptr<Record> record, EditableField<Record> field,
+                                  FieldValue value, SaveRecord<Record> save, QString failureLog,
+                                  std::function<void()> announce)
+{
+    const Record before = *record;
+    if (!field.Write(*record, value) || SameOwnValues(before, *record)) {
+        CopyOwnValues(*record, before);
+        co_return EditOutcome::Unchanged;
+    }
+    announce();
+
+    bool kept = false;
+    std::optional<bool> refusedStoringNothing;
+    try {
+        kept = co_await save(record);
+    } catch (const Client::ApiNotAuthorizedException& refusal) {
+        refusedStoringNothing = refusal.StoredNothing();
+    } catch (const std::exception& failure) {
+        Logger::Error(failure, failureLog);
+    }
+    if (refusedStoringNothing) {
+        if (*refusedStoringNothing)
+            CopyOwnValues(*record, before);
+        announce();
+        co_await screen.Prompt.NotAuthorizedAsync();
+        co_return *refusedStoringNothing ? EditOutcome::Restored : EditOutcome::Queued;
+    }
+    if (kept) {
+        announce();
+        co_return EditOutcome::Saved;
+    }
+    // The stamps the client wrote on the way go back with the value.
+    CopyOwnValues(*record, before);
+    announce();
+    co_await screen.Dialogs.ShowMessageAsync(Resx::AppResources::ErrorChangeNotSaved(),
+                                             Resx::AppResources::TitleError());
+    co_return EditOutcome::Restored;
+}
+
+/// The fields of one record and how it is saved: what a details view model is made of.
+template <typename Record>
+struct FieldTable
+{
+    std::shared_ptr<Record> Item;
+    QList<EditableField<Record>> Fields;
+    SaveRecord<Record> Save;
+    QString FailureLog;
+
+    const EditableField<Record>* Find(const QString& key) const
+    {
+        for (const auto& field : Fields)
+            if (field.Key == key)
+                return &field;
+        return nullptr;
+    }
+
+    QStringList Keys() const
+    {
+        QStringList keys;
+        for (const auto& field : Fields)
+            keys.append(field.Key);
+        return keys;
+    }
+};
+
+/// Opens the field's editor and saves what the user chose; `mayEdit` is asked at the tap and again before the
+/// save, with whoever is signed in at that moment.
+template <typename Record>
+Async<EditOutcome> EditFieldAsync(ScreenContext screen, FieldTable<Record> table, QString key,
+                                  std::function<bool()> mayEdit, std::function<void()> announce)
+{
+    const auto* found = table.Find(key);
+    if (!found || !mayEdit())
+        co_return EditOutcome::Unchanged;
+    const EditableField<Record> field = *found;
+    const auto chosen = co_await AskFieldAsync(screen, field, field.Current(*table.Item));
+    if (!chosen || !mayEdit())
+        co_return EditOutcome::Unchanged;
+    co_return co_await SaveFieldAsync(screen, table.Item, field, *chosen, table.Save, table.FailureLog,
+                                      std::move(announce));
+}
+
+} // namespace Vontarel::ViewModels

@@ -1,0 +1,334 @@
+#include "ViewModels/Shared/ProjectRecords.h"
+
+#include "Messaging/MessageIds.h"
+#include "Messaging/Messages.h"
+#include "ViewModels/Shared/OwnValues.h"
+
+#include <QSet>
+#include <QTimer>
+
+namespace Vontarel::ViewModels {
+
+using namespace Models;
+using namespace Messaging;
+
+/// Where the records of one kind hang in the open project, and how they follow the announcements.
+template <typename Record>
+class Listing
+{
+public:
+    using Ptr = std::shared_ptr<Record>;
+    using Lists = QList<ChildList<Record>*>;
+
+    /// The lists a record with these link ids belongs in.
+    std::function<Lists(const Record&)> Places;
+    std::function<void(const Ptr&)> Added, Changed, Removed;
+    /// After a record took the server's id in place of `oldId`: what hangs under it follows.
+    std::function<void(Record&, int oldId)> Renamed = [](Record&, int) {};
+
+    /// Takes note of a record that already stands in `list`.
+    void Known(const Ptr& record, ChildList<Record>* list)
+    {
+        _placed[record.get()].append(list);
+        _byId.insert(record->Id, record);
+    }
+
+    void Place(const Ptr& record)
+    {
+        auto& placed = _placed[record.get()];
+        for (auto* list : Places(*record)) {
+            if (placed.contains(list))
+                continue;
+            if (!*list)
+                list->emplace();
+            (*list)->append(record);
+            placed.append(list);
+        }
+        _byId.insert(record->Id, record);
+    }
+
+    Ptr Find(int id) const { return _byId.value(id); }
+
+    void OnAdded(const Ptr& incoming, QObject* owner)
+    {
+        if (!incoming)
+            return;
+        if (auto old = std::exchange(_replaced, nullptr)) {
+            const int oldId = old->Id;
+            CopyOwnValues(*old, *incoming);
+            Renamed(*old, oldId);
+            Place(old);
+            Added(old);
+            return;
+        }
+        if (auto ours = Find(incoming->Id)) {
+            if (ours != incoming)
+                CopyOwnValues(*ours, *incoming);
+            Rehome(ours);
+            Changed(ours);
+            return;
+        }
+        Place(incoming);
+        Added(incoming);
+        Q_UNUSED(owner);
+    }
+
+    void OnUpdated(const Ptr& incoming)
+    {
+        const auto ours = incoming ? Find(incoming->Id) : nullptr;
+        if (!ours)
+            return;
+        if (ours != incoming)
+            CopyOwnValues(*ours, *incoming);
+        Rehome(ours);
+        Changed(ours);
+    }
+
+    void OnDeleted(int id, QObject* owner)
+    {
+        const auto ours = Find(id);
+        if (!ours)
+            return;
+        Unplace(ours);
+        // An addition in the same turn is this record again, under the server's id.
+        _replaced = ours;
+        QTimer::singleShot(0, owner, [this] { _replaced = nullptr; });
+        Removed(ours);
+    }
+
+private:
+    void Unplace(const Ptr& record)
+    {
+        for (auto* list : _placed.take(record.get()))
+            if (*list)
+                (*list)->removeAll(record);
+        if (_byId.value(record->Id) == record)
+            _byId.remove(record->Id);
+    }
+
+    void Rehome(const Ptr& record)
+    {
+        const auto wanted = Places(*record);
+        const auto placed = _placed.value(record.get());
+        if (QSet(wanted.begin(), wanted.end()) == QSet(placed.begin(), placed.end()))
+            return;
+        Unplace(record);
+        Place(record);
+    }
+
+    QHash<const Record*, Lists> _placed;
+    QHash<int, Ptr> _byId;
+    Ptr _replaced;
+};
+
+namespace {
+
+template <typename Record>
+QList<std::shared_ptr<Record>> Items(const ChildList<Record>& list)
+{
+    return list ? *list : QList<std::shared_ptr<Record>>();
+}
+
+/// Every system of the tree, each group visited once however the tree links back on itself.
+void CollectSystems(const ChildList<SystemGroup>& groups, QSet<const SystemGroup*>& seen,
+                    QList<std::shared_ptr<System>>& systems)
+{
+    for (const auto& group : Items(groups)) {
+        if (!group || seen.contains(group.get()))
+            continue;
+        seen.insert(group.get());
+        CollectSystems(group->Children, seen, systems);
+        for (const auto& system : Items(group->Systems))
+            if (system)
+                systems.append(system);
+    }
+}
+
+} // namespace
+
+ProjectRecords::ProjectRecords(std::shared_ptr<Models::Project> project, MessageHub& hub, QObject* parent)
+    : QObject(parent)
+    , _project(std::move(project))
+    , _tasks(std::make_unique<Listing<Task>>())
+    , _issues(std::make_unique<Listing<Issue>>())
+    , _files(std::make_unique<Listing<File>>())
+{
+    IndexTree();
+    Subscribe(hub);
+}
+
+ProjectRecords::~ProjectRecords() = default;
+
+void ProjectRecords::IndexTree()
+{
+    // An absent list is an empty one: the screens add to them.
+    if (!_project->Worklist)
+        _project->Worklist.emplace();
+    if (!_project->Issues)
+        _project->Issues.emplace();
+    if (!_project->IssuePriorities)
+        _project->IssuePriorities.emplace();
+    if (!_project->IssueCategories)
+        _project->IssueCategories.emplace();
+
+    QSet<const SystemGroup*> seen;
+    QList<std::shared_ptr<System>> systems;
+    CollectSystems(_project->Systems, seen, systems);
+    for (const auto& system : systems) {
+        _systems[system->Id].append(system);
+        system->Tasks.emplace();
+        system->Issues.emplace();
+        for (const auto& subSystem : Items(system->SubSystems)) {
+            if (!subSystem)
+                continue;
+            _subSystems[subSystem->Id].append(subSystem);
+            subSystem->Tasks.emplace();
+            subSystem->Issues.emplace();
+        }
+    }
+
+    _tasks->Places = [this](const Task& task) {
+        Listing<Task>::Lists lists{&_project->Worklist};
+        for (const auto& system : _systems.value(task.SystemId))
+            lists.append(&system->Tasks);
+        for (const auto& subSystem : _subSystems.value(task.SubSystemId))
+            lists.append(&subSystem->Tasks);
+        return lists;
+    };
+    _issues->Places = [this](const Issue& issue) {
+        Listing<Issue>::Lists lists{&_project->Issues};
+        for (const auto& system : _systems.value(issue.SystemId))
+            lists.append(&system->Issues);
+        for (const auto& subSystem : _subSystems.value(issue.SubSystemId))
+            lists.append(&subSystem->Issues);
+        if (const auto task = _tasks->Find(issue.TaskId))
+            lists.append(&task->Issues);
+        return lists;
+    };
+    _files->Places = [this](const File& file) {
+        Listing<File>::Lists lists;
+        for (const auto& system : _systems.value(file.SystemId))
+            lists.append(&system->Files);
+        for (const auto& subSystem : _subSystems.value(file.SubSystemId))
+            lists.append(&subSystem->Files);
+        if (const auto task = _tasks->Find(file.TaskId))
+            lists.append(&task->Files);
+        if (const auto issue = _issues->Find(file.IssueId))
+            lists.append(&issue->Files);
+        return lists;
+    };
+
+    for (const auto& task : Items(_project->Worklist)) {
+        task->Issues.emplace();
+        _tasks->Known(task, &_project->Worklist);
+        _tasks->Place(task);
+    }
+    for (const auto& issue : Items(_project->Issues)) {
+        _issues->Known(issue, &_project->Issues);
+        _issues->Place(issue);
+    }
+    const auto knowFiles = [this](ChildList<File>& files) {
+        for (const auto& file : Items(files))
+            if (file)
+                _files->Known(file, &files);
+    };
+    for (const auto& system : systems) {
+        knowFiles(system->Files);
+        for (const auto& subSystem : Items(system->SubSystems))
+            if (subSystem)
+                knowFiles(subSystem->Files);
+    }
+    for (const auto& task : Items(_project->Worklist))
+        knowFiles(task->Files);
+    for (const auto& issue : Items(_project->Issues))
+        knowFiles(issue->Files);
+
+    _tasks->Renamed = [](Task& task, int) {
+        for (const auto& issue : Items(task.Issues))
+            issue->TaskId = task.Id;
+        for (const auto& note : Items(task.Notes))
+            note->TaskId = task.Id;
+        for (const auto& file : Items(task.Files))
+            file->TaskId = task.Id;
+    };
+    _issues->Renamed = [](Issue& issue, int) {
+        for (const auto& note : Items(issue.Notes))
+            note->IssueId = issue.Id;
+        for (const auto& file : Items(issue.Files))
+            file->IssueId = issue.Id;
+    };
+}
+
+template <typename Record>
+void ProjectRecords::Follow(MessageHub& hub, Listing<Record>& listing, const QString& added, const QString& updated,
+                            const QString& deleted)
+{
+    using Ptr = std::shared_ptr<Record>;
+    hub.Subscribe<EntityAddedMessage, Ptr>(this, added,
+                                           [this, &listing](const Ptr& record) { listing.OnAdded(record, this); });
+    if (!updated.isEmpty())
+        hub.Subscribe<EntityUpdatedMessage, Ptr>(this, updated,
+                                                 [&listing](const Ptr& record) { listing.OnUpdated(record); });
+    hub.Subscribe<EntityDeletedMessage, int>(this, deleted,
+                                             [this, &listing](const int& id) { listing.OnDeleted(id, this); });
+}
+
+void ProjectRecords::Subscribe(MessageHub& hub)
+{
+    _tasks->Added = [this](const auto& task) { emit taskAdded(task); };
+    _tasks->Changed = [this](const auto& task) { emit taskChanged(task); };
+    _tasks->Removed = [this](const auto& task) { emit taskRemoved(task); };
+    _issues->Added = [this](const auto& issue) { emit issueAdded(issue); };
+    _issues->Changed = [this](const auto& issue) { emit issueChanged(issue); };
+    _issues->Removed = [this](const auto& issue) { emit issueRemoved(issue); };
+    _files->Added = [this](const auto& file) { emit fileAdded(file); };
+    _files->Changed = [](const auto&) {};
+    _files->Removed = [this](const auto& file) { emit fileRemoved(file); };
+
+    Follow(hub, *_tasks, MessageIds::TaskAdded, MessageIds::TaskUpdated, MessageIds::TaskDeleted);
+    Follow(hub, *_issues, MessageIds::IssueAdded, MessageIds::IssueUpdated, MessageIds::IssueDeleted);
+    Follow(hub, *_files, MessageIds::FileAdded, QString(), MessageIds::FileDeleted);
+
+    hub.Subscribe<EntityUpdatedMessage, std::shared_ptr<System>>(
+        this, MessageIds::SystemUpdated, [this](const std::shared_ptr<System>& incoming) {
+            if (!incoming)
+                return;
+            for (const auto& ours : _systems.value(incoming->Id)) {
+                if (ours != incoming)
+                    CopyOwnValues(*ours, *incoming);
+                emit systemChanged(ours);
+            }
+        });
+    hub.Subscribe<EntityUpdatedMessage, std::shared_ptr<SubSystem>>(
+        this, MessageIds::SubSystemUpdated, [this](const std::shared_ptr<SubSystem>& incoming) {
+            if (!incoming)
+                return;
+            for (const auto& ours : _subSystems.value(incoming->Id)) {
+                if (ours != incoming)
+                    CopyOwnValues(*ours, *incoming);
+                emit subSystemChanged(ours);
+            }
+        });
+}
+
+std::shared_ptr<System> ProjectRecords::FindSystem(int id) const
+{
+    return _systems.value(id).value(0);
+}
+
+std::shared_ptr<SubSystem> ProjectRecords::FindSubSystem(int id) const
+{
+    return _subSystems.value(id).value(0);
+}
+
+std::shared_ptr<Task> ProjectRecords::FindTask(int id) const
+{
+    return _tasks->Find(id);
+}
+
+std::shared_ptr<Issue> ProjectRecords::FindIssue(int id) const
+{
+    return _issues->Find(id);
+}
+
+} // namespace Vontarel::ViewModels

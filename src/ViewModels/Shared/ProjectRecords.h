@@ -1,0 +1,65 @@
+#pragma once
+// The owner of the open project's records. A downloaded project arrives as one tree with its work items and
+// issues in flat lists; the owner hangs each of them, the same shared object, under the systems and sub-systems it
+// belongs to, and from then on keeps every list in step with what the app announces: records added, changed and
+// deleted by the screens and by the synchronisation pass, whether or not a page that shows them is open. List
+// models follow its signals row by row.
+//
+// The pass announces a record it has created on the server as the deletion of the temporary id followed at once
+// by the addition of the server's copy. The owner takes that pair as one record that changed its id: whoever holds
+// the record, a page open on it say, carries on with the server's id and keeps its notes, files and tables.
+#include "Messaging/MessageHub.h"
+#include "Models/Records.h"
+
+#include <QHash>
+#include <QObject>
+
+#include <memory>
+
+namespace Vontarel::ViewModels {
+
+template <typename Record>
+class Listing;
+
+class ProjectRecords : public QObject
+{
+    Q_OBJECT
+
+public:
+    ProjectRecords(std::shared_ptr<Models::Project> project, Messaging::MessageHub& hub, QObject* parent = nullptr);
+    ~ProjectRecords() override;
+
+    const std::shared_ptr<Models::Project>& Project() const { return _project; }
+    std::shared_ptr<Models::System> FindSystem(int id) const;
+    std::shared_ptr<Models::SubSystem> FindSubSystem(int id) const;
+    std::shared_ptr<Models::Task> FindTask(int id) const;
+    std::shared_ptr<Models::Issue> FindIssue(int id) const;
+
+signals:
+    void taskAdded(std::shared_ptr<Models::Task> task);
+    void taskChanged(std::shared_ptr<Models::Task> task);
+    void taskRemoved(std::shared_ptr<Models::Task> task);
+    void issueAdded(std::shared_ptr<Models::Issue> issue);
+    void issueChanged(std::shared_ptr<Models::Issue> issue);
+    void issueRemoved(std::shared_ptr<Models::Issue> issue);
+    void fileAdded(std::shared_ptr<Models::File> file);
+    void fileRemoved(std::shared_ptr<Models::File> file);
+    void systemChanged(std::shared_ptr<Models::System> system);
+    void subSystemChanged(std::shared_ptr<Models::SubSystem> subSystem);
+
+private:
+    void IndexTree();
+    void Subscribe(Messaging::MessageHub& hub);
+    template <typename Record>
+    void Follow(Messaging::MessageHub& hub, Listing<Record>& listing, const QString& added, const QString& updated,
+                const QString& deleted);
+
+    std::shared_ptr<Models::Project> _project;
+    QHash<int, QList<std::shared_ptr<Models::System>>> _systems;
+    QHash<int, QList<std::shared_ptr<Models::SubSystem>>> _subSystems;
+    std::unique_ptr<Listing<Models::Task>> _tasks;
+    std::unique_ptr<Listing<Models::Issue>> _issues;
+    std::unique_ptr<Listing<Models::File>> _files;
+};
+
+} // namespace Vontarel::ViewModels

@@ -1,0 +1,127 @@
+#include "ViewModels/Systems/SubSystemDetailsViewModel.h"
+
+#include "Client/SubSystemsClient.h"
+#include "Converters/NumberText.h"
+#include "Converters/RoleConverters.h"
+#include "Messaging/MessageIds.h"
+#include "Messaging/Messages.h"
+#include "ViewModels/Shared/CommonFields.h"
+
+namespace Vontarel::ViewModels {
+
+using Resx::AppResources;
+
+SubSystemDetailsViewModel::SubSystemDetailsViewModel(ScreenContext screen, std::shared_ptr<ProjectRecords> project,
+                                                     std::shared_ptr<Models::SubSystem> subSystem, QObject* parent)
+    : DetailsViewModel(screen, parent)
+    , _project(std::move(project))
+{
+    const auto projectRecord = _project->Project();
+    const auto users
+        = [projectRecord] { return projectRecord->Users.value_or(QList<std::shared_ptr<Models::ApplicationUser>>()); };
+    const auto types = [projectRecord] {
+        return projectRecord->SubSystemTypes.value_or(QList<std::shared_ptr<Models::SubSystemType>>());
+    };
+    auto* client = &screen.Client;
+    _table = {
+        std::move(subSystem),
+        {
+            TextField<Models::SubSystem>("Name", &AppResources::LabelName, &Models::SubSystem::SubItemName),
+            LookupField<Models::SubSystem, Models::SubSystemType, int>(
+                "Type", &AppResources::LabelType, &Models::SubSystem::SubItemType, &Models::SubSystem::SubItemTypeId,
+                types, &Models::SubSystemType::SubSystemName, &Models::SubSystemType::Id),
+            TextField<Models::SubSystem>("Description", &AppResources::LabelDescription,
+                                         &Models::SubSystem::SubItemDescription),
+            StatusField<Models::SubSystem>("Status", &AppResources::LabelStatus, &Models::SubSystem::SubItemStatus),
+            LookupField<Models::SubSystem, Models::ApplicationUser, QString>(
+                "AssignedTo", &AppResources::LabelAssignedTo, &Models::SubSystem::AssignedToEmail,
+                &Models::SubSystem::AssignedToId, users, &Models::ApplicationUser::Email, &Models::ApplicationUser::Id),
+            DateField<Models::SubSystem>("DueBy", &AppResources::LabelDueDate, &Models::SubSystem::DueBy),
+            NumberField<Models::SubSystem>("Hours", &AppResources::LabelHours, &Models::SubSystem::Hours),
+            TextField<Models::SubSystem>("AreaServed", &AppResources::LabelAreaServed, &Models::SubSystem::AreaServed),
+            TextField<Models::SubSystem>("Location", &AppResources::LabelLocation, &Models::SubSystem::Location),
+            TextField<Models::SubSystem>("Association", &AppResources::LabelAssociation,
+                                         &Models::SubSystem::Association),
+            TextField<Models::SubSystem>("Manufacturer", &AppResources::LabelManufacturer,
+                                         &Models::SubSystem::Manufacturer),
+            TextField<Models::SubSystem>("ModelNumber", &AppResources::LabelModelNumber,
+                                         &Models::SubSystem::ModelNumber),
+            TextField<Models::SubSystem>("SerialNumber", &AppResources::LabelSerialNumber,
+                                         &Models::SubSystem::SerialNumber),
+        },
+        [client](std::shared_ptr<Models::SubSystem> record) { return client->SubSystems().UpdateAsync(record, false); },
+        "There was an error updating the SubSystem."};
+    connect(_project.get(), &ProjectRecords::subSystemChanged, this,
+            [this](const std::shared_ptr<Models::SubSystem>& changed) {
+                if (changed == SubSystem())
+                    emit recordChanged();
+            });
+    Logger::Info("Subitem detail page loaded for subitem {0}.", SubSystem()->Id);
+}
+
+QString SubSystemDetailsViewModel::Title() const
+{
+    return AppResources::TitleOverview();
+}
+
+QString SubSystemDetailsViewModel::Status() const
+{
+    return SplitCamelCase(GetDescription(SubSystem()->SubItemStatus));
+}
+
+QString SubSystemDetailsViewModel::DueBy() const
+{
+    return _screen.Dates.ShortFormatedDateTime(SubSystem()->DueBy);
+}
+
+QString SubSystemDetailsViewModel::Hours() const
+{
+    return Converters::FormatNumber(SubSystem()->Hours);
+}
+
+QString SubSystemDetailsViewModel::DateCreated() const
+{
+    return GeneralDateTime(SubSystem()->CreatedDate, _screen.ProjectZone());
+}
+
+QString SubSystemDetailsViewModel::DateCompleted() const
+{
+    return GeneralDateTime(SubSystem()->DateCompleted, _screen.ProjectZone());
+}
+
+bool SubSystemDetailsViewModel::CanEdit() const
+{
+    return _screen.SignIn.GetUserInfo() && Converters::GuestRolesToVisibility(_screen.Role());
+}
+
+Async<EditOutcome> SubSystemDetailsViewModel::EditAsync(QString key)
+{
+    const QPointer<SubSystemDetailsViewModel> self(this);
+    const auto outcome = co_await EditFieldAsync(
+        _screen, _table, std::move(key), [self] { return self && self->CanEdit(); }, Announcer());
+    if (self)
+        self->Saved(outcome);
+    co_return outcome;
+}
+
+Async<EditOutcome> SubSystemDetailsViewModel::SetAsync(QString key, FieldValue value)
+{
+    const QPointer<SubSystemDetailsViewModel> self(this);
+    const auto* field = _table.Find(key);
+    if (!field || !CanEdit())
+        co_return EditOutcome::Unchanged;
+    const auto outcome = co_await SaveFieldAsync(_screen, _table.Item, *field, std::move(value), _table.Save,
+                                                 _table.FailureLog, Announcer());
+    if (self)
+        self->Saved(outcome);
+    co_return outcome;
+}
+
+void SubSystemDetailsViewModel::Saved(EditOutcome outcome)
+{
+    if (outcome == EditOutcome::Saved || outcome == EditOutcome::Queued)
+        _screen.Hub.Send<Messaging::EntityUpdatedMessage, std::shared_ptr<Models::SubSystem>>(
+            Messaging::MessageIds::SubSystemUpdated, SubSystem());
+}
+
+} // namespace Vontarel::ViewModels

@@ -1,0 +1,169 @@
+#include "ViewModels/Systems/SystemDetailsViewModel.h"
+
+#include "Client/SystemsClient.h"
+#include "Converters/NumberText.h"
+#include "Converters/RoleConverters.h"
+#include "Messaging/MessageIds.h"
+#include "Messaging/Messages.h"
+#include "ViewModels/Shared/CommonFields.h"
+
+namespace Vontarel::ViewModels {
+
+using Resx::AppResources;
+
+SystemDetailsViewModel::SystemDetailsViewModel(ScreenContext screen, std::shared_ptr<ProjectRecords> project,
+                                               std::shared_ptr<Models::System> system, QObject* parent)
+    : DetailsViewModel(screen, parent)
+    , _project(std::move(project))
+{
+    const auto projectRecord = _project->Project();
+    const auto users
+        = [projectRecord] { return projectRecord->Users.value_or(QList<std::shared_ptr<Models::ApplicationUser>>()); };
+    const auto types
+        = [projectRecord] { return projectRecord->SystemTypes.value_or(QList<std::shared_ptr<Models::SystemType>>()); };
+    auto* client = &screen.Client;
+    _table = {
+        std::move(system),
+        {
+            TextField<Models::System>("Name", &AppResources::LabelName, &Models::System::SystemName),
+            LookupField<Models::System, Models::SystemType, int>(
+                "Type", &AppResources::LabelType, &Models::System::SystemType, &Models::System::SystemTypeId, types,
+                &Models::SystemType::SystemTypeName, &Models::SystemType::Id),
+            StatusField<Models::System>("Status", &AppResources::LabelStatus, &Models::System::SystemStatus),
+            LookupField<Models::System, Models::ApplicationUser, QString>(
+                "AssignedTo", &AppResources::LabelAssignedTo, &Models::System::AssignedToEmail,
+                &Models::System::AssignedToId, users, &Models::ApplicationUser::Email, &Models::ApplicationUser::Id),
+            DateField<Models::System>("DueBy", &AppResources::LabelDueDate, &Models::System::DueBy),
+            NumberField<Models::System>("Hours", &AppResources::LabelHours, &Models::System::Hours),
+            TextField<Models::System>("AreaServed", &AppResources::LabelAreaServed, &Models::System::AreaServed),
+            TextField<Models::System>("Location", &AppResources::LabelLocation, &Models::System::Location),
+            TextField<Models::System>("Association", &AppResources::LabelAssociation, &Models::System::Association),
+            TextField<Models::System>("Manufacturer", &AppResources::LabelManufacturer, &Models::System::Manufacturer),
+            TextField<Models::System>("ModelNumber", &AppResources::LabelModelNumber, &Models::System::ModelNumber),
+            TextField<Models::System>("SerialNumber", &AppResources::LabelSerialNumber, &Models::System::SerialNumber),
+        },
+        [client](std::shared_ptr<Models::System> record) { return client->Systems().UpdateAsync(record, false); },
+        "There was an error updating the System."};
+    connect(_project.get(), &ProjectRecords::systemChanged, this,
+            [this](const std::shared_ptr<Models::System>& changed) {
+                if (changed == System())
+                    emit recordChanged();
+            });
+    Logger::Info("System detail page loaded for system {0}.", System()->Id);
+}
+
+QString SystemDetailsViewModel::Title() const
+{
+    return AppResources::TitleOverview();
+}
+
+QString SystemDetailsViewModel::Status() const
+{
+    return SplitCamelCase(GetDescription(System()->SystemStatus));
+}
+
+QString SystemDetailsViewModel::DueBy() const
+{
+    return _screen.Dates.ShortFormatedDateTime(System()->DueBy);
+}
+
+QString SystemDetailsViewModel::Hours() const
+{
+    return Converters::FormatNumber(System()->Hours);
+}
+
+QString SystemDetailsViewModel::DateCreated() const
+{
+    return GeneralDateTime(System()->CreatedDate, _screen.ProjectZone());
+}
+
+QString SystemDetailsViewModel::DateCompleted() const
+{
+    return GeneralDateTime(System()->DateCompleted, _screen.ProjectZone());
+}
+
+bool SystemDetailsViewModel::ShowCustomProperties() const
+{
+    return _project->Project()->CustomSystemProperties;
+}
+
+QVariantList SystemDetailsViewModel::SystemProperties() const
+{
+    QVariantList rows;
+    for (const auto& property : System()->SystemProperties.value_or(QList<std::shared_ptr<Models::SystemProperty>>()))
+        if (property)
+            rows.append(QVariantMap{
+                {"id", property->Id}, {"name", property->PropertyName}, {"value", property->PropertyValue}});
+    return rows;
+}
+
+bool SystemDetailsViewModel::CanEdit() const
+{
+    return _screen.SignIn.GetUserInfo() && Converters::GuestRolesToVisibility(_screen.Role());
+}
+
+Async<EditOutcome> SystemDetailsViewModel::EditAsync(QString key)
+{
+    const QPointer<SystemDetailsViewModel> self(this);
+    const auto outcome = co_await EditFieldAsync(
+        _screen, _table, std::move(key), [self] { return self && self->CanEdit(); }, Announcer());
+    if (self)
+        self->Saved(outcome);
+    co_return outcome;
+}
+
+Async<EditOutcome> SystemDetailsViewModel::SetAsync(QString key, FieldValue value)
+{
+    const QPointer<SystemDetailsViewModel> self(this);
+    const auto* field = _table.Find(key);
+    if (!field || !CanEdit())
+        co_return EditOutcome::Unchanged;
+    const auto outcome = co_await SaveFieldAsync(_screen, _table.Item, *field, std::move(value), _table.Save,
+                                                 _table.FailureLog, Announcer());
+    if (self)
+        self->Saved(outcome);
+    co_return outcome;
+}
+
+void SystemDetailsViewModel::Saved(EditOutcome outcome)
+{
+    // The tab page's title and the tree follow the system's name from here.
+    if (outcome == EditOutcome::Saved || outcome == EditOutcome::Queued)
+        _screen.Hub.Send<Messaging::EntityUpdatedMessage, std::shared_ptr<Models::System>>(
+            Messaging::MessageIds::SystemUpdated, System());
+}
+
+void SystemDetailsViewModel::editProperty(int id)
+{
+    SafeFireAndForget([](QPointer<SystemDetailsViewModel> self, int id) -> Async<> {
+        if (self)
+            co_await self->EditPropertyAsync(id);
+    }(this, id));
+}
+
+Async<EditOutcome> SystemDetailsViewModel::EditPropertyAsync(int id)
+{
+    std::shared_ptr<Models::SystemProperty> property;
+    for (const auto& candidate : System()->SystemProperties.value_or(QList<std::shared_ptr<Models::SystemProperty>>()))
+        if (candidate && candidate->Id == id) {
+            property = candidate;
+            break;
+        }
+    if (!property)
+        co_return EditOutcome::Unchanged;
+    auto* client = &_screen.Client;
+    FieldTable<Models::SystemProperty> table{property,
+                                             {// The caption is the property's own name.
+                                              TextField<Models::SystemProperty>(
+                                                  "PropertyValue", [name = property->PropertyName] { return name; },
+                                                  &Models::SystemProperty::PropertyValue)},
+                                             [client](std::shared_ptr<Models::SystemProperty> record) {
+                                                 return client->Systems().UpdatePropertyAsync(record, false);
+                                             },
+                                             "There was an error updating the system property"};
+    const QPointer<SystemDetailsViewModel> self(this);
+    co_return co_await EditFieldAsync(
+        _screen, table, "PropertyValue", [self] { return self && self->CanEdit(); }, Announcer());
+}
+
+} // namespace Vontarel::ViewModels

@@ -1,0 +1,180 @@
+#include "ProjectsFixture.h"
+
+#include "Client/CompaniesClient.h"
+#include "Client/ProjectsClient.h"
+#include "Client/UsersClient.h"
+
+#include <QJsonObject>
+
+namespace Vontarel::Testing {
+
+namespace {
+
+class CountedBusy : public ViewModels::IBusy
+{
+public:
+    explicit CountedBusy(int& open)
+        : _open(open)
+    {
+        ++_open;
+    }
+    ~CountedBusy() override { --_open; }
+
+private:
+    int& _open;
+};
+
+/// The store's offline prompt, answered at once.
+class QuietPrompt : public App::IOfflinePrompt
+{
+public:
+    Async<bool> ShowAsync() override { co_return false; }
+};
+
+} // namespace
+
+std::unique_ptr<ViewModels::IBusy> ScriptedDialogs::ShowBusy(const QString&, const QString&)
+{
+    return std::make_unique<CountedBusy>(BusyOpen);
+}
+
+Async<> ScriptedDialogs::ShowMessageAsync(QString message, QString, std::function<void()> closed)
+{
+    Messages.append(message);
+    if (closed)
+        closed();
+    co_return;
+}
+
+std::optional<std::any> ScriptedDialogs::Next(const QString& label)
+{
+    Editors.append(label);
+    if (Answers.empty())
+        return std::nullopt;
+    auto answer = std::move(Answers.front());
+    Answers.pop_front();
+    return answer(std::any());
+}
+
+Async<std::optional<Controls::TextChangedEventArgs>> ScriptedDialogs::EditTextAsync(QString text, QString,
+                                                                                    QString label)
+{
+    const auto answer = Next(label);
+    if (!answer)
+        co_return std::nullopt;
+    co_return Controls::TextChangedEventArgs{text, std::any_cast<QString>(*answer)};
+}
+
+Async<std::optional<Controls::DoubleChangedEventArgs>> ScriptedDialogs::EditNumberAsync(double value, QString,
+                                                                                        QString label)
+{
+    const auto answer = Next(label);
+    if (!answer)
+        co_return std::nullopt;
+    co_return Controls::DoubleChangedEventArgs{value, std::any_cast<double>(*answer)};
+}
+
+Async<std::optional<Controls::DateChangedEventArgs>> ScriptedDialogs::EditDateAsync(Models::DateTime date, QString,
+                                                                                    QString label, QTimeZone)
+{
+    const auto answer = Next(label);
+    if (!answer)
+        co_return std::nullopt;
+    co_return Controls::DateChangedEventArgs{date, std::any_cast<Models::DateTime>(*answer)};
+}
+
+Async<std::optional<Controls::PicklistChangedEventArgs>> ScriptedDialogs::PickAsync(QString value, QStringList items,
+                                                                                    QString, QString label)
+{
+    const auto answer = Next(label);
+    if (!answer)
+        co_return std::nullopt;
+    const QString picked = std::any_cast<QString>(*answer);
+    EXPECT_TRUE(items.contains(picked)) << picked.toStdString();
+    co_return Controls::PicklistChangedEventArgs{value, picked, false};
+}
+
+ProjectsTest::ProjectsTest(const QString& email)
+{
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    Build();
+    SignIn(email);
+}
+
+ProjectsTest::~ProjectsTest() = default;
+
+void ProjectsTest::Build()
+{
+    records.reset();
+    prompt.reset();
+    context.reset();
+    auto configuration = std::make_unique<Client::DebugClientConfiguration>();
+    configuration->SetApiEndpoint(server.Url());
+    configuration->SetIdentityEndpoint(server.Url());
+    configuration->SetClientSecret(server.ClientSecret());
+    context = std::make_unique<App::AppContext>(
+        App::PlatformParts{nullptr, std::make_unique<QuietPrompt>(), std::move(configuration)});
+    Await(context->SignIn().LoadAsync());
+    context->SignIn().RestoreSignIn();
+    prompt = std::make_unique<ViewModels::SignInPrompt>(dialogs, navigator);
+}
+
+void ProjectsTest::SignIn(const QString& email)
+{
+    auto& facade = context->Facade();
+    Await(facade.Login({email, server.Password()}));
+    Await(context->SignIn().StoreAuthTokenAsync(context->Tokens().GetToken()));
+    const auto user = Await(facade.Users().GetUserInfoAsync());
+    ASSERT_TRUE(user);
+    context->SignIn().StoreUserInfo(user);
+    facade.SetCurrentUser(user);
+}
+
+void ProjectsTest::Open()
+{
+    auto& projects = context->Facade().Projects();
+    const auto list = Await(projects.GetProjectListAsync());
+    ASSERT_FALSE(list.isEmpty());
+    projectId = list.first()->Id;
+    const auto project = Await(projects.GetProjectAsync(projectId));
+    ASSERT_TRUE(project);
+    Await(projects.StoreForLocalUseAsync(project));
+    context->Project().SetProjectId(projectId);
+    records = std::make_shared<ViewModels::ProjectRecords>(project, context->Hub());
+}
+
+void ProjectsTest::Restart()
+{
+    Build();
+    context->Project().SetProjectId(projectId);
+    const auto project = Await(context->Facade().Projects().GetLocalProjectAsync(projectId));
+    ASSERT_TRUE(project);
+    records = std::make_shared<ViewModels::ProjectRecords>(project, context->Hub());
+}
+
+ViewModels::ScreenContext ProjectsTest::Screen()
+{
+    return {context->Facade(),
+            context->Store(),
+            context->SignIn(),
+            context->Project(),
+            context->Dates(),
+            context->Hub(),
+            dialogs,
+            navigator,
+            *prompt};
+}
+
+QJsonArray ProjectsTest::Requests(const QString& method, const QString& part) const
+{
+    QJsonArray found;
+    for (const auto request : server.Requests()) {
+        const auto object = request.toObject();
+        if (object["method"].toString() == method && (part.isEmpty() || object["path"].toString().endsWith(part)))
+            found.append(object);
+    }
+    return found;
+}
+
+} // namespace Vontarel::Testing

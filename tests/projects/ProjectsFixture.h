@@ -1,0 +1,98 @@
+#pragma once
+#include "App/AppContext.h"
+#include "ViewModels/Shared/ProjectRecords.h"
+#include "ViewModels/Shared/ScreenContext.h"
+#include "support/Await.h"
+#include "support/DevServer.h"
+#include "support/TestLog.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <deque>
+
+namespace Vontarel::Testing {
+
+/// The user, as a test scripts them: each editor takes the next answer, or cancels when none is left.
+class ScriptedDialogs : public ViewModels::IDialogs
+{
+public:
+    std::deque<std::function<std::any(const std::any& opening)>> Answers;
+    QStringList Messages;
+    QStringList Editors; ///< the captions of the editors opened
+    int BusyOpen = 0;
+
+    /// The next editor saves `value`, whatever it opened on.
+    template <typename Value>
+    void Answer(Value value)
+    {
+        Answers.push_back([value](const std::any&) { return std::any(value); });
+    }
+
+    std::unique_ptr<ViewModels::IBusy> ShowBusy(const QString& title, const QString& label) override;
+    Async<> ShowMessageAsync(QString message, QString title, std::function<void()> closed) override;
+    Async<std::optional<Controls::TextChangedEventArgs>> EditTextAsync(QString text, QString title,
+                                                                       QString label) override;
+    Async<std::optional<Controls::DoubleChangedEventArgs>> EditNumberAsync(double value, QString title,
+                                                                           QString label) override;
+    Async<std::optional<Controls::DateChangedEventArgs>> EditDateAsync(Models::DateTime date, QString title,
+                                                                       QString label, QTimeZone zone) override;
+    Async<std::optional<Controls::PicklistChangedEventArgs>> PickAsync(QString value, QStringList items, QString title,
+                                                                       QString label) override;
+
+private:
+    std::optional<std::any> Next(const QString& label);
+};
+
+class RecordingNavigator : public ViewModels::INavigator
+{
+public:
+    int LoginPages = 0;
+    QList<std::shared_ptr<ViewModels::ProjectRecords>> Opened;
+    Async<> ShowLoginAsync() override
+    {
+        ++LoginPages;
+        co_return;
+    }
+    Async<> OpenProjectAsync(std::shared_ptr<ViewModels::ProjectRecords> project,
+                             std::unique_ptr<ViewModels::IBusy>) override
+    {
+        Opened.append(project);
+        co_return;
+    }
+    void OpenSystem(std::shared_ptr<ViewModels::ProjectRecords>, std::shared_ptr<Models::System>) override {}
+    void OpenSubSystem(std::shared_ptr<ViewModels::ProjectRecords>, std::shared_ptr<Models::SubSystem>) override {}
+};
+
+/// The real app's services on folders of their own, signed in to the development server, with the demo project
+/// downloaded and stored as the project list does.
+class ProjectsTest : public testing::Test
+{
+protected:
+    explicit ProjectsTest(const QString& email = "sam.okafor@northbridge.example");
+    ~ProjectsTest() override;
+
+    void SignIn(const QString& email);
+    /// Downloads the first listed project, stores it and opens its records.
+    void Open();
+    /// Everything anew on the same folders, as after a restart, then the stored project opened.
+    void Restart();
+    ViewModels::ScreenContext Screen();
+    QJsonArray Requests(const QString& method, const QString& part) const;
+
+    TestLog log;
+    QTemporaryDir home;
+    DevServer server;
+    std::unique_ptr<App::AppContext> context;
+    ScriptedDialogs dialogs;
+    RecordingNavigator navigator;
+    std::unique_ptr<ViewModels::SignInPrompt> prompt;
+    std::shared_ptr<ViewModels::ProjectRecords> records;
+    int projectId = 0;
+
+private:
+    void Build();
+};
+
+} // namespace Vontarel::Testing
