@@ -59,6 +59,7 @@ Shell::Shell(ShellOptions options)
     : _context(MakeContext(options, _prompt))
     , _window(std::make_unique<QQuickWindow>())
 {
+    QCoreApplication::setApplicationVersion(QStringLiteral(VONTAREL_VERSION));
     Controls::InitializeKit(_engine);
     _window->setTitle(AppResources::Vontarel());
     _window->setIcon(QIcon(QStringLiteral(":/qt/qml/Vontarel/Controls/Assets/Logo.svg")));

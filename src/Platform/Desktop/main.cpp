@@ -33,7 +33,6 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("vontarel-mirel"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vontarel"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(VONTAREL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("vontarel-mirel"));
 
     const QString logs = App::Folders::Data() + "/logs";
@@ -50,7 +49,7 @@ int main(int argc, char** argv)
         }))
         return 0;
     LogService::Initialize(logs);
-    Logger::Info("Vontarel {0} starts.", QGuiApplication::applicationVersion());
+    Logger::Info("Vontarel starts.");
 
     Desktop::ShellOptions options;
     options.Configuration = std::move(configuration);

@@ -18,6 +18,8 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.MenuItem
     Accessible.name: name
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     background: Rectangle {
         color: row.down || row.visualFocus ? Theme.listViewSelectedItemBackgroundColor : Theme.transparent

@@ -30,7 +30,8 @@ QPoint Centre(const QQuickItem& item)
 
 UiDriver::UiDriver(QSize size)
     : _engine(std::make_unique<QQmlEngine>())
-    , _window(std::make_unique<QQuickWindow>())
+    , _ownWindow(std::make_unique<QQuickWindow>())
+    , _window(_ownWindow.get())
     , _touch(QTest::createTouchDevice())
 {
     Controls::InitializeKit(*_engine);
@@ -46,13 +47,21 @@ UiDriver::UiDriver(QSize size)
                          [item, this] { item->setHeight(_window->contentItem()->height()); });
     }
     _window->show();
-    if (!QTest::qWaitForWindowExposed(_window.get()))
+    if (!QTest::qWaitForWindowExposed(_window))
         throw Error("The test window does not show.");
+}
+
+UiDriver::UiDriver(QQuickWindow& window)
+    : _window(&window)
+    , _touch(QTest::createTouchDevice())
+{
+    if (!QTest::qWaitForWindowExposed(_window))
+        throw Error("The app's window does not show.");
 }
 
 UiDriver::~UiDriver()
 {
-    _window.reset();
+    _ownWindow.reset();
     _engine.reset();
 }
 
@@ -124,8 +133,8 @@ QQuickItem& UiDriver::Get(const QString& name, QQuickItem* within)
 void UiDriver::Settle()
 {
     QTest::qWait(0);
-    if (QQuickTest::qIsPolishScheduled(_window.get()))
-        QQuickTest::qWaitForPolish(_window.get());
+    if (QQuickTest::qIsPolishScheduled(_window))
+        QQuickTest::qWaitForPolish(_window);
 }
 
 void UiDriver::Tap(QQuickItem& item)
@@ -136,28 +145,28 @@ void UiDriver::Tap(QQuickItem& item)
 
 void UiDriver::TapAt(QPointF point)
 {
-    QTest::touchEvent(_window.get(), _touch).press(0, point.toPoint(), _window.get());
-    QTest::touchEvent(_window.get(), _touch).release(0, point.toPoint(), _window.get());
+    QTest::touchEvent(_window, _touch).press(0, point.toPoint(), _window);
+    QTest::touchEvent(_window, _touch).release(0, point.toPoint(), _window);
     Settle();
 }
 
 void UiDriver::Click(QQuickItem& item)
 {
     Settle();
-    QTest::mouseClick(_window.get(), Qt::LeftButton, Qt::NoModifier, Centre(item));
+    QTest::mouseClick(_window, Qt::LeftButton, Qt::NoModifier, Centre(item));
     Settle();
 }
 
 void UiDriver::Type(const QString& text)
 {
     for (const QChar letter : text)
-        QTest::keyClick(_window.get(), letter.toLatin1());
+        QTest::keyClick(_window, letter.toLatin1());
     Settle();
 }
 
 void UiDriver::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(_window.get(), key, modifiers);
+    QTest::keyClick(_window, key, modifiers);
     Settle();
 }
 

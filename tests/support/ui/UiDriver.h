@@ -21,6 +21,8 @@ class UiDriver
 {
 public:
     explicit UiDriver(QSize size = {1280, 800});
+    /// Drives a window that someone else made and owns, such as the app's; it has no page or layer of its own.
+    explicit UiDriver(QQuickWindow& window);
     ~UiDriver();
     UiDriver(const UiDriver&) = delete;
     UiDriver& operator=(const UiDriver&) = delete;
@@ -65,7 +67,8 @@ public:
 
 private:
     std::unique_ptr<QQmlEngine> _engine;
-    std::unique_ptr<QQuickWindow> _window;
+    std::unique_ptr<QQuickWindow> _ownWindow;
+    QQuickWindow* _window = nullptr;
     QQuickItem* _page = nullptr;
     QQuickItem* _layer = nullptr;
     QPointingDevice* _touch = nullptr;
