@@ -1,6 +1,5 @@
-#include "ShellFixture.h"
-
 #include "App/ICameraService.h"
+#include "ShellFixture.h"
 
 namespace Vontarel::Testing {
 namespace {

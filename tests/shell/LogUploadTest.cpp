@@ -1,5 +1,4 @@
 #include "ShellFixture.h"
-
 #include "support/TestLog.h"
 
 #include <QProcess>

@@ -1,6 +1,5 @@
-#include "ShellFixture.h"
-
 #include "Core/Text.h"
+#include "ShellFixture.h"
 #include "ViewModels/Shell/MainMenuViewModel.h"
 
 namespace Vontarel::Testing {

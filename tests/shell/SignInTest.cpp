@@ -1,6 +1,5 @@
-#include "ShellFixture.h"
-
 #include "Client/ITokenProvider.h"
+#include "ShellFixture.h"
 
 namespace Vontarel::Testing {
 namespace {

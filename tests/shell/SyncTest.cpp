@@ -1,6 +1,5 @@
-#include "ShellFixture.h"
-
 #include "Core/Text.h"
+#include "ShellFixture.h"
 
 using namespace std::chrono_literals;
 

@@ -19,9 +19,9 @@ Async<bool> PopupOfflinePrompt::ShowAsync()
     if (!popups)
         co_return true;
     auto answer = std::make_shared<bool>(true);
-    QPointer<Controls::ConfirmationDialog> dialog = Controls::ConfirmationDialog::Create(
-        *popups, AppResources::TitleInfo(), AppResources::ErrorAddingToServer(), AppResources::ButtonYes(),
-        AppResources::ButtonNo());
+    QPointer<Controls::ConfirmationDialog> dialog
+        = Controls::ConfirmationDialog::Create(*popups, AppResources::TitleInfo(), AppResources::ErrorAddingToServer(),
+                                               AppResources::ButtonYes(), AppResources::ButtonNo());
     dialog->NegativeClicked.Subscribe(popups, [answer] { *answer = false; });
     co_await popups->Push(dialog);
     // A future resolves once however often the stack signals before this resumes.

@@ -60,7 +60,8 @@ Async<bool> LoginViewModel::SignInAsync()
             co_await signIn.StoreAuthTokenAsync(tokens.GetToken());
             signIn.StoreUserInfo(user);
             client.SetCurrentUser(user);
-            signIn.StoreUserAccountCompanies(co_await client.Companies().GetAccountCompaniesAsync(user->CompanyModelId));
+            signIn.StoreUserAccountCompanies(
+                co_await client.Companies().GetAccountCompaniesAsync(user->CompanyModelId));
             signedIn = true;
         }
     } catch (const std::exception& failure) {

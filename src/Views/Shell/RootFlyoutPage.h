@@ -43,7 +43,11 @@ public:
     QQuickItem* TitleSlot() const { return _titleSlot; }
     void SetTitleSlot(QQuickItem* slot);
     QQuickItem* Menu() const { return _menu; }
-    void SetMenu(QQuickItem* menu) { _menu = menu; emit layersChanged(); }
+    void SetMenu(QQuickItem* menu)
+    {
+        _menu = menu;
+        emit layersChanged();
+    }
     bool HasNavigationBar() const { return _titleView != nullptr; }
     /// Whether the menu is open.
     bool IsPresented() const { return _isPresented; }
