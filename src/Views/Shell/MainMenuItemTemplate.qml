@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vontarel.Controls
-import Vontarel.Helpers
 import Vontarel.Themes
 
 // One entry of the main menu: its glyph and its name, the whole row a button.
