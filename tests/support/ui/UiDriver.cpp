@@ -26,12 +26,19 @@ QPoint Centre(const QQuickItem& item)
     return item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint();
 }
 
+/// Qt keeps every registered input device until the process ends, so one serves all the drivers of a run.
+QPointingDevice* TouchScreen()
+{
+    static QPointingDevice* const device = QTest::createTouchDevice();
+    return device;
+}
+
 } // namespace
 
 UiDriver::UiDriver(QSize size)
     : _engine(std::make_unique<QQmlEngine>())
     , _window(std::make_unique<QQuickWindow>())
-    , _touch(QTest::createTouchDevice())
+    , _touch(TouchScreen())
 {
     Controls::InitializeKit(*_engine);
     _window->resize(size);
