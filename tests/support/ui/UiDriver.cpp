@@ -14,11 +14,17 @@ namespace Vontarel::Testing {
 
 namespace {
 
+/// Visits the item and all below it. Reading an item's properties can run bindings that make or destroy
+/// delegates, so the walk holds what it has yet to visit weakly.
 void Walk(QQuickItem* item, const std::function<void(QQuickItem*)>& visit)
 {
     visit(item);
-    for (auto* child : item->childItems())
-        Walk(child, visit);
+    const auto children = item->childItems();
+    const QList<QPointer<QQuickItem>> pending(children.begin(), children.end());
+    for (const auto& child : pending) {
+        if (child)
+            Walk(child, visit);
+    }
 }
 
 QPoint Centre(const QQuickItem& item)
@@ -101,11 +107,21 @@ bool UiDriver::IsShown(const QQuickItem& item)
 
 QList<QQuickItem*> UiDriver::FindAll(const QString& name, QQuickItem* within) const
 {
-    QList<QQuickItem*> found;
+    return FindAll([&](QQuickItem& item) { return AccessibleName(item) == name; }, within);
+}
+
+QList<QQuickItem*> UiDriver::FindAll(const std::function<bool(QQuickItem&)>& matches, QQuickItem* within) const
+{
+    QList<QPointer<QQuickItem>> matched;
     Walk(within ? within : _window->contentItem(), [&](QQuickItem* item) {
-        if (IsShown(*item) && AccessibleName(*item) == name)
-            found.append(item);
+        if (IsShown(*item) && matches(*item))
+            matched.append(item);
     });
+    QList<QQuickItem*> found;
+    for (const auto& item : matched) {
+        if (item)
+            found.append(item);
+    }
     return found;
 }
 
@@ -135,10 +151,19 @@ void UiDriver::Settle()
         QQuickTest::qWaitForPolish(_window.get());
 }
 
+QPoint UiDriver::SettledCentre(QQuickItem& item)
+{
+    // Settling runs bindings and layouts, which may remove the item: a test that taps it then has lost a race.
+    const QPointer<QQuickItem> guard(&item);
+    Settle();
+    if (!guard)
+        throw Error("The item to press went while the window settled.");
+    return Centre(item);
+}
+
 void UiDriver::Tap(QQuickItem& item)
 {
-    Settle();
-    TapAt(Centre(item));
+    TapAt(SettledCentre(item));
 }
 
 void UiDriver::TapAt(QPointF point)
@@ -150,8 +175,7 @@ void UiDriver::TapAt(QPointF point)
 
 void UiDriver::Click(QQuickItem& item)
 {
-    Settle();
-    QTest::mouseClick(_window.get(), Qt::LeftButton, Qt::NoModifier, Centre(item));
+    QTest::mouseClick(_window.get(), Qt::LeftButton, Qt::NoModifier, SettledCentre(item));
     Settle();
 }
 
