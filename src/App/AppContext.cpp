@@ -36,11 +36,16 @@ AppContext::AppContext(PlatformParts parts)
     , _configuration(parts.Configuration ? std::move(parts.Configuration)
                                          : std::make_unique<ProductionClientConfiguration>())
     , _offlinePrompt(Required(std::move(parts.OfflinePrompt)))
-    , _host(_signIn, _preferences, _project, _client, *_offlinePrompt)
+    , _host(_signIn, _preferences, _project, _client, *_offlinePrompt, _hub)
     , _store(_host, _hub, Made(Folders::Data()))
     , _client(*_configuration, _store)
     , _signIn(_preferences, *_secrets, _client, _client)
+    , _launcher(std::move(parts.Launcher))
+    , _logArchive(std::move(parts.LogArchive))
+    , _usage(std::move(parts.Usage))
 {
+    if (!current)
+        current = this;
 }
 
 AppContext::~AppContext()
@@ -56,11 +61,47 @@ AppContext& AppContext::Initialize(PlatformParts parts)
     static std::unique_ptr<AppContext> instance;
     if (!current) {
         instance = std::make_unique<AppContext>(std::move(parts));
-        current = instance.get();
         if (QCoreApplication::instance())
             qAddPostRoutine([] { instance.reset(); });
     }
     return *current;
+}
+
+namespace {
+
+template <typename Service>
+Service& Given(Service* service, const char* what)
+{
+    if (!service)
+        throw Error(QStringLiteral("The app has no %1.").arg(QLatin1String(what)));
+    return *service;
+}
+
+} // namespace
+
+ILauncher& AppContext::Launcher() const
+{
+    return Given(_launcher.get(), "launcher");
+}
+
+ILogArchive& AppContext::LogArchive() const
+{
+    return Given(_logArchive.get(), "log archive");
+}
+
+IUsageReporter& AppContext::Usage() const
+{
+    return Given(_usage.get(), "usage reporter");
+}
+
+INavigator& AppContext::Navigator() const
+{
+    return Given(_window.Navigator, "window to show pages in");
+}
+
+ICameraService& AppContext::Camera() const
+{
+    return Given(_window.Camera, "camera page");
 }
 
 AppContext& AppContext::Current()

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "App/DateFormatter.h"
+#include "App/ICameraService.h"
+#include "App/ILauncher.h"
+#include "App/ILogArchive.h"
+#include "App/INavigator.h"
+#include "App/IUsageReporter.h"
 #include "App/OfflinePrompt.h"
 #include "App/Preferences.h"
 #include "App/ProjectState.h"
@@ -26,12 +31,23 @@ struct PlatformParts
     std::unique_ptr<IOfflinePrompt> OfflinePrompt;
     /// The servers; none for this build's own.
     std::unique_ptr<Client::IClientConfiguration> Configuration;
+    std::unique_ptr<ILauncher> Launcher;
+    std::unique_ptr<ILogArchive> LogArchive;
+    std::unique_ptr<IUsageReporter> Usage;
+};
+
+/// What only exists once the window does: its pages and its camera page.
+struct WindowParts
+{
+    INavigator* Navigator = nullptr;
+    ICameraService* Camera = nullptr;
 };
 
 class AppContext
 {
 public:
-    /// Lives on the UI thread. The files go under the XDG folders.
+    /// Lives on the UI thread. The files go under the XDG folders. The first one made is the process's current
+    /// one until it ends, whether Initialize made it or the head, which owns it then.
     explicit AppContext(PlatformParts parts);
     ~AppContext();
 
@@ -53,6 +69,15 @@ public:
     SignInState& SignIn() { return _signIn; }
     Client::ILocalService& Store() { return _store; }
 
+    /// The head's services. Each fails when the head did not give it.
+    ILauncher& Launcher() const;
+    ILogArchive& LogArchive() const;
+    IUsageReporter& Usage() const;
+    /// Given once the window stands; until then, and after the window has gone, these fail.
+    void AttachWindow(WindowParts parts) { _window = parts; }
+    INavigator& Navigator() const;
+    ICameraService& Camera() const;
+
 private:
     // In the order of building; the host only keeps the sign-in and the facade, which follow it, until the store
     // first asks.
@@ -67,6 +92,10 @@ private:
     Store::LocalService _store;
     Client::VontarelClient _client;
     SignInState _signIn;
+    std::unique_ptr<ILauncher> _launcher;
+    std::unique_ptr<ILogArchive> _logArchive;
+    std::unique_ptr<IUsageReporter> _usage;
+    WindowParts _window;
 };
 
 } // namespace Vontarel::App

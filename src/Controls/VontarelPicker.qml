@@ -23,6 +23,15 @@ ComboBox {
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
     }
+    // Drawn from the icon font, as every other glyph of the kit, so that it follows the theme at any scale.
+    indicator: FontIcon {
+        x: control.width - width - control.rightPadding
+        y: (control.height - height) / 2
+        glyph: MirelFont.nextMonth
+        rotation: 90
+        font.pixelSize: control.font.pixelSize
+        color: Theme.entryTextColor
+    }
     background: Rectangle {
         radius: Theme.inputCornerRadius
         color: control.activeFocus || control.down ? Theme.entryAndEditorsFocusBackgroundColor : Theme.entryAndEditorsBackgroundColor

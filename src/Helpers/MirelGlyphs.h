@@ -25,5 +25,7 @@
     X(ExternalLink, externalLink, 0xE711, 0xF08E) \
     X(Gear, gear, 0xE712, 0xF013) \
     X(PreviousMonth, previousMonth, 0xE713, 0xF053) \
-    X(NextMonth, nextMonth, 0xE714, 0xF054)
+    X(NextMonth, nextMonth, 0xE714, 0xF054) \
+    X(Menu, menu, 0xE715, 0xF0C9) \
+    X(Back, back, 0xE716, 0xF060)
 // clang-format on

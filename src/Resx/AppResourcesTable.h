@@ -196,5 +196,7 @@
     X(Twitter, twitter, "Twitter") \
     X(ErrorChangeNotSaved, errorChangeNotSaved, "The change could not be saved. Please try again.") \
     X(ButtonPreviousMonth, buttonPreviousMonth, "Previous Month") \
-    X(ButtonNextMonth, buttonNextMonth, "Next Month")
+    X(ButtonNextMonth, buttonNextMonth, "Next Month") \
+    X(TitleMainMenu, titleMainMenu, "Main Menu") \
+    X(ButtonBack, buttonBack, "Back")
 // clang-format on

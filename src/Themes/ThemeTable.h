@@ -38,6 +38,7 @@
     X(ListViewSeparatorColor, listViewSeparatorColor, 0x22FFFFFF) \
     X(EntryTextColor, entryTextColor, 0xFF000000) \
     X(DisabledButtonColor, disabledButtonColor, 0xFFA9A9A9) \
+    X(NoticeColor, noticeColor, 0xFFFF0000) \
     X(Transparent, transparent, 0x00FFFFFF)
 
 #define VONTAREL_THEME_SIZES(X) \
@@ -74,5 +75,33 @@
     X(HairlineWidth, hairlineWidth, 1) \
     X(FocusBorderWidth, focusBorderWidth, 2) \
     X(RoundedLabelFontSize, roundedLabelFontSize, 10) \
-    X(RoundedLabelCornerRadius, roundedLabelCornerRadius, 6)
+    X(RoundedLabelCornerRadius, roundedLabelCornerRadius, 6) \
+    X(PagePadding, pagePadding, 30) \
+    X(PageMaximumWidth, pageMaximumWidth, 560) \
+    X(PageSpacing, pageSpacing, 10) \
+    X(LoginLogoHeight, loginLogoHeight, 120) \
+    X(LoginWelcomeFontSize, loginWelcomeFontSize, 34) \
+    X(LoginInstructionsFontSize, loginInstructionsFontSize, 26) \
+    X(NoticePadding, noticePadding, 5) \
+    X(CaptionMargin, captionMargin, 5) \
+    X(ButtonRowMargin, buttonRowMargin, 20) \
+    X(HeaderHeight, headerHeight, 56) \
+    X(NavigationTitleFontSize, navigationTitleFontSize, 24) \
+    X(BadgePadding, badgePadding, 5) \
+    X(MainMenuWidth, mainMenuWidth, 320) \
+    X(MainMenuHeaderPadding, mainMenuHeaderPadding, 20) \
+    X(MainMenuLogoHeight, mainMenuLogoHeight, 72) \
+    X(MainMenuRowHeight, mainMenuRowHeight, 55) \
+    X(MainMenuRowPadding, mainMenuRowPadding, 30) \
+    X(MainMenuIconColumnWidth, mainMenuIconColumnWidth, 30) \
+    X(MainMenuIconFontSize, mainMenuIconFontSize, 20) \
+    X(MainMenuLabelFontSize, mainMenuLabelFontSize, 22) \
+    X(IconCloseFontSize, iconCloseFontSize, 28) \
+    X(IconCloseMargin, iconCloseMargin, 20) \
+    X(AboutLogoHeight, aboutLogoHeight, 228) \
+    X(AboutParagraphMargin, aboutParagraphMargin, 10) \
+    X(AboutTextMargin, aboutTextMargin, 20) \
+    X(AboutGlyphSize, aboutGlyphSize, 32) \
+    X(AboutGlyphSpacing, aboutGlyphSpacing, 20) \
+    X(PlaceholderFontSize, placeholderFontSize, 18)
 // clang-format on

@@ -1,16 +1,15 @@
 #include "Platform/Desktop/Camera.h"
 
-#include "WindowHelpers.h"
 #include "support/Await.h"
 #include "support/Printers.h"
 #include "support/TestLog.h"
+#include "support/ui/UiDriver.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImageReader>
-#include <QQmlEngine>
 #include <QTemporaryDir>
 
 using namespace Vontarel;
@@ -32,26 +31,22 @@ protected:
     {
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
         qputenv("GST_REGISTRY", _gstreamer.filePath("registry.bin").toUtf8());
-        _window.resize(1024, 720);
-        _window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&_window));
     }
 
     static void WithTestCamera() { qputenv("GST_PLUGIN_PATH", VONTAREL_TEST_CAMERA_DIR); }
 
     void WithoutCameras() { qputenv("GST_PLUGIN_SYSTEM_PATH", _gstreamer.filePath("none").toUtf8()); }
 
-    QQuickItem* Button(const char* name) { return Testing::FindNamed(_window, name); }
+    QQuickItem* Button(const QString& name) { return _ui.Find(name); }
 
     QStringList Photos() const { return QDir(_photos.path()).entryList(QDir::Files); }
 
     Testing::TestLog _log;
     QTemporaryDir _gstreamer;
     QTemporaryDir _photos;
-    QQmlEngine _engine;
-    QQuickWindow _window;
+    Testing::UiDriver _ui{{1024, 720}};
     std::vector<std::pair<QString, QString>> _errors;
-    Camera _camera{_engine, _window, _photos.path(), Texts,
+    Camera _camera{_ui.Engine(), _ui.Window(), _photos.path(), Texts,
                    [this](const QString& message, const QString& title) { _errors.emplace_back(message, title); }};
 };
 
@@ -59,8 +54,8 @@ TEST_F(CameraTest, TakesAnUprightJpegOfMediumSize)
 {
     WithTestCamera();
     Async<std::optional<App::CapturedPhoto>> taking = _camera.TakePhotoAsync();
-    ASSERT_TRUE(WaitUntil([&] { return Button("captureButton") && Button("captureButton")->isEnabled(); }));
-    Testing::Click(_window, Button("captureButton"));
+    ASSERT_TRUE(WaitUntil([&] { return Button(Texts.Capture) && Button(Texts.Capture)->isEnabled(); }));
+    _ui.Click(*Button(Texts.Capture));
 
     const std::optional<App::CapturedPhoto> photo = Await(std::move(taking));
 
@@ -72,15 +67,15 @@ TEST_F(CameraTest, TakesAnUprightJpegOfMediumSize)
     const QImage image = reader.read();
     EXPECT_EQ(image.size(), QSize(1280, 720)) << reader.errorString().toStdString();
     EXPECT_TRUE(_errors.empty());
-    EXPECT_FALSE(Button("captureButton"));
+    EXPECT_FALSE(Button(Texts.Capture));
 }
 
 TEST_F(CameraTest, GoingBackTakesNoPhoto)
 {
     WithTestCamera();
     Async<std::optional<App::CapturedPhoto>> taking = _camera.TakePhotoAsync();
-    ASSERT_TRUE(WaitUntil([&] { return Button("cancelButton") != nullptr; }));
-    Testing::Click(_window, Button("cancelButton"));
+    ASSERT_TRUE(WaitUntil([&] { return Button(Texts.Cancel) != nullptr; }));
+    _ui.Click(*Button(Texts.Cancel));
 
     EXPECT_EQ(Await(std::move(taking)), std::nullopt);
     EXPECT_TRUE(Photos().isEmpty());
@@ -94,7 +89,7 @@ TEST_F(CameraTest, WithoutACameraTheUserIsToldAndNothingOpens)
     EXPECT_EQ(Await(_camera.TakePhotoAsync()), std::nullopt);
 
     EXPECT_THAT(_errors, ElementsAre(Pair(Texts.NoCamera, Texts.ErrorTitle)));
-    EXPECT_FALSE(Button("cancelButton"));
+    EXPECT_FALSE(Button(Texts.Cancel));
 }
 
 } // namespace

@@ -41,6 +41,8 @@ TEST(LauncherTest, HandsWebAndMailLinksToTheirProgramsAndRefusesWhatIsNoLink)
     EXPECT_EQ(handler.Opened,
               QList<QUrl>({QUrl("https://portal.example.test/Account/Login"), QUrl("mailto:support@example.test")}));
     EXPECT_TRUE(log.Contains("Cannot open the link not a link"));
+    for (const char* scheme : {"https", "mailto"})
+        QDesktopServices::unsetUrlHandler(scheme);
 }
 
 TEST(StartChecksTest, FindsTheDisplayThatServesTheseTests)

@@ -1,22 +1,19 @@
 #include "Platform/Desktop/PhotoPicker.h"
 
-#include "WindowHelpers.h"
+#include "Core/Errors.h"
 #include "support/Await.h"
 #include "support/Printers.h"
 #include "support/TestLog.h"
+#include "support/ui/UiDriver.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QQmlEngine>
 #include <QTemporaryDir>
 
 using namespace Vontarel;
 using namespace Vontarel::Desktop;
 using Testing::Await;
-using testing::Contains;
-using testing::IsSupersetOf;
-using testing::Not;
 using Testing::WaitUntil;
 
 namespace {
@@ -31,62 +28,65 @@ protected:
         Testing::WriteFile(_pictures.filePath("empty.png"), "");
         Testing::WriteFile(_pictures.filePath("animation.gif"), "GIF89a");
         Testing::WriteFile(_pictures.filePath("scan.bmp"), "BM");
-        _window.resize(1024, 720);
-        _window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&_window));
     }
+
+    /// Qt's file dialog names its rows by object name only.
+    static bool IsDelegate(QQuickItem& item) { return item.objectName().startsWith("fileDialogDelegate"); }
 
     /// The names the open dialog lists.
     QStringList Offered()
     {
         QStringList names;
-        Testing::FindItem(_window.contentItem(), [&](QQuickItem* item) {
-            if (item->objectName().startsWith("fileDialogDelegate"))
-                names << item->property("fileName").toString();
-            return false;
-        });
+        for (const QQuickItem* item : _ui.FindAll(IsDelegate))
+            names << item->property("fileName").toString();
         return names;
+    }
+
+    /// The dialog's folder model lists a folder first and filters it afterwards, on a thread of its own.
+    bool ListsOnlyPictures()
+    {
+        QStringList offered = Offered();
+        offered.sort();
+        return offered == QStringList{"empty.png", "plan.PNG", "site.jpg"};
     }
 
     QQuickItem* Delegate(const QString& name)
     {
-        return Testing::FindItem(_window.contentItem(), [&](QQuickItem* item) {
-            return item->objectName().startsWith("fileDialogDelegate") && item->property("fileName") == name;
-        });
+        const auto found
+            = _ui.FindAll([&](QQuickItem& item) { return IsDelegate(item) && item.property("fileName") == name; });
+        return found.isEmpty() ? nullptr : found.first();
     }
 
     QQuickItem* Button(const QString& text)
     {
-        return Testing::FindItem(_window.contentItem(), [&](QQuickItem* item) {
-            return item->inherits("QQuickAbstractButton") && item->property("text") == text;
-        });
+        const auto found = _ui.FindAll(
+            [&](QQuickItem& item) { return item.inherits("QQuickAbstractButton") && item.property("text") == text; });
+        return found.isEmpty() ? nullptr : found.first();
     }
 
     std::optional<App::SelectedImage> Pick(const QString& name)
     {
         Async<std::optional<App::SelectedImage>> picking = _picker.SelectImageAsync();
-        EXPECT_TRUE(WaitUntil([&] { return Delegate(name) != nullptr; })) << Offered().join(", ").toStdString();
-        Testing::Click(_window, Delegate(name));
-        Testing::Click(_window, Button("Open"));
+        if (!WaitUntil([&] { return ListsOnlyPictures(); }))
+            throw Error("The dialog does not offer " + name + " among " + Offered().join(", "));
+        _ui.Click(*Delegate(name));
+        if (!WaitUntil([&] { return Button("Open") && Button("Open")->isEnabled(); }))
+            throw Error("The dialog offers no Open button once " + name + " is chosen.");
+        _ui.Click(*Button("Open"));
         return Await(std::move(picking));
     }
 
     Testing::TestLog _log;
     QTemporaryDir _pictures;
-    QQmlEngine _engine;
-    QQuickWindow _window;
-    PhotoPicker _picker{_engine, _window, _pictures.path()};
+    Testing::UiDriver _ui{{1024, 720}};
+    PhotoPicker _picker{_ui.Engine(), _ui.Window(), _pictures.path()};
 };
 
 TEST_F(PhotoPickerTest, OffersOnlyJpegAndPngPictures)
 {
     Async<std::optional<App::SelectedImage>> picking = _picker.SelectImageAsync();
-    ASSERT_TRUE(WaitUntil([&] { return Offered().size() >= 3; }));
-
-    EXPECT_THAT(Offered(), IsSupersetOf({"site.jpg", "plan.PNG", "empty.png"}));
-    EXPECT_THAT(Offered(), Not(Contains("animation.gif")));
-    EXPECT_THAT(Offered(), Not(Contains("scan.bmp")));
-    Testing::Click(_window, Button("Cancel"));
+    EXPECT_TRUE(WaitUntil([&] { return ListsOnlyPictures(); })) << Offered().join(", ").toStdString();
+    _ui.Click(*Button("Cancel"));
     Await(std::move(picking));
 }
 
@@ -111,10 +111,10 @@ TEST_F(PhotoPickerTest, GivesThePickedFileWholeWithItsName)
 TEST_F(PhotoPickerTest, CancellingGivesNothing)
 {
     Async<std::optional<App::SelectedImage>> picking = _picker.SelectImageAsync();
-    ASSERT_TRUE(WaitUntil([&] { return Delegate("site.jpg") != nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return ListsOnlyPictures(); }));
     // A file chosen and then cancelled is no pick.
-    Testing::Click(_window, Delegate("site.jpg"));
-    Testing::Click(_window, Button("Cancel"));
+    _ui.Click(*Delegate("site.jpg"));
+    _ui.Click(*Button("Cancel"));
 
     EXPECT_EQ(Await(std::move(picking)), std::nullopt);
 }

@@ -33,6 +33,51 @@ public:
 
 } // namespace
 
+int RecordingNavigator::Count(const QString& page) const
+{
+    return int(std::count_if(Pages.begin(), Pages.end(), [&](const Opened& opened) { return opened.Page == page; }));
+}
+
+App::PageHandle RecordingNavigator::Record(const QString& page, const QVariantMap& inputs)
+{
+    const auto handle = App::PageHandle(Pages.size() + 1);
+    Pages.append({handle, page, inputs});
+    Open.append(handle);
+    return handle;
+}
+
+App::PageHandle RecordingNavigator::Push(const QString& page, const QVariantMap& inputs)
+{
+    return Record(page, inputs);
+}
+
+App::PageHandle RecordingNavigator::PushModal(const QString& page, const QVariantMap& inputs)
+{
+    return Record(page, inputs);
+}
+
+App::PageHandle RecordingNavigator::Reset(const QString& page, const QVariantMap& inputs)
+{
+    Open.clear();
+    return Record(page, inputs);
+}
+
+App::PageHandle RecordingNavigator::Replace(App::PageHandle handle, const QString& page, const QVariantMap& inputs)
+{
+    Close(handle);
+    return Record(page, inputs);
+}
+
+void RecordingNavigator::Close(App::PageHandle handle)
+{
+    Open.removeAll(handle);
+}
+
+bool RecordingNavigator::IsOpen(App::PageHandle handle) const
+{
+    return Open.contains(handle);
+}
+
 std::unique_ptr<ViewModels::IBusy> ScriptedDialogs::ShowBusy(const QString&, const QString&)
 {
     return std::make_unique<CountedBusy>(BusyOpen);

@@ -45,24 +45,31 @@ private:
     std::optional<std::any> Next(const QString& label);
 };
 
-class RecordingNavigator : public ViewModels::INavigator
+/// The window's page stack, as far as view models see it: which pages opened, and which are open still.
+class RecordingNavigator : public App::INavigator
 {
 public:
-    int LoginPages = 0;
-    QList<std::shared_ptr<ViewModels::ProjectRecords>> Opened;
-    Async<> ShowLoginAsync() override
+    struct Opened
     {
-        ++LoginPages;
-        co_return;
-    }
-    Async<> OpenProjectAsync(std::shared_ptr<ViewModels::ProjectRecords> project,
-                             std::unique_ptr<ViewModels::IBusy>) override
-    {
-        Opened.append(project);
-        co_return;
-    }
-    void OpenSystem(std::shared_ptr<ViewModels::ProjectRecords>, std::shared_ptr<Models::System>) override {}
-    void OpenSubSystem(std::shared_ptr<ViewModels::ProjectRecords>, std::shared_ptr<Models::SubSystem>) override {}
+        App::PageHandle Handle;
+        QString Page;
+        QVariantMap Inputs;
+    };
+    QList<Opened> Pages;         ///< every page opened, in order
+    QList<App::PageHandle> Open; ///< the stack now, bottom first
+
+    /// How many times that page was opened.
+    int Count(const QString& page) const;
+
+    App::PageHandle Push(const QString& page, const QVariantMap& inputs) override;
+    App::PageHandle PushModal(const QString& page, const QVariantMap& inputs) override;
+    App::PageHandle Reset(const QString& page, const QVariantMap& inputs) override;
+    App::PageHandle Replace(App::PageHandle handle, const QString& page, const QVariantMap& inputs) override;
+    void Close(App::PageHandle handle) override;
+    bool IsOpen(App::PageHandle handle) const override;
+
+private:
+    App::PageHandle Record(const QString& page, const QVariantMap& inputs);
 };
 
 /// The real app's services on folders of their own, signed in to the development server, with the demo project

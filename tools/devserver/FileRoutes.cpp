@@ -1,5 +1,5 @@
 // "api/files" apart from the file records: the signed container addresses for blob transfers, and the upload of
-// zipped logs, which the state keeps by name, size, explanation and version.
+// zipped logs, which the state keeps by name, size, content (Base64), explanation and version.
 
 #include "BlobSignature.h"
 #include "Rights.h"
@@ -45,6 +45,7 @@ void AddFileRoutes(Service& service)
         service.State().Logs().append(QJsonObject{
             {"Name", QString::fromStdString(zip.filename)},
             {"Size", qint64(zip.content.size())},
+            {"Content", QString::fromLatin1(QByteArray::fromStdString(zip.content).toBase64())},
             {"Explanation", text("Explanation")},
             {"Version", text("Version")},
             {"UserName", (*call.User)["UserName"]},

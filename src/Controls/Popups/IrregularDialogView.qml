@@ -16,6 +16,7 @@ IrregularDialog {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Theme.busyLogoSize
             Layout.preferredHeight: Theme.busyLogoSize
+            cache: false
             source: root.logo
             sourceSize.width: Theme.busyLogoSize
             sourceSize.height: Theme.busyLogoSize

@@ -19,6 +19,8 @@ PicturePopup {
 
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // Decoded for this page alone: the photos are large, and a cache would keep them for the whole run.
+            cache: false
             source: root.source
             sourceSize.width: width
             sourceSize.height: height

@@ -1,9 +1,11 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Layouts
 import QtMultimedia
+import Vontarel.Controls
+import Vontarel.Themes
 
-// The camera's page: the viewfinder over the whole window, and the buttons to take the photo or go back.
-Page {
+// The camera's page: the viewfinder over the window, and beneath it the buttons to take the photo or go back.
+Rectangle {
     id: page
 
     required property string captureText
@@ -15,39 +17,33 @@ Page {
     signal cancelClicked
 
     anchors.fill: parent
-    Accessible.name: page.captureText
+    color: Theme.basePageColor
 
-    VideoOutput {
-        id: viewfinder
-
+    ColumnLayout {
         anchors.fill: parent
-        fillMode: VideoOutput.PreserveAspectFit
-    }
+        spacing: 0
 
-    footer: ToolBar {
-        contentHeight: 56
-        padding: 8
+        VideoOutput {
+            id: viewfinder
 
-        Row {
-            anchors.centerIn: parent
-            spacing: 24
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            fillMode: VideoOutput.PreserveAspectFit
+        }
 
-            Button {
-                objectName: "cancelButton"
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.margins: Theme.dialogsBodySpacing
+            spacing: Theme.dialogsBodySpacing
+
+            SecondaryButton {
                 text: page.cancelText
-                Accessible.name: page.cancelText
-                width: 160
-                height: 56
                 onClicked: page.cancelClicked()
             }
 
-            Button {
-                objectName: "captureButton"
+            PrimaryButton {
                 text: page.captureText
-                Accessible.name: page.captureText
                 enabled: page.ready
-                width: 160
-                height: 56
                 onClicked: page.captureClicked()
             }
         }

@@ -38,8 +38,8 @@ QCameraFormat MediumFormat(const QList<QCameraFormat>& formats)
 
 CaptureSession::CaptureSession(const QCameraDevice& device, std::unique_ptr<QQuickItem> page, QQuickWindow& window,
                                QString photoPath)
-    : _camera(device)
-    , _page(std::move(page))
+    : _page(std::move(page))
+    , _camera(device)
     , _photoPath(std::move(photoPath))
 {
     _camera.setCameraFormat(MediumFormat(device.videoFormats()));
@@ -71,6 +71,7 @@ CaptureSession::CaptureSession(const QCameraDevice& device, std::unique_ptr<QQui
 CaptureSession::~CaptureSession()
 {
     _camera.stop();
+    _session.setVideoOutput(nullptr);
 }
 
 Async<std::optional<App::CapturedPhoto>> CaptureSession::RunAsync()

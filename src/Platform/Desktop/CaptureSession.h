@@ -35,10 +35,11 @@ private Q_SLOTS:
 private:
     void Fail(const QString& message);
 
+    // The page holds the viewfinder that the session feeds from the camera's thread: it goes last.
+    std::unique_ptr<QQuickItem> _page;
     QCamera _camera;
     QImageCapture _capture;
     QMediaCaptureSession _session;
-    std::unique_ptr<QQuickItem> _page;
     QString _photoPath;
     Settlement _settlement;
     std::optional<App::CapturedPhoto> _photo;

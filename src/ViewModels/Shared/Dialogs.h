@@ -1,6 +1,6 @@
 #pragma once
-// What the view models ask of the user, and how they leave a page: small interfaces that the shell implements
-// over the popup stack and its navigator, and that tests drive directly.
+// What the view models ask of the user: a small interface that the shell implements over the popup stack, and
+// that tests drive directly. Pages are opened through App::INavigator.
 #include "Controls/Popups/DialogEventArgs.h"
 #include "Core/Async.h"
 #include "Models/Records.h"
@@ -13,8 +13,6 @@
 #include <optional>
 
 namespace Vontarel::ViewModels {
-
-class ProjectRecords;
 
 /// A busy dialog on screen. Destroying the handle closes exactly that dialog, whatever else is open by then.
 class IBusy
@@ -45,20 +43,6 @@ public:
         = 0;
     virtual Async<std::optional<Controls::PicklistChangedEventArgs>> PickAsync(QString value, QStringList items,
                                                                                QString title, QString label)
-        = 0;
-};
-
-class INavigator
-{
-public:
-    virtual ~INavigator() = default;
-
-    /// Ends when the login page is on screen.
-    virtual Async<> ShowLoginAsync() = 0;
-    /// Shows the project's tab page; `busy`, the download's dialog if any, closes once the page is shown.
-    virtual Async<> OpenProjectAsync(std::shared_ptr<ProjectRecords> project, std::unique_ptr<IBusy> busy) = 0;
-    virtual void OpenSystem(std::shared_ptr<ProjectRecords> project, std::shared_ptr<Models::System> system) = 0;
-    virtual void OpenSubSystem(std::shared_ptr<ProjectRecords> project, std::shared_ptr<Models::SubSystem> subSystem)
         = 0;
 };
 

@@ -3,11 +3,13 @@
 #include "App/TimeZoneNameConversion.h"
 #include "Resx/AppResources.h"
 
+#include <QPointer>
+
 namespace Vontarel::ViewModels {
 
 using Resx::AppResources;
 
-SignInPrompt::SignInPrompt(IDialogs& dialogs, INavigator& navigator, QObject* parent)
+SignInPrompt::SignInPrompt(IDialogs& dialogs, App::INavigator& navigator, QObject* parent)
     : QObject(parent)
     , _dialogs(dialogs)
     , _navigator(navigator)
@@ -19,8 +21,11 @@ Async<> SignInPrompt::NotAuthorizedAsync()
     if (_showing)
         co_return;
     _showing = true;
+    QPointer self(this);
     co_await _dialogs.ShowMessageAsync(AppResources::LabelNotAuthorized(), AppResources::TitleNotAuthorized());
-    co_await _navigator.ShowLoginAsync();
+    // A sign-in from the menu may have opened the login page meanwhile: one is enough.
+    if (self && !_navigator.IsOpen(_login))
+        _login = _navigator.Reset(App::Pages::Login);
 }
 
 void SignInPrompt::SignedIn()

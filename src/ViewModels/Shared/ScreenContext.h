@@ -2,6 +2,7 @@
 // What every view model behind a page works with: the app's services, the user's dialogs and the navigator.
 // The shell builds one for the window; a test builds one over its own dialogs and navigator.
 #include "App/DateFormatter.h"
+#include "App/INavigator.h"
 #include "App/ProjectState.h"
 #include "App/SignInState.h"
 #include "Client/ILocalService.h"
@@ -20,7 +21,7 @@ class SignInPrompt : public QObject
     Q_OBJECT
 
 public:
-    SignInPrompt(IDialogs& dialogs, INavigator& navigator, QObject* parent = nullptr);
+    SignInPrompt(IDialogs& dialogs, App::INavigator& navigator, QObject* parent = nullptr);
 
     /// Ends when the notice and the login page are on screen, or at once when they are already.
     Async<> NotAuthorizedAsync();
@@ -33,8 +34,9 @@ signals:
 
 private:
     IDialogs& _dialogs;
-    INavigator& _navigator;
+    App::INavigator& _navigator;
     bool _showing = false;
+    App::PageHandle _login = 0;
 };
 
 struct ScreenContext
@@ -46,7 +48,7 @@ struct ScreenContext
     const App::DateFormatter& Dates;
     Messaging::MessageHub& Hub;
     IDialogs& Dialogs;
-    INavigator& Navigator;
+    App::INavigator& Navigator;
     SignInPrompt& Prompt;
 
     /// The signed-in user's role now; empty when nobody is signed in.

@@ -14,11 +14,17 @@ namespace Vontarel::Testing {
 
 namespace {
 
+/// Visits the item and all below it. Reading an item's properties can run bindings that make or destroy
+/// delegates, so the walk holds what it has yet to visit weakly.
 void Walk(QQuickItem* item, const std::function<void(QQuickItem*)>& visit)
 {
     visit(item);
-    for (auto* child : item->childItems())
-        Walk(child, visit);
+    const auto children = item->childItems();
+    const QList<QPointer<QQuickItem>> pending(children.begin(), children.end());
+    for (const auto& child : pending) {
+        if (child)
+            Walk(child, visit);
+    }
 }
 
 QPoint Centre(const QQuickItem& item)
@@ -26,12 +32,20 @@ QPoint Centre(const QQuickItem& item)
     return item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint();
 }
 
+/// Qt keeps every registered input device until the process ends, so one serves all the drivers of a run.
+QPointingDevice* TouchScreen()
+{
+    static QPointingDevice* const device = QTest::createTouchDevice();
+    return device;
+}
+
 } // namespace
 
 UiDriver::UiDriver(QSize size)
     : _engine(std::make_unique<QQmlEngine>())
-    , _window(std::make_unique<QQuickWindow>())
-    , _touch(QTest::createTouchDevice())
+    , _ownWindow(std::make_unique<QQuickWindow>())
+    , _window(_ownWindow.get())
+    , _touch(TouchScreen())
 {
     Controls::InitializeKit(*_engine);
     _window->resize(size);
@@ -46,13 +60,21 @@ UiDriver::UiDriver(QSize size)
                          [item, this] { item->setHeight(_window->contentItem()->height()); });
     }
     _window->show();
-    if (!QTest::qWaitForWindowExposed(_window.get()))
+    if (!QTest::qWaitForWindowExposed(_window))
         throw Error("The test window does not show.");
+}
+
+UiDriver::UiDriver(QQuickWindow& window)
+    : _window(&window)
+    , _touch(TouchScreen())
+{
+    if (!QTest::qWaitForWindowExposed(_window))
+        throw Error("The app's window does not show.");
 }
 
 UiDriver::~UiDriver()
 {
-    _window.reset();
+    _ownWindow.reset();
     _engine.reset();
 }
 
@@ -94,11 +116,21 @@ bool UiDriver::IsShown(const QQuickItem& item)
 
 QList<QQuickItem*> UiDriver::FindAll(const QString& name, QQuickItem* within) const
 {
-    QList<QQuickItem*> found;
+    return FindAll([&](QQuickItem& item) { return AccessibleName(item) == name; }, within);
+}
+
+QList<QQuickItem*> UiDriver::FindAll(const std::function<bool(QQuickItem&)>& matches, QQuickItem* within) const
+{
+    QList<QPointer<QQuickItem>> matched;
     Walk(within ? within : _window->contentItem(), [&](QQuickItem* item) {
-        if (IsShown(*item) && AccessibleName(*item) == name)
-            found.append(item);
+        if (IsShown(*item) && matches(*item))
+            matched.append(item);
     });
+    QList<QQuickItem*> found;
+    for (const auto& item : matched) {
+        if (item)
+            found.append(item);
+    }
     return found;
 }
 
@@ -124,40 +156,48 @@ QQuickItem& UiDriver::Get(const QString& name, QQuickItem* within)
 void UiDriver::Settle()
 {
     QTest::qWait(0);
-    if (QQuickTest::qIsPolishScheduled(_window.get()))
-        QQuickTest::qWaitForPolish(_window.get());
+    if (QQuickTest::qIsPolishScheduled(_window))
+        QQuickTest::qWaitForPolish(_window);
+}
+
+QPoint UiDriver::SettledCentre(QQuickItem& item)
+{
+    // Settling runs bindings and layouts, which may remove the item: a test that taps it then has lost a race.
+    const QPointer<QQuickItem> guard(&item);
+    Settle();
+    if (!guard)
+        throw Error("The item to press went while the window settled.");
+    return Centre(item);
 }
 
 void UiDriver::Tap(QQuickItem& item)
 {
-    Settle();
-    TapAt(Centre(item));
+    TapAt(SettledCentre(item));
 }
 
 void UiDriver::TapAt(QPointF point)
 {
-    QTest::touchEvent(_window.get(), _touch).press(0, point.toPoint(), _window.get());
-    QTest::touchEvent(_window.get(), _touch).release(0, point.toPoint(), _window.get());
+    QTest::touchEvent(_window, _touch).press(0, point.toPoint(), _window);
+    QTest::touchEvent(_window, _touch).release(0, point.toPoint(), _window);
     Settle();
 }
 
 void UiDriver::Click(QQuickItem& item)
 {
-    Settle();
-    QTest::mouseClick(_window.get(), Qt::LeftButton, Qt::NoModifier, Centre(item));
+    QTest::mouseClick(_window, Qt::LeftButton, Qt::NoModifier, SettledCentre(item));
     Settle();
 }
 
 void UiDriver::Type(const QString& text)
 {
     for (const QChar letter : text)
-        QTest::keyClick(_window.get(), letter.toLatin1());
+        QTest::keyClick(_window, letter.toLatin1());
     Settle();
 }
 
 void UiDriver::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(_window.get(), key, modifiers);
+    QTest::keyClick(_window, key, modifiers);
     Settle();
 }
 

@@ -21,6 +21,8 @@ class UiDriver
 {
 public:
     explicit UiDriver(QSize size = {1280, 800});
+    /// Drives a window that someone else made and owns, such as the app's; it has no page or layer of its own.
+    explicit UiDriver(QQuickWindow& window);
     ~UiDriver();
     UiDriver(const UiDriver&) = delete;
     UiDriver& operator=(const UiDriver&) = delete;
@@ -38,6 +40,8 @@ public:
     QList<QQuickItem*> FindAll(const QString& name, QQuickItem* within = nullptr) const;
     /// The first of them that is not plain text, else the first; none when there is none.
     QQuickItem* Find(const QString& name, QQuickItem* within = nullptr) const;
+    /// The shown items that match, in tree order: for items that Qt's own controls make and name after nothing.
+    QList<QQuickItem*> FindAll(const std::function<bool(QQuickItem&)>& matches, QQuickItem* within = nullptr) const;
     /// Waits until one shows; throws when none does.
     QQuickItem& Get(const QString& name, QQuickItem* within = nullptr);
 
@@ -64,8 +68,11 @@ public:
     static bool IsShown(const QQuickItem& item);
 
 private:
+    QPoint SettledCentre(QQuickItem& item);
+
     std::unique_ptr<QQmlEngine> _engine;
-    std::unique_ptr<QQuickWindow> _window;
+    std::unique_ptr<QQuickWindow> _ownWindow;
+    QQuickWindow* _window = nullptr;
     QQuickItem* _page = nullptr;
     QQuickItem* _layer = nullptr;
     QPointingDevice* _touch = nullptr;

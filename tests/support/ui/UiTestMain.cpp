@@ -12,9 +12,15 @@
 
 namespace {
 
+/// What Qt says of the machine rather than of the app: a test machine has no sound server.
+bool IsAboutTheMachine(const QString& message)
+{
+    return message.startsWith(QLatin1String("PulseAudioService: pa_context_connect() failed"));
+}
+
 void FailOnWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtDebugMsg || type == QtInfoMsg)
+    if (type == QtDebugMsg || type == QtInfoMsg || IsAboutTheMachine(message))
         return;
     const QString where = context.category ? QString::fromLatin1(context.category) : QString();
     ADD_FAILURE() << "Qt " << (type == QtWarningMsg ? "warning" : "error") << " (" << where.toStdString()

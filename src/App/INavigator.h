@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+/// The pages of the window, as a view model or a page of one area opens a page of another without knowing it.
+/// A page is named by its area and class ("Shell/LoginPage"); its inputs are its initial properties. Every open
+/// page has a handle, and closing goes by that handle: closing a page that is gone, or closing one twice, does
+/// nothing, and the pages above or below it stay as they are.
+namespace Vontarel::App {
+
+using PageHandle = quint64;
+
+/// The pages this layer opens by name. Each area that adds a page that others open adds its name here.
+namespace Pages {
+inline const QString Login = QStringLiteral("Shell/LoginPage");
+inline const QString PasswordRecovery = QStringLiteral("Shell/PasswordRecoveryPage");
+inline const QString About = QStringLiteral("Shell/AboutPage");
+/// Where the list of projects goes after a sign-in.
+inline const QString ProjectList = QStringLiteral("Shell/ProjectsListPage");
+} // namespace Pages
+
+class INavigator
+{
+public:
+    virtual ~INavigator() = default;
+
+    /// Puts the page on top of the current stack.
+    virtual PageHandle Push(const QString& page, const QVariantMap& inputs = {}) = 0;
+    /// Puts the page over everything, the navigation bar included, until it closes.
+    virtual PageHandle PushModal(const QString& page, const QVariantMap& inputs = {}) = 0;
+    /// Drops every page, modal ones included, and starts a new stack with this one.
+    virtual PageHandle Reset(const QString& page, const QVariantMap& inputs = {}) = 0;
+    /// Puts a new page in the place of `handle`, which closes; the pages beneath stay.
+    virtual PageHandle Replace(PageHandle handle, const QString& page, const QVariantMap& inputs = {}) = 0;
+    /// Closes that page only.
+    virtual void Close(PageHandle handle) = 0;
+    /// Whether that page is still open.
+    virtual bool IsOpen(PageHandle handle) const = 0;
+};
+
+} // namespace Vontarel::App

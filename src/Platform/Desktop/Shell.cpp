@@ -1,0 +1,136 @@
+#include "Platform/Desktop/Shell.h"
+
+#include "App/Folders.h"
+#include "App/KeychainSecretStore.h"
+#include "Controls/Kit.h"
+#include "Controls/Popups/PopupStack.h"
+#include "Core/Errors.h"
+#include "Logging/Logger.h"
+#include "Messaging/MessageIds.h"
+#include "Messaging/Messages.h"
+#include "Platform/Desktop/Camera.h"
+#include "Platform/Desktop/Launcher.h"
+#include "Platform/Desktop/LogArchive.h"
+#include "Platform/Desktop/PopupOfflinePrompt.h"
+#include "Platform/Desktop/UsageReporter.h"
+#include "Resx/AppResources.h"
+#include "Themes/Theme.h"
+#include "Views/Shell/RootFlyoutPage.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlComponent>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Vontarel_ViewModels_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Vontarel_Views_ShellPlugin)
+
+namespace Vontarel::Desktop {
+
+using Resx::AppResources;
+
+namespace {
+
+const QUrl RootSource(QStringLiteral("qrc:/qt/qml/Vontarel/Views/Shell/RootFlyoutPageView.qml"));
+
+App::PlatformParts Parts(ShellOptions& options, std::unique_ptr<PopupOfflinePrompt> prompt)
+{
+    App::PlatformParts parts;
+    if (options.UseKeychain)
+        parts.Keychain = std::make_unique<App::KeychainSecretStore>();
+    parts.OfflinePrompt = std::move(prompt);
+    parts.Configuration = std::move(options.Configuration);
+    parts.Launcher = options.Launcher ? std::move(options.Launcher) : std::make_unique<Launcher>();
+    parts.LogArchive = std::make_unique<LogArchive>(App::Folders::Data());
+    parts.Usage = std::make_unique<UsageReporter>();
+    return parts;
+}
+
+std::unique_ptr<App::AppContext> MakeContext(ShellOptions& options, PopupOfflinePrompt*& prompt)
+{
+    auto made = std::make_unique<PopupOfflinePrompt>();
+    prompt = made.get();
+    return std::make_unique<App::AppContext>(Parts(options, std::move(made)));
+}
+
+} // namespace
+
+Shell::Shell(ShellOptions options)
+    : _context(MakeContext(options, _prompt))
+    , _window(std::make_unique<QQuickWindow>())
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(VONTAREL_VERSION));
+    Controls::InitializeKit(_engine);
+    _window->setTitle(AppResources::Vontarel());
+    _window->setIcon(QIcon(QStringLiteral(":/qt/qml/Vontarel/Controls/Assets/Logo.svg")));
+    _window->setColor(Themes::Theme::BasePageColor());
+    _window->resize(options.WindowSize);
+
+    QQmlComponent component(&_engine, RootSource, QQmlComponent::PreferSynchronous);
+    QObject* made = component.create(_engine.rootContext());
+    _root = qobject_cast<Views::Shell::RootFlyoutPage*>(made);
+    if (!_root) {
+        delete made;
+        throw Error("The window's root does not load: " + component.errorString());
+    }
+    QQuickItem* content = _window->contentItem();
+    _root->setParentItem(content);
+    _root->setSize(content->size());
+    QObject::connect(content, &QQuickItem::widthChanged, _root, [this, content] { _root->setWidth(content->width()); });
+    QObject::connect(content, &QQuickItem::heightChanged, _root,
+                     [this, content] { _root->setHeight(content->height()); });
+
+    _popups = std::make_unique<Controls::PopupStack>(_engine, *_root->PopupLayer());
+    Views::Shell::SetPopups(_popups.get());
+    _prompt->SetPopups(_popups.get());
+    _camera = std::make_unique<Camera>(
+        _engine, *_window, App::Folders::Data() + "/photos",
+        CameraTexts{AppResources::LabelCameraNotAvailable(), AppResources::TitleError(),
+                    AppResources::ButtonTakePicture(), AppResources::ButtonCancel()},
+        [](const QString& message, const QString& title) { Views::Shell::ShowMessage(message, title); });
+    _context->AttachWindow({_root->Pages(), _camera.get()});
+
+    // The tick only asks: the store runs one pass at a time, and one without a signed-in user does not start.
+    _tick.setInterval(options.SyncInterval);
+    QObject::connect(&_tick, &QTimer::timeout, &_tick, [this] {
+        _context->Hub().Send<Messaging::UnsyncedChangeMessage>(Messaging::MessageIds::SyncChanges);
+    });
+    _tick.start();
+    _window->show();
+}
+
+Shell::~Shell()
+{
+    _tick.stop();
+    _context->AttachWindow({});
+    Views::Shell::SetPopups(nullptr);
+    _prompt->SetPopups(nullptr);
+    _popups.reset();
+    delete _root;
+    _window.reset();
+}
+
+App::INavigator& Shell::Navigator()
+{
+    return *_root->Pages();
+}
+
+Async<> Shell::StartAsync()
+{
+    auto& context = *_context;
+    auto& navigator = Navigator();
+    co_await context.SignIn().LoadAsync();
+    const bool signedIn = context.SignIn().RestoreSignIn();
+    Logger::Info(signedIn ? "Started with the stored sign-in." : "Started without a sign-in.");
+    navigator.Reset(signedIn ? App::Pages::ProjectList : App::Pages::Login);
+    context.Usage().Start();
+}
+
+void Shell::Raise()
+{
+    _window->show();
+    _window->raise();
+    _window->requestActivate();
+}
+
+} // namespace Vontarel::Desktop

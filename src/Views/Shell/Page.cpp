@@ -1,0 +1,61 @@
+#include "Views/Shell/Page.h"
+
+#include "App/AppContext.h"
+#include "Controls/Popups/PopupStack.h"
+#include "Controls/Popups/SimpleDialog.h"
+#include "Logging/Logger.h"
+
+namespace Vontarel::Views::Shell {
+namespace {
+
+QPointer<Controls::PopupStack> popups;
+
+} // namespace
+
+Page::Page(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+    // Coming on top gives the focus to the control of the page that asks for it, and Tab stays inside the page.
+    setFlag(ItemIsFocusScope);
+}
+
+void Page::SetTitleView(QQuickItem* view)
+{
+    if (view == _titleView)
+        return;
+    _titleView = view;
+    if (view)
+        view->setParent(this);
+    emit titleViewChanged();
+}
+
+void SetPopups(Controls::PopupStack* stack)
+{
+    popups = stack;
+}
+
+Controls::PopupStack& Popups()
+{
+    if (!popups)
+        throw Error("The pages have no window for their popups.");
+    return *popups;
+}
+
+App::INavigator& Navigator()
+{
+    return App::AppContext::Current().Navigator();
+}
+
+void ShowMessage(const QString& message, const QString& title)
+{
+    auto& stack = Popups();
+    SafeFireAndForget(stack.Push(Controls::SimpleDialog::Create(stack, message, title)),
+                      [](const std::exception& failure) { Logger::Error(failure, "Error showing a message."); });
+}
+
+void Page::CloseSelf()
+{
+    Navigator().Close(_handle);
+}
+
+} // namespace Vontarel::Views::Shell

@@ -1,0 +1,78 @@
+#include "Client/ITokenProvider.h"
+#include "ShellFixture.h"
+
+namespace Vontarel::Testing {
+namespace {
+
+using Login = ShellTest;
+
+TEST_F(Login, KeepsTheUserSignedInAcrossARestartAndKeepsNoSecretInTheClear)
+{
+    Start();
+    app->Ui().Get(AppResources::LabelTextLoginInstructions());
+    // By keyboard: the user name has the focus, Tab goes on to the password, Enter signs in.
+    app->Ui().Type(Alex);
+    app->Ui().Press(Qt::Key_Tab);
+    app->Ui().Type(server.Password());
+    app->Ui().Press(Qt::Key_Return);
+    app->Ui().Get(AppResources::PageTitleProjectsList());
+    const QString token = app->Context().Tokens().GetToken()->AccessToken;
+    ASSERT_FALSE(token.isEmpty());
+
+    Restart();
+    app->Ui().Get(AppResources::PageTitleProjectsList());
+    EXPECT_EQ(app->Ui().Find(AppResources::ButtonLogin()), nullptr);
+    ASSERT_TRUE(app->Context().Facade().CurrentUser());
+    EXPECT_EQ(app->Context().Facade().CurrentUser()->UserName, Alex);
+    EXPECT_EQ(app->Context().Tokens().GetToken()->AccessToken, token);
+
+    for (const QByteArray& text : {device.Preferences(), device.Log().toUtf8()}) {
+        EXPECT_FALSE(text.contains(server.Password().toUtf8()));
+        EXPECT_FALSE(text.contains(token.toUtf8()));
+        EXPECT_FALSE(text.contains(server.ClientSecret().toUtf8()));
+    }
+    EXPECT_TRUE(device.Preferences().contains(Alex.toUtf8()));
+}
+
+TEST_F(Login, AWrongPasswordShowsTheNoticeAndLeavesNobodySignedIn)
+{
+    Start();
+    EXPECT_EQ(app->Ui().Find(AppResources::LabelLoginFailed()), nullptr);
+    app->Enter(AppResources::LabelUserName(), Alex);
+    app->Enter(AppResources::LabelPassword(), "not-the-password");
+    app->Tap(AppResources::ButtonLogin());
+    app->Ui().Get(AppResources::LabelLoginFailed());
+    EXPECT_TRUE(app->Ui().WaitUntil([&] { return app->Ui().Get(AppResources::ButtonLogin()).isEnabled(); }));
+    EXPECT_FALSE(app->Context().SignIn().GetAuthToken());
+    EXPECT_FALSE(app->Context().Facade().CurrentUser());
+
+    // The right one then signs in from the same page.
+    app->Ui().Get(AppResources::LabelPassword()).setProperty("text", QString());
+    app->Enter(AppResources::LabelPassword(), server.Password());
+    app->Tap(AppResources::ButtonLogin());
+    app->Ui().Get(AppResources::PageTitleProjectsList());
+}
+
+TEST_F(Login, PasswordRecoveryTakesTheNameSendsNothingAndCloses)
+{
+    Start();
+    app->Enter(AppResources::LabelUserName(), Alex);
+    server.ClearRequests();
+    app->Tap(AppResources::ButtonForgotPassword());
+    app->Ui().Get(AppResources::LabelForgotYourPasswordExplained());
+    QQuickItem& name = app->Ui().Get(AppResources::LabelUserName());
+    EXPECT_EQ(name.property("text").toString(), Alex);
+    app->Ui().Type("x");
+    app->Tap(AppResources::ButtonSendPassword());
+    EXPECT_TRUE(app->Ui().WaitUntil([&] { return !app->Ui().Find(AppResources::LabelForgotYourPasswordExplained()); }));
+    EXPECT_EQ(app->Ui().Get(AppResources::LabelUserName()).property("text").toString(), Alex);
+    EXPECT_EQ(server.Requests().size(), 0);
+
+    // The close icon closes it too.
+    app->Tap(AppResources::ButtonForgotPassword());
+    app->Tap(AppResources::ButtonClose());
+    EXPECT_TRUE(app->Ui().WaitUntil([&] { return !app->Ui().Find(AppResources::LabelForgotYourPasswordExplained()); }));
+}
+
+} // namespace
+} // namespace Vontarel::Testing

@@ -1,0 +1,111 @@
+#include "support/ui/AppDriver.h"
+
+#include "App/Folders.h"
+#include "Controls/Popups/PopupStack.h"
+#include "Core/Errors.h"
+#include "Logging/LogService.h"
+#include "Resx/AppResources.h"
+#include "support/Await.h"
+#include "support/TestLog.h"
+
+#include <QDirIterator>
+
+namespace Vontarel::Testing {
+
+Device::Device()
+{
+    qputenv("XDG_DATA_HOME", _home.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", _home.filePath("config").toUtf8());
+}
+
+QString Device::DataFolder() const
+{
+    return App::Folders::Data();
+}
+
+QByteArray Device::Preferences() const
+{
+    QByteArray all;
+    // The secrets of a machine without a keychain lie beside, in a file only the user can read.
+    QDirIterator files(App::Folders::Config(), QDir::Files);
+    while (files.hasNext())
+        all += ReadFile(files.next());
+    return all;
+}
+
+QString Device::Log() const
+{
+    return QString::fromUtf8(ReadFile(DataFolder() + "/logs/nlog.log"));
+}
+
+AppDriver::AppDriver(const Device& device, const DevServer& server, AppSettings settings)
+{
+    LogService::Initialize(device.DataFolder() + "/logs");
+    auto configuration = std::make_unique<Client::DebugClientConfiguration>();
+    configuration->SetApiEndpoint(server.Url());
+    configuration->SetIdentityEndpoint(server.Url());
+    configuration->SetClientSecret(server.ClientSecret());
+    auto launcher = std::make_unique<RecordingLauncher>();
+    _launcher = launcher.get();
+
+    Desktop::ShellOptions options;
+    options.Configuration = std::move(configuration);
+    options.Launcher = std::move(launcher);
+    options.UseKeychain = false;
+    options.SyncInterval = settings.SyncInterval;
+    options.WindowSize = settings.WindowSize;
+    _shell = std::make_unique<Desktop::Shell>(std::move(options));
+    _ui = std::make_unique<UiDriver>(_shell->Window());
+    Await(_shell->StartAsync());
+    _ui->Settle();
+}
+
+AppDriver::~AppDriver()
+{
+    _ui.reset();
+    _shell.reset();
+    // What the app deleted later goes now, while the test still stands.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void AppDriver::Tap(const QString& name)
+{
+    _ui->Tap(_ui->Get(name));
+}
+
+void AppDriver::Enter(const QString& name, const QString& text)
+{
+    Tap(name);
+    _ui->Type(text);
+}
+
+void AppDriver::SignIn(const QString& email, const QString& password)
+{
+    Enter(Resx::AppResources::LabelUserName(), email);
+    Enter(Resx::AppResources::LabelPassword(), password);
+    Tap(Resx::AppResources::ButtonLogin());
+    _ui->Get(Resx::AppResources::PageTitleProjectsList());
+}
+
+bool AppDriver::Shows(const QString& text) const
+{
+    for (Controls::PopupPage* page : _shell->Popups().Pages()) {
+        if (page->DialogTitle() == text || page->property("message").toString() == text
+            || page->property("question").toString() == text)
+            return true;
+    }
+    return false;
+}
+
+void AppDriver::Dismiss(const QString& message)
+{
+    if (!_ui->WaitUntil([&] { return Shows(message); }))
+        throw Error("No message box says: " + message);
+    Controls::PopupPage* top = _shell->Popups().Top();
+    const QPointer<Controls::PopupPage> shown(top);
+    _ui->Tap(_ui->Get(top->property("buttonText").toString(), top));
+    if (!_ui->WaitUntil([&] { return shown.isNull() || shown->CurrentState() == Controls::PopupPage::State::Closed; }))
+        throw Error("The message box does not close: " + message);
+}
+
+} // namespace Vontarel::Testing
