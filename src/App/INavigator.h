@@ -18,6 +18,8 @@ inline const QString PasswordRecovery = QStringLiteral("Shell/PasswordRecoveryPa
 inline const QString About = QStringLiteral("Shell/AboutPage");
 /// Where the list of projects goes after a sign-in.
 inline const QString ProjectList = QStringLiteral("Shell/ProjectsListPage");
+/// The opened project's tabs; input "project", the project's records.
+inline const QString ProjectTab = QStringLiteral("Projects/ProjectTabPage");
 } // namespace Pages
 
 class INavigator

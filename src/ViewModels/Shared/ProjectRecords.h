@@ -63,3 +63,6 @@ private:
 };
 
 } // namespace Vontarel::ViewModels
+
+// A page is handed the records it shows among its inputs.
+Q_DECLARE_METATYPE(std::shared_ptr<Vontarel::ViewModels::ProjectRecords>)

@@ -1,0 +1,61 @@
+#pragma once
+// The searchable list behind every list page: the rows a loader built, and those of them that match the text in
+// the page's search bar. The rows are the view models of the list's records, owned here; a search shows a
+// subsequence of them, in their order, and a new load applies the text that stands to the new rows. Every change
+// reaches the view as rows removed and inserted, never as a reset, so a list keeps its place while one types.
+#include <QAbstractListModel>
+#include <QtQmlIntegration>
+
+#include <functional>
+
+namespace Vontarel::ViewModels {
+
+class SearchableList : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a list comes with its page's view model")
+    Q_PROPERTY(QString searchText READ SearchText WRITE SetSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(int count READ Count NOTIFY countChanged)
+
+public:
+    /// Whether a row matches the search text, which is lower-cased already and never empty.
+    using Matcher = std::function<bool(const QObject& row, const QString& lowerSearch)>;
+    enum Role { RowRole = Qt::UserRole + 1 };
+
+    explicit SearchableList(Matcher matcher, QObject* parent = nullptr);
+
+    /// Whether a load has given the list its rows; an empty load counts.
+    bool IsLoaded() const { return _loaded; }
+    /// Every row of the last load, matching or not.
+    const QList<QObject*>& Items() const { return _items; }
+    /// Puts these rows in place of the last load's, takes them over and drops the old ones.
+    void SetItems(QList<QObject*> items);
+
+    QString SearchText() const { return _searchText; }
+    void SetSearchText(const QString& text);
+    int Count() const { return int(_shown.size()); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void searchTextChanged();
+    void countChanged();
+
+private:
+    QList<QObject*> Matching() const;
+    void Show(const QList<QObject*>& wanted);
+
+    Matcher _matcher;
+    QList<QObject*> _items;
+    QList<QObject*> _shown;
+    QString _searchText;
+    bool _loaded = false;
+};
+
+/// The row test of most lists: a text of the row, lower-cased, holds the search text anywhere.
+bool Contains(const QString& text, const QString& lowerSearch);
+
+} // namespace Vontarel::ViewModels
