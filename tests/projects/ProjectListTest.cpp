@@ -1,5 +1,6 @@
 #include "ProjectsFixture.h"
 #include "Resx/AppResources.h"
+#include "ViewModels/Projects/ProjectViewModel.h"
 #include "ViewModels/Projects/ProjectsListViewModel.h"
 #include "ViewModels/Shared/ProjectRecords.h"
 #include "ViewModels/Systems/SystemDetailsViewModel.h"
@@ -235,6 +236,32 @@ TEST_F(ProjectListTest, AGuestsDownloadReplacesTheCompanyUserIdsOfAnEarlierSignI
         EXPECT_FALSE(ids.contains("another-company-user"));
         EXPECT_EQ(!ids.isEmpty(), guest.Shares);
         EXPECT_FALSE(context->SignIn().GetUserAccountCompanies().isEmpty());
+    }
+}
+
+TEST_F(ProjectListTest, TheTabPageOffersTheTreeToAllButGuestsAndShowsDatesInTheProjectsZone)
+{
+    struct Case
+    {
+        QString Email;
+        bool ShowsSystems;
+    };
+    for (const auto& user :
+         {Case{"kim.tanaka@ardentcontrols.example", false}, Case{"priya.nair@kesslerelectric.example", true},
+          Case{"sam.okafor@northbridge.example", true}}) {
+        SCOPED_TRACE(user.Email.toStdString());
+        SignIn(user.Email);
+        Load();
+        Await(list.OpenAsync(Row(0)));
+        ASSERT_FALSE(navigator.Pages.isEmpty());
+        const auto records = Opened(int(navigator.Pages.size()) - 1);
+        ASSERT_TRUE(records);
+        ASSERT_FALSE(records->Project()->ProjectTimeZone.isEmpty());
+        context->Project().SetProjectTimeZone({});
+        ViewModels::ProjectViewModel tabs(Screen(), records);
+        EXPECT_EQ(tabs.ShowsSystems(), user.ShowsSystems);
+        EXPECT_EQ(tabs.NavBarTitle(), records->Project()->ProjectName);
+        EXPECT_EQ(context->Project().ProjectTimeZone(), records->Project()->ProjectTimeZone);
     }
 }
 
