@@ -141,7 +141,11 @@ TEST_F(ProjectListTest, ARowReusesItsProjectOnlyWhileTheStoreHoldsIt)
     auto* first = Row(0);
     auto* second = Row(1);
 
-    Await(list.OpenAsync(first));
+    // A tap on another row while the first is being opened is ignored.
+    auto opening = list.OpenAsync(first);
+    Await(list.OpenAsync(second));
+    Await(std::move(opening));
+    EXPECT_EQ(Downloads(second->Id()), 0);
     Await(list.OpenAsync(first));
     EXPECT_EQ(Downloads(first->Id()), 1);
     ASSERT_EQ(navigator.Count(App::Pages::ProjectTab), 2);

@@ -159,14 +159,13 @@ Async<> ProjectsListViewModel::OpenAsync(QPointer<ProjectSummaryViewModel> row)
         std::shared_ptr<Models::Project> project;
         bool refused = false;
         try {
-            if (screen.Store.GetUnsyncedChangeCount() > 0) {
-                // Downloading would replace the stored project and its unsent work: only that one opens.
+            busy = screen.Dialogs.ShowBusy(AppResources::TitlePleaseWait(),
+                                           Format(AppResources::LabelTextDownloadingProject(), name));
+            // Downloading would replace the stored project and its unsent work: then only that one opens.
+            if (screen.Store.GetUnsyncedChangeCount() > 0)
                 project = co_await screen.Client.Projects().GetLocalProjectAsync(id);
-            } else {
-                busy = screen.Dialogs.ShowBusy(AppResources::TitlePleaseWait(),
-                                               Format(AppResources::LabelTextDownloadingProject(), name));
+            else
                 project = co_await DownloadAsync(id, name);
-            }
         } catch (const ApiNotAuthorizedException&) {
             refused = true;
         } catch (const std::exception& error) {
