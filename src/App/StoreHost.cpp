@@ -1,18 +1,20 @@
 #include "App/StoreHost.h"
 
 #include "Logging/Logger.h"
+#include "Messaging/MessageIds.h"
 
 #include <QScopeGuard>
 
 namespace Vontarel::App {
 
 StoreHost::StoreHost(SignInState& signIn, Preferences& preferences, ProjectState& project,
-                     Client::IVontarelClient& client, IOfflinePrompt& prompt)
+                     Client::IVontarelClient& client, IOfflinePrompt& prompt, Messaging::MessageHub& hub)
     : _signIn(signIn)
     , _preferences(preferences)
     , _project(project)
     , _client(client)
     , _prompt(prompt)
+    , _hub(hub)
 {
 }
 
@@ -34,7 +36,8 @@ int StoreHost::ProjectId()
 
 void StoreHost::ShowOfflinePrompt()
 {
-    if (_preferences.ShowErrorDialog())
+    // A prompt already on screen says all that a second one would.
+    if (_preferences.ShowErrorDialog() && !_prompting)
         SafeFireAndForget(PromptAsync(), [](const std::exception& error) {
             Logger::Error(error, "Error showing the offline prompt.");
         });
@@ -47,10 +50,18 @@ Client::IVontarelClient& StoreHost::GetClient()
 
 Async<> StoreHost::PromptAsync()
 {
-    ++_openPrompts;
+    _prompting = true;
     _project.SetIsOfflineShowing(true);
-    const auto closed = qScopeGuard([this] { _project.SetIsOfflineShowing(--_openPrompts > 0); });
-    if (!co_await _prompt.ShowAsync())
+    const std::weak_ptr<int> alive = _alive;
+    const auto closed = qScopeGuard([this, alive] {
+        if (alive.expired())
+            return;
+        _prompting = false;
+        _project.SetIsOfflineShowing(false);
+        _hub.Send<StoreHost>(Messaging::MessageIds::DialogClosed);
+    });
+    const bool showAgain = co_await _prompt.ShowAsync();
+    if (!alive.expired() && !showAgain)
         _preferences.SetShowErrorDialog(false);
 }
 

@@ -2,6 +2,7 @@
 #include "AppFixture.h"
 #include "Client/ProjectsClient.h"
 #include "Client/TasksClient.h"
+#include "Messaging/MessageIds.h"
 
 #include <QSignalSpy>
 
@@ -42,9 +43,13 @@ TEST_F(WorkingOffline, ViewModelsCountWhatWaitsAndThePromptStopsAtNo)
     OpenProject();
     server.SetOffline(true);
     prompt->Answer = false;
+    QObject listener;
+    int answered = 0;
+    context->Hub().Subscribe<App::StoreHost>(&listener, Messaging::MessageIds::DialogClosed, [&] { ++answered; });
 
     ChangeTaskOffline(0);
-    EXPECT_TRUE(WaitUntil([&] { return prompt->Shown == 1; }));
+    EXPECT_TRUE(WaitUntil([&] { return answered == 1; }));
+    EXPECT_EQ(prompt->Shown, 1);
     EXPECT_TRUE(prompt->WasMarkedShowing);
     EXPECT_FALSE(context->Project().IsOfflineShowing());
     EXPECT_FALSE(context->UserPreferences().ShowErrorDialog());

@@ -13,9 +13,7 @@ using Resx::AppResources;
 Async<bool> PopupOfflinePrompt::ShowAsync()
 {
     const QPointer<Controls::PopupStack> popups = _popups;
-    if (!popups)
-        co_return true;
-    co_await popups->CloseAll();
+    // It goes over whatever is open: an editor beneath it keeps what the user typed.
     if (!popups)
         co_return true;
     auto answer = std::make_shared<bool>(true);

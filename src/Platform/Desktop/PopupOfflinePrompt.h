@@ -8,8 +8,8 @@ namespace Vontarel::Controls {
 class PopupStack;
 }
 
-/// The store's offline prompt as a Yes/No dialog of the window. It first closes every popup, so that the prompt is
-/// never hidden behind a dialog that waits for the network; a prompt closed that way by a newer one counts as Yes.
+/// The store's offline prompt as a Yes/No dialog of the window. It opens above whatever is open, a busy dialog
+/// too, and leaves the rest standing: an editor beneath keeps what the user typed in it.
 namespace Vontarel::Desktop {
 
 class PopupOfflinePrompt final : public App::IOfflinePrompt
