@@ -3,6 +3,7 @@
 #include "Client/ProjectsClient.h"
 #include "Logging/Logger.h"
 #include "Models/Json.h"
+#include "Models/Roles.h"
 
 #include <QCoroFuture>
 
@@ -11,11 +12,6 @@
 
 namespace Vontarel::App {
 namespace {
-
-const QString GuestRoleName = QStringLiteral("Guest");
-const QString PrivilegedGuestRoleName = QStringLiteral("Privileged Guest");
-const QString UserRoleName = QStringLiteral("User");
-const QString AccountAdminRoleName = QStringLiteral("Account Admin");
 
 // None for a blank text; a text that cannot be read is logged by its key alone, since it may hold a user's data.
 template <typename Read>
@@ -158,22 +154,22 @@ bool SignInState::HasRole(const QString& role, bool withoutUser) const
 
 bool SignInState::CurrentUserIsGuestRole() const
 {
-    return HasRole(GuestRoleName, true);
+    return HasRole(Models::Roles::Guest, true);
 }
 
 bool SignInState::CurrentUserIsPrivilegedGuestRole() const
 {
-    return HasRole(PrivilegedGuestRoleName, false);
+    return HasRole(Models::Roles::PrivilegedGuest, false);
 }
 
 bool SignInState::CurrentUserIsUserRole() const
 {
-    return HasRole(UserRoleName, false);
+    return HasRole(Models::Roles::User, false);
 }
 
 bool SignInState::CurrentUserIsAccountAdminRole() const
 {
-    return HasRole(AccountAdminRoleName, false);
+    return HasRole(Models::Roles::AccountAdmin, false);
 }
 
 int SignInState::GetPendingSyncCount() const

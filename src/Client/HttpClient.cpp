@@ -91,10 +91,12 @@ Async<HttpResponse> HttpClient::Send(HttpRequest request)
 
     // Only a successful answer goes into the file; any other is small and read for the status alone.
     QByteArray answer;
+    qint64 received = 0;
     bool writeFailed = false;
     const auto take = [&] {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QByteArray bytes = reply->readAll();
+        received += bytes.size();
         if (saved && status >= 200 && status <= 299) {
             if (saved->write(bytes) != bytes.size() && !writeFailed) {
                 writeFailed = true;
@@ -120,6 +122,15 @@ Async<HttpResponse> HttpClient::Send(HttpRequest request)
     // A connection that closes halfway through an answer leaves the status as it came: only the error tells.
     if (reply->error() != QNetworkReply::NoError)
         throw HttpError(Format("{0} failed: {1}.", what, ErrorName(reply->error())), 0);
+    // Nor does the error always: a connection closed at the wrong moment can end the reply as if it were whole.
+    // The length counts the bytes on the wire, so only an answer that came uncompressed can be held to it.
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    const QByteArray encoding = reply->rawHeader("Content-Encoding");
+    if (length.isValid() && (encoding.isEmpty() || encoding == "identity") && request.Method != "HEAD"
+        && length.toLongLong() != received)
+        throw HttpError(Format("{0} broke off after {1} of {2} bytes.", what, QString::number(received),
+                               QString::number(length.toLongLong())),
+                        0);
 
     if (saved && status >= 200 && status <= 299 && !saved->commit())
         throw Error(Format("{0}: cannot write the downloaded file: {1}", what, saved->errorString()));

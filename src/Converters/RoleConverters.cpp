@@ -1,12 +1,14 @@
 #include "Converters/RoleConverters.h"
 
+#include "Models/Roles.h"
+
 #include <algorithm>
 
 namespace Vontarel::Converters {
 
 bool IsGuestRole(const QString& role)
 {
-    return role == QLatin1String("Guest") || role == QLatin1String("Privileged Guest");
+    return role == Models::Roles::Guest || role == Models::Roles::PrivilegedGuest;
 }
 
 bool GuestRolesToVisibility(const QString& role)
@@ -21,7 +23,7 @@ bool ParentTypeAndUserRoleToVisible(ParentEntityType parent, const QString& role
     case ParentEntityType::Task:
     case ParentEntityType::SubSystem:
     case ParentEntityType::System:
-        return role != QLatin1String("Guest");
+        return role != Models::Roles::Guest;
     default:
         return false;
     }

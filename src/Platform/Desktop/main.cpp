@@ -1,67 +1,6 @@
-// Starts the app: the checks that need no window, the last-chance file and the log, one app per data folder,
-// then the window.
-
-#include "App/Folders.h"
-#include "App/ProductionClientConfiguration.h"
-#include "Logging/LogService.h"
-#include "Logging/Logger.h"
-#include "Platform/Desktop/LastChance.h"
-#include "Platform/Desktop/Shell.h"
-#include "Platform/Desktop/SingleInstance.h"
-#include "Platform/Desktop/StartChecks.h"
-
-#include <QGuiApplication>
-
-#include <cstdio>
-
-using namespace Vontarel;
-
-namespace {
-
-int Refuse(const QString& line)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(line));
-    return 1;
-}
-
-} // namespace
+#include "Platform/Desktop/Start.h"
 
 int main(int argc, char** argv)
 {
-    if (const auto missing = Desktop::MissingDisplay())
-        return Refuse(*missing);
-    QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("vontarel-mirel"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Vontarel"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("vontarel-mirel"));
-
-    const QString logs = App::Folders::Data() + "/logs";
-    Desktop::LastChance::Install(logs);
-    auto configuration = std::make_unique<App::ProductionClientConfiguration>();
-    if (const auto missing = Desktop::MissingEndpoint(*configuration))
-        return Refuse(*missing);
-
-    std::unique_ptr<Desktop::Shell> shell;
-    Desktop::SingleInstance single(App::Folders::Data());
-    if (!single.Claim([&shell] {
-            if (shell)
-                shell->Raise();
-        }))
-        return 0;
-    LogService::Initialize(logs);
-    Logger::Info("Vontarel starts.");
-
-    Desktop::ShellOptions options;
-    options.Configuration = std::move(configuration);
-    try {
-        shell = std::make_unique<Desktop::Shell>(std::move(options));
-    } catch (const std::exception& failure) {
-        Logger::Error(failure, "The app could not make its window.");
-        return Refuse(QString::fromUtf8(failure.what()));
-    }
-    SafeFireAndForget(shell->StartAsync(), [](const std::exception& failure) {
-        Logger::Error(failure, "The app could not open its first page.");
-        QGuiApplication::exit(1);
-    });
-    return QGuiApplication::exec();
+    return Vontarel::Desktop::Run(argc, argv);
 }
