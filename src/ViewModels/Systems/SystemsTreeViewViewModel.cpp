@@ -51,7 +51,8 @@ bool HasAny(const Models::ChildList<Record>& list)
 /// The list's records, null entries left out, by a first key that puts `first` ones ahead, then by name; equal ones
 /// keep their order.
 template <typename Record, typename First, typename Name>
-QList<std::shared_ptr<Record>> Ordered(const Models::ChildList<Record>& list, First first, Name name)
+QList<std::shared_ptr<Record>> Ordered(const QCollator& collator, const Models::ChildList<Record>& list, First first,
+                                       Name name)
 {
     QList<std::shared_ptr<Record>> records;
     for (const auto& record : list.value_or(QList<std::shared_ptr<Record>>()))
@@ -59,7 +60,6 @@ QList<std::shared_ptr<Record>> Ordered(const Models::ChildList<Record>& list, Fi
             records.append(record);
     QList<qsizetype> order(records.size());
     std::iota(order.begin(), order.end(), 0);
-    const QCollator collator = NameCollator();
     // Equal keys fall back to the place in the list, which keeps the sort stable.
     std::sort(order.begin(), order.end(), [&](qsizetype left, qsizetype right) {
         const bool leftFirst = first(*records[left]);
@@ -83,7 +83,7 @@ public:
     {
         // Top-level groups with sub-groups come first; below the top, groups with systems do.
         const auto groups = Ordered(
-            project.Systems, [](const Models::SystemGroup& group) { return HasAny(group.Children); },
+            _collator, project.Systems, [](const Models::SystemGroup& group) { return HasAny(group.Children); },
             [](const Models::SystemGroup& group) { return group.SystemGroupName; });
         return Groups(groups, true);
     }
@@ -102,11 +102,10 @@ private:
             // the other way round.
             node->Icon = (group->ProjectId == 0) == top ? MirelFont::Folder() : MirelFont::Briefcase();
             node->SystemGroup = group;
-            node->Children
-                = Groups(Ordered(
-                             group->Children, [](const Models::SystemGroup& child) { return HasAny(child.Systems); },
-                             [](const Models::SystemGroup& child) { return child.SystemGroupName; }),
-                         false);
+            const auto children = Ordered(
+                _collator, group->Children, [](const Models::SystemGroup& child) { return HasAny(child.Systems); },
+                [](const Models::SystemGroup& child) { return child.SystemGroupName; });
+            node->Children = Groups(children, false);
             for (auto& system : Systems(*group))
                 node->Children->push_back(std::move(system));
             nodes.push_back(std::move(node));
@@ -114,11 +113,11 @@ private:
         return nodes;
     }
 
-    static Nodes Systems(const Models::SystemGroup& group)
+    Nodes Systems(const Models::SystemGroup& group) const
     {
         Nodes nodes;
         const auto systems = Ordered(
-            group.Systems, [](const Models::System& system) { return HasAny(system.SubSystems); },
+            _collator, group.Systems, [](const Models::System& system) { return HasAny(system.SubSystems); },
             [](const Models::System& system) { return system.SystemName; });
         for (const auto& system : systems) {
             auto node = std::make_unique<Node>();
@@ -127,7 +126,7 @@ private:
             node->System = system;
             node->Children.emplace();
             const auto subSystems = Ordered(
-                system->SubSystems, [](const Models::SubSystem&) { return false; },
+                _collator, system->SubSystems, [](const Models::SubSystem&) { return false; },
                 [](const Models::SubSystem& subSystem) { return subSystem.SubItemName; });
             for (const auto& subSystem : subSystems) {
                 auto leaf = std::make_unique<Node>();
@@ -141,6 +140,7 @@ private:
         return nodes;
     }
 
+    const QCollator _collator = NameCollator();
     QSet<const Models::SystemGroup*> _seen;
 };
 
@@ -238,8 +238,7 @@ void SystemsTreeViewViewModel::Show(const QList<Row>& wanted)
     }
     if (newMiddle > 0) {
         beginInsertRows({}, int(head), int(head + newMiddle - 1));
-        for (qsizetype index = 0; index < newMiddle; ++index)
-            _rows.insert(head + index, wanted[head + index]);
+        _rows = wanted; // its ends are the rows kept
         endInsertRows();
     }
     if (Count() != before)
@@ -293,10 +292,13 @@ void SystemsTreeViewViewModel::toggle(int row)
     emit dataChanged(at, at, {ExpandedRole});
     if (node->Children->empty())
         return;
-    beginInsertRows({}, row + 1, row + int(node->Children->size()));
-    int next = row + 1;
+    QList<Row> children;
+    children.reserve(qsizetype(node->Children->size()));
     for (const auto& child : *node->Children)
-        _rows.insert(next++, {child.get(), depth + 1, false});
+        children.append({child.get(), depth + 1, false});
+    beginInsertRows({}, row + 1, row + int(children.size()));
+    _rows.insert(row + 1, children.size(), Row{});
+    std::copy(children.cbegin(), children.cend(), _rows.begin() + row + 1);
     endInsertRows();
     emit countChanged();
 }
