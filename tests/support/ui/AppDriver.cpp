@@ -89,7 +89,10 @@ void AppDriver::SignIn(const QString& email, const QString& password)
 
 bool AppDriver::Shows(const QString& text) const
 {
+    // Shown means faded in: a page still opening is not yet what the user sees.
     for (Controls::PopupPage* page : _shell->Popups().Pages()) {
+        if (page->CurrentState() != Controls::PopupPage::State::Open)
+            continue;
         if (page->DialogTitle() == text || page->property("message").toString() == text
             || page->property("question").toString() == text)
             return true;
