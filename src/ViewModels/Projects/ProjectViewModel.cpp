@@ -1,5 +1,6 @@
 #include "ViewModels/Projects/ProjectViewModel.h"
 
+#include "Models/Roles.h"
 #include "Resx/AppResources.h"
 #include "ViewModels/Shared/ProjectRecords.h"
 
@@ -11,7 +12,7 @@ ProjectViewModel::ProjectViewModel(const ScreenContext& screen, std::shared_ptr<
                                    QObject* parent)
     : BaseViewModel(screen.SignIn, screen.Hub, parent)
     , _records(std::move(records))
-    , _showsSystems(screen.Role() != QStringLiteral("Guest"))
+    , _showsSystems(screen.Role() != Models::Roles::Guest)
 {
     const auto& project = *_records->Project();
     SetNavBarTitle(project.ProjectName);
