@@ -12,15 +12,17 @@
 
 namespace {
 
-/// What Qt says of the machine rather than of the app: a test machine has no sound server.
-bool IsAboutTheMachine(const QString& message)
+/// What Qt says of the machine or of itself rather than of the app: a test machine has no sound server, and on a
+/// busy machine the render loop can stop its animation driver twice as a window goes.
+bool IsNotAboutTheApp(const QString& message)
 {
-    return message.startsWith(QLatin1String("PulseAudioService: pa_context_connect() failed"));
+    return message.startsWith(QLatin1String("PulseAudioService: pa_context_connect() failed"))
+           || message == QLatin1String("QUnifiedTimer::stopAnimationDriver: driver is not running");
 }
 
 void FailOnWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtDebugMsg || type == QtInfoMsg || IsAboutTheMachine(message))
+    if (type == QtDebugMsg || type == QtInfoMsg || IsNotAboutTheApp(message))
         return;
     const QString where = context.category ? QString::fromLatin1(context.category) : QString();
     ADD_FAILURE() << "Qt " << (type == QtWarningMsg ? "warning" : "error") << " (" << where.toStdString()
