@@ -163,7 +163,7 @@ void Hospital(Builder& builder)
             RespondentOpen, "Medium", "Safety", Kim, 5);
     p.Issue(Parent::Project, p.Id(), "Temporary power for the commissioning laptops.", Closed, NA, "Low",
             "Installation", Priya, 8);
-    p.Issue(Parent::System, ahu1, "Frost thermostat set to 2 \u00b0C; specification asks for 5 \u00b0C.",
+    p.Issue(Parent::System, ahu1, "Frost thermostat set to 2 \u00b0C; the design calls for 5 \u00b0C.",
             AwaitingVerification, RespondentOpen, "Medium", "Controls", Lee, 25);
 
     p.Note(Parent::Project, p.Id(), "Kick-off held with estates. Out-of-hours work needs two weeks' notice.", Alex, 1);
