@@ -55,6 +55,7 @@ TEST_F(CameraTest, TakesAnUprightJpegOfMediumSize)
     WithTestCamera();
     Async<std::optional<App::CapturedPhoto>> taking = _camera.TakePhotoAsync();
     ASSERT_TRUE(WaitUntil([&] { return Button(Texts.Capture) && Button(Texts.Capture)->isEnabled(); }));
+    _ui.Screenshot("CapturePage");
     _ui.Click(*Button(Texts.Capture));
 
     const std::optional<App::CapturedPhoto> photo = Await(std::move(taking));
