@@ -17,9 +17,17 @@ inline const QString Login = QStringLiteral("Shell/LoginPage");
 inline const QString PasswordRecovery = QStringLiteral("Shell/PasswordRecoveryPage");
 inline const QString About = QStringLiteral("Shell/AboutPage");
 /// Where the list of projects goes after a sign-in.
-inline const QString ProjectList = QStringLiteral("Shell/ProjectsListPage");
+inline const QString ProjectList = QStringLiteral("Projects/ProjectsListPage");
 /// The opened project's tabs; input "project", the project's records.
 inline const QString ProjectTab = QStringLiteral("Projects/ProjectTabPage");
+/// The systems tree, as the project's first tab; input "project".
+inline const QString SystemsTree = QStringLiteral("Systems/SystemsTreeViewPage");
+/// A tab whose page is still to come; input "title".
+inline const QString Placeholder = QStringLiteral("Shell/PlaceholderPage");
+/// A system's tabs; inputs "project", the project's records, and "system", the record.
+inline const QString SystemTab = QStringLiteral("Systems/SystemTabPage");
+/// A sub-system's tabs; inputs "project" and "subSystem".
+inline const QString SubSystemTab = QStringLiteral("Systems/SubSystemTabPage");
 } // namespace Pages
 
 class INavigator

@@ -27,5 +27,8 @@
     X(PreviousMonth, previousMonth, 0xE713, 0xF053) \
     X(NextMonth, nextMonth, 0xE714, 0xF054) \
     X(Menu, menu, 0xE715, 0xF0C9) \
-    X(Back, back, 0xE716, 0xF060)
+    X(Back, back, 0xE716, 0xF060) \
+    X(Expanded, expanded, 0xE717, 0xF078) \
+    X(Collapsed, collapsed, 0xE718, 0xF054) \
+    X(Search, search, 0xE719, 0xF002)
 // clang-format on

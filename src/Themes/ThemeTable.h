@@ -39,7 +39,10 @@
     X(EntryTextColor, entryTextColor, 0xFF000000) \
     X(DisabledButtonColor, disabledButtonColor, 0xFFA9A9A9) \
     X(NoticeColor, noticeColor, 0xFFFF0000) \
-    X(Transparent, transparent, 0x00FFFFFF)
+    X(Transparent, transparent, 0x00FFFFFF) \
+    X(DetailsTextColor, detailsTextColor, 0xFFFFFFFF) \
+    X(EditableValueColor, editableValueColor, 0xFFFFFF00) \
+    X(RowBadgeColor, rowBadgeColor, 0x33000000)
 
 #define VONTAREL_THEME_SIZES(X) \
     X(BaseButtonHeight, baseButtonHeight, 44) \
@@ -103,5 +106,24 @@
     X(AboutTextMargin, aboutTextMargin, 20) \
     X(AboutGlyphSize, aboutGlyphSize, 32) \
     X(AboutGlyphSpacing, aboutGlyphSpacing, 20) \
-    X(PlaceholderFontSize, placeholderFontSize, 18)
+    X(PlaceholderFontSize, placeholderFontSize, 18) \
+    X(TabIndicatorHeight, tabIndicatorHeight, 3) \
+    X(SearchBarHeight, searchBarHeight, 44) \
+    X(SearchBarPadding, searchBarPadding, 8) \
+    X(DetailsMargin, detailsMargin, 20) \
+    X(DetailsIndent, detailsIndent, 15) \
+    X(DetailsIconColumnWidth, detailsIconColumnWidth, 18) \
+    X(DetailsColumnSpacing, detailsColumnSpacing, 6) \
+    X(DetailsGroupEndHeight, detailsGroupEndHeight, 45) \
+    X(ProjectRowHeight, projectRowHeight, 95) \
+    X(ProjectRowMargin, projectRowMargin, 10) \
+    X(ProjectRowIconColumnWidth, projectRowIconColumnWidth, 110) \
+    X(ProjectRowBadgeSize, projectRowBadgeSize, 66) \
+    X(ProjectRowIconFontSize, projectRowIconFontSize, 24) \
+    X(TreeRowHeight, treeRowHeight, 44) \
+    X(TreeIndent, treeIndent, 24) \
+    X(TreeIconColumnWidth, treeIconColumnWidth, 40) \
+    X(TreeIconFontSize, treeIconFontSize, 20) \
+    X(TreeSubSystemIconFontSize, treeSubSystemIconFontSize, 16) \
+    X(TreeNameFontSize, treeNameFontSize, 20)
 // clang-format on

@@ -38,7 +38,7 @@ TEST_F(Menu, AboutShowsTheVersionOpensLinksThroughTheLauncherAndCloses)
 
     app->Tap(AppResources::ButtonDone());
     EXPECT_TRUE(app->Ui().WaitUntil([&] { return !app->Ui().Find(AppResources::ButtonEmailSupport()); }));
-    app->Ui().Get(AppResources::PageTitleProjectsList());
+    app->WaitForProjectList();
 }
 
 TEST_F(Menu, WorksByKeyboard)
@@ -77,7 +77,7 @@ TEST_F(Menu, LoadProjectsGoesToTheListWhileSignedInAndToTheLoginPageAfterLogout)
     Start();
     SignIn();
     ChooseFromMenu(AppResources::MenuItemLoadProjects());
-    app->Ui().Get(AppResources::PageTitleProjectsList());
+    app->WaitForProjectList();
 
     ChooseFromMenu(AppResources::MenuItemLogout());
     app->Ui().Get(AppResources::ButtonLogin());

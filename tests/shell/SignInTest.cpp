@@ -15,12 +15,12 @@ TEST_F(Login, KeepsTheUserSignedInAcrossARestartAndKeepsNoSecretInTheClear)
     app->Ui().Press(Qt::Key_Tab);
     app->Ui().Type(server.Password());
     app->Ui().Press(Qt::Key_Return);
-    app->Ui().Get(AppResources::PageTitleProjectsList());
+    app->WaitForProjectList();
     const QString token = app->Context().Tokens().GetToken()->AccessToken;
     ASSERT_FALSE(token.isEmpty());
 
     Restart();
-    app->Ui().Get(AppResources::PageTitleProjectsList());
+    app->WaitForProjectList();
     EXPECT_EQ(app->Ui().Find(AppResources::ButtonLogin()), nullptr);
     ASSERT_TRUE(app->Context().Facade().CurrentUser());
     EXPECT_EQ(app->Context().Facade().CurrentUser()->UserName, Alex);
@@ -50,7 +50,7 @@ TEST_F(Login, AWrongPasswordShowsTheNoticeAndLeavesNobodySignedIn)
     app->Ui().Get(AppResources::LabelPassword()).setProperty("text", QString());
     app->Enter(AppResources::LabelPassword(), server.Password());
     app->Tap(AppResources::ButtonLogin());
-    app->Ui().Get(AppResources::PageTitleProjectsList());
+    app->WaitForProjectList();
 }
 
 TEST_F(Login, PasswordRecoveryTakesTheNameSendsNothingAndCloses)

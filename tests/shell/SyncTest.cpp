@@ -23,7 +23,7 @@ TEST_F(Sync, LogoutWaitsForTheTickToSendTheChangeAndTheBadgeFollows)
     ChooseFromMenu(AppResources::MenuItemLogout());
     app->Dismiss(AppResources::LabelLogoutNotAllowed());
     EXPECT_TRUE(app->Context().SignIn().GetAuthToken());
-    app->Ui().Get(AppResources::PageTitleProjectsList());
+    app->WaitForProjectList();
 
     // Back on the network, the next tick sends the change; the test does not wait five minutes for it.
     server.SetOffline(false);

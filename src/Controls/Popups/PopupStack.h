@@ -50,6 +50,8 @@ public:
     /// The open pages, the one on top last. Pages on their way out are not among them.
     QList<PopupPage*> Pages() const;
     int Count() const { return static_cast<int>(Pages().size()); }
+    /// Whether no page is left, none on its way out either: until then the popups take every tap.
+    bool IsEmpty() const { return _pages.isEmpty(); }
     PopupPage* Top() const;
 
 signals:

@@ -16,6 +16,7 @@
 #include "Resx/AppResources.h"
 #include "Themes/Theme.h"
 #include "Views/Shell/RootFlyoutPage.h"
+#include "Views/Shell/WindowScreen.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -24,6 +25,9 @@
 
 Q_IMPORT_QML_PLUGIN(Vontarel_ViewModels_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Vontarel_Views_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Vontarel_ViewModels_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Vontarel_ViewModels_ProjectsPlugin)
+Q_IMPORT_QML_PLUGIN(Vontarel_Views_ProjectsPlugin)
 
 namespace Vontarel::Desktop {
 
@@ -89,6 +93,8 @@ Shell::Shell(ShellOptions options)
                     AppResources::ButtonTakePicture(), AppResources::ButtonCancel()},
         [](const QString& message, const QString& title) { Views::Shell::ShowMessage(message, title); });
     _context->AttachWindow({_root->Pages(), _camera.get()});
+    _screen = std::make_unique<Views::Shell::WindowScreen>(*_context, *_popups, *_root->Pages());
+    Views::Shell::SetScreen(_screen.get());
 
     // The tick only asks: the store runs one pass at a time, and one without a signed-in user does not start.
     _tick.setInterval(options.SyncInterval);
@@ -102,6 +108,8 @@ Shell::Shell(ShellOptions options)
 Shell::~Shell()
 {
     _tick.stop();
+    Views::Shell::SetScreen(nullptr);
+    _screen.reset();
     _context->AttachWindow({});
     Views::Shell::SetPopups(nullptr);
     _prompt->SetPopups(nullptr);

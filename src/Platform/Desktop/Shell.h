@@ -14,7 +14,8 @@ class PopupStack;
 }
 namespace Vontarel::Views::Shell {
 class RootFlyoutPage;
-}
+class WindowScreen;
+} // namespace Vontarel::Views::Shell
 
 /// The composition root: builds the app's services, its QML engine and its one window, chooses the first page by
 /// the stored sign-in, and sends the synchronisation tick. `main` makes one; a test makes one in its own process
@@ -67,6 +68,7 @@ private:
     Views::Shell::RootFlyoutPage* _root = nullptr;
     std::unique_ptr<Controls::PopupStack> _popups;
     std::unique_ptr<App::ICameraService> _camera;
+    std::unique_ptr<Views::Shell::WindowScreen> _screen;
     QTimer _tick;
 };
 

@@ -1,5 +1,6 @@
 #include "ViewModels/Projects/ProjectSummaryViewModel.h"
 
+#include "Converters/ValueConverters.h"
 #include "Core/Text.h"
 #include "Messaging/MessageIds.h"
 #include "Messaging/Messages.h"
@@ -46,6 +47,11 @@ QString ProjectSummaryViewModel::OpenIssuesCountString() const
 void ProjectSummaryViewModel::SetUnsyncedCount(int count)
 {
     SetProperty(_unsyncedCount, count, &ProjectSummaryViewModel::UnsyncedCountChanged);
+}
+
+QString ProjectSummaryViewModel::UnsyncedCaption() const
+{
+    return Converters::UnsyncedCountToText(_unsyncedCount);
 }
 
 } // namespace Vontarel::ViewModels

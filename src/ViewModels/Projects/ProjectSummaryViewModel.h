@@ -27,6 +27,8 @@ class ProjectSummaryViewModel : public App::ObservableObject
     Q_PROPERTY(QString workItemsCountString READ WorkItemsCountString CONSTANT)
     Q_PROPERTY(QString openIssuesCountString READ OpenIssuesCountString CONSTANT)
     Q_PROPERTY(int unsyncedCount READ UnsyncedCount NOTIFY UnsyncedCountChanged)
+    /// "Unsynced Change" or "Unsynced Changes", as the count asks.
+    Q_PROPERTY(QString unsyncedCaption READ UnsyncedCaption NOTIFY UnsyncedCountChanged)
 
 public:
     /// `lastActivity` is the summary's date as the list writes it.
@@ -45,6 +47,7 @@ public:
     QString OpenIssuesCountString() const;
 
     int UnsyncedCount() const { return _unsyncedCount; }
+    QString UnsyncedCaption() const;
     void SetUnsyncedCount(int count);
 
     /// The records opened from this row, none before the first opening.

@@ -7,6 +7,7 @@ DetailsViewModel::DetailsViewModel(ScreenContext screen, QObject* parent)
     , _screen(screen)
 {
     connect(&_screen.Prompt, &SignInPrompt::signedIn, this, &DetailsViewModel::rightsChanged);
+    connect(this, &DetailsViewModel::recordChanged, &_rows, &DetailsRows::Refresh);
 }
 
 void DetailsViewModel::edit(const QString& key)

@@ -1,8 +1,10 @@
 #pragma once
 // The base of a details page's view model: a record shown field by field, each editable field a row of a
 // FieldTable. Every display property announces itself through recordChanged, so that after any save, put-back or
-// message about the record every row shows the record as it now is.
+// message about the record every row shows the record as it now is. The page lays out `rows`, the fields in its
+// order, editable and read-only ones alike.
 #include "App/ObservableObject.h"
+#include "ViewModels/Shared/DetailsRows.h"
 #include "ViewModels/Shared/FieldEdit.h"
 
 namespace Vontarel::ViewModels {
@@ -12,6 +14,7 @@ class DetailsViewModel : public App::ObservableObject
     Q_OBJECT
     Q_PROPERTY(bool canEdit READ CanEdit NOTIFY rightsChanged)
     Q_PROPERTY(QStringList editableFields READ EditableFields CONSTANT)
+    Q_PROPERTY(Vontarel::ViewModels::DetailsRows* rows READ Rows CONSTANT)
 
 public:
     explicit DetailsViewModel(ScreenContext screen, QObject* parent = nullptr);
@@ -20,6 +23,7 @@ public:
     virtual bool CanEdit() const = 0;
     /// The keys of the editable rows, in the page's order.
     virtual QStringList EditableFields() const = 0;
+    DetailsRows* Rows() { return &_rows; }
 
     /// Opens the editor of the row `key` and saves the answer; does nothing for a user who may not edit.
     Q_INVOKABLE void edit(const QString& key);
@@ -35,7 +39,24 @@ protected:
     /// What announce callbacks hold: nothing once this view model is gone.
     std::function<void()> Announcer();
 
+    /// The row of the field `key` of `table`, showing what `value` of `self` gives.
+    template <typename Self, typename Record>
+    static DetailsRow EditableRow(const Self* self, const FieldTable<Record>& table, const QString& key,
+                                  QString (Self::*value)() const, bool endsGroup = false)
+    {
+        const auto* field = table.Find(key);
+        Q_ASSERT(field);
+        return {key, field->Caption, [self, value] { return (self->*value)(); }, true, endsGroup};
+    }
+    template <typename Self>
+    static DetailsRow ReadOnlyRow(const Self* self, const QString& key, QString (*caption)(),
+                                  QString (Self::*value)() const, bool endsGroup = false)
+    {
+        return {key, caption, [self, value] { return (self->*value)(); }, false, endsGroup};
+    }
+
     ScreenContext _screen;
+    DetailsRows _rows;
 };
 
 } // namespace Vontarel::ViewModels

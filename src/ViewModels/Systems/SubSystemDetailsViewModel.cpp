@@ -51,6 +51,26 @@ SubSystemDetailsViewModel::SubSystemDetailsViewModel(ScreenContext screen, std::
         },
         [client](std::shared_ptr<Models::SubSystem> record) { return client->SubSystems().UpdateAsync(record, false); },
         "There was an error updating the SubSystem."};
+    // Unlike a system's page: a description, no creator, and the creation date last of its group.
+    using Self = SubSystemDetailsViewModel;
+    _rows.SetRows({
+        EditableRow(this, _table, "Name", &Self::Name),
+        EditableRow(this, _table, "Type", &Self::Type),
+        EditableRow(this, _table, "Description", &Self::Description),
+        EditableRow(this, _table, "Status", &Self::Status),
+        EditableRow(this, _table, "AssignedTo", &Self::AssignedTo),
+        EditableRow(this, _table, "DueBy", &Self::DueBy),
+        EditableRow(this, _table, "Hours", &Self::Hours),
+        ReadOnlyRow(this, "MarkedCompletedBy", &AppResources::LabelMarkedCompletedBy, &Self::MarkedCompletedBy),
+        ReadOnlyRow(this, "DateCompleted", &AppResources::LabelDateCompleted, &Self::DateCompleted),
+        ReadOnlyRow(this, "DateCreated", &AppResources::LabelDateCreated, &Self::DateCreated, true),
+        EditableRow(this, _table, "AreaServed", &Self::AreaServed),
+        EditableRow(this, _table, "Location", &Self::Location),
+        EditableRow(this, _table, "Association", &Self::Association),
+        EditableRow(this, _table, "Manufacturer", &Self::Manufacturer),
+        EditableRow(this, _table, "ModelNumber", &Self::ModelNumber),
+        EditableRow(this, _table, "SerialNumber", &Self::SerialNumber),
+    });
     connect(_project.get(), &ProjectRecords::subSystemChanged, this,
             [this](const std::shared_ptr<Models::SubSystem>& changed) {
                 if (changed == SubSystem())

@@ -44,6 +44,25 @@ SystemDetailsViewModel::SystemDetailsViewModel(ScreenContext screen, std::shared
         },
         [client](std::shared_ptr<Models::System> record) { return client->Systems().UpdateAsync(record, false); },
         "There was an error updating the System."};
+    using Self = SystemDetailsViewModel;
+    _rows.SetRows({
+        EditableRow(this, _table, "Name", &Self::Name),
+        EditableRow(this, _table, "Type", &Self::Type),
+        EditableRow(this, _table, "Status", &Self::Status),
+        EditableRow(this, _table, "AssignedTo", &Self::AssignedTo),
+        EditableRow(this, _table, "DueBy", &Self::DueBy),
+        EditableRow(this, _table, "Hours", &Self::Hours),
+        ReadOnlyRow(this, "CreatedBy", &AppResources::LabelCreatedBy, &Self::CreatedBy),
+        ReadOnlyRow(this, "DateCreated", &AppResources::LabelDateCreated, &Self::DateCreated),
+        ReadOnlyRow(this, "MarkedCompletedBy", &AppResources::LabelMarkedCompletedBy, &Self::MarkedCompletedBy),
+        ReadOnlyRow(this, "DateCompleted", &AppResources::LabelDateCompleted, &Self::DateCompleted, true),
+        EditableRow(this, _table, "AreaServed", &Self::AreaServed),
+        EditableRow(this, _table, "Location", &Self::Location),
+        EditableRow(this, _table, "Association", &Self::Association),
+        EditableRow(this, _table, "Manufacturer", &Self::Manufacturer),
+        EditableRow(this, _table, "ModelNumber", &Self::ModelNumber),
+        EditableRow(this, _table, "SerialNumber", &Self::SerialNumber, true),
+    });
     connect(_project.get(), &ProjectRecords::systemChanged, this,
             [this](const std::shared_ptr<Models::System>& changed) {
                 if (changed == System())

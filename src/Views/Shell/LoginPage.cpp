@@ -2,6 +2,7 @@
 
 #include "App/AppContext.h"
 #include "Logging/Logger.h"
+#include "Views/Shell/WindowScreen.h"
 
 namespace Vontarel::Views::Shell {
 
@@ -37,7 +38,10 @@ Async<> LoginPage::SignInAsync()
     const QPointer<LoginPage> self(this);
     auto& navigator = Navigator();
     const App::PageHandle handle = Handle();
-    if (co_await _viewModel->SignInAsync() && self)
+    if (!co_await _viewModel->SignInAsync())
+        co_return;
+    SignedIn();
+    if (self)
         navigator.Replace(handle, App::Pages::ProjectList);
 }
 

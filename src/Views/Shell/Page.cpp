@@ -5,6 +5,9 @@
 #include "Controls/Popups/SimpleDialog.h"
 #include "Logging/Logger.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+
 namespace Vontarel::Views::Shell {
 namespace {
 
@@ -27,6 +30,38 @@ void Page::SetTitleView(QQuickItem* view)
     if (view)
         view->setParent(this);
     emit titleViewChanged();
+}
+
+void Page::SetTitle(const QString& title)
+{
+    if (title == _title)
+        return;
+    _title = title;
+    emit titleChanged();
+}
+
+QUrl PageSource(const QString& name)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Vontarel/Views/%1View.qml").arg(name));
+}
+
+Page* MakePage(QQmlComponent& layout, QQmlContext* context, const QString& name, const QVariantMap& inputs,
+               const std::function<void(Page&)>& place)
+{
+    QObject* object = layout.beginCreate(context);
+    auto* page = qobject_cast<Page*>(object);
+    if (!page) {
+        delete object;
+        throw Error("The layout of " + name + " does not make a page.");
+    }
+    QQmlEngine::setObjectOwnership(page, QQmlEngine::CppOwnership);
+    for (auto input = inputs.begin(); input != inputs.end(); ++input) {
+        if (!page->setProperty(input.key().toUtf8().constData(), input.value()))
+            Logger::Error("The page {0} has no input {1}.", name, input.key());
+    }
+    place(*page);
+    layout.completeCreate();
+    return page;
 }
 
 void SetPopups(Controls::PopupStack* stack)

@@ -9,12 +9,6 @@
 namespace Vontarel::Views::Shell {
 namespace {
 
-QUrl Source(const QString& name)
-{
-    // "Area/NamePage" is the layout NamePageView.qml of the module Vontarel.Views.Area.
-    return QUrl(QStringLiteral("qrc:/qt/qml/Vontarel/Views/%1View.qml").arg(name));
-}
-
 void Fill(QQuickItem& page, QQuickItem& layer)
 {
     page.setParentItem(&layer);
@@ -90,7 +84,7 @@ QQmlComponent& PageStack::Component(const QString& name)
         QQmlEngine* engine = qmlEngine(Owner());
         if (!engine)
             throw Error("The page stack has no QML engine to make " + name + " with.");
-        component = new QQmlComponent(engine, Source(name), QQmlComponent::PreferSynchronous, this);
+        component = new QQmlComponent(engine, PageSource(name), QQmlComponent::PreferSynchronous, this);
     }
     if (component->isError())
         throw Error(QStringLiteral("The page %1 does not load: %2").arg(name, component->errorString()));
@@ -99,23 +93,12 @@ QQmlComponent& PageStack::Component(const QString& name)
 
 Page* PageStack::Make(const QString& name, const QVariantMap& inputs, QQuickItem& layer)
 {
-    auto& component = Component(name);
-    QObject* object = component.beginCreate(qmlContext(Owner()));
-    auto* page = qobject_cast<Page*>(object);
-    if (!page) {
-        delete object;
-        throw Error("The layout of " + name + " does not make a page.");
-    }
-    QQmlEngine::setObjectOwnership(page, QQmlEngine::CppOwnership);
-    page->setParent(this);
-    page->_handle = ++_lastHandle;
-    for (auto input = inputs.begin(); input != inputs.end(); ++input) {
-        if (!page->setProperty(input.key().toUtf8().constData(), input.value()))
-            Logger::Error("The page {0} has no input {1}.", name, input.key());
-    }
-    Fill(*page, layer);
-    page->setVisible(false);
-    component.completeCreate();
+    Page* page = MakePage(Component(name), qmlContext(Owner()), name, inputs, [this, &layer](Page& made) {
+        made.setParent(this);
+        made._handle = ++_lastHandle;
+        Fill(made, layer);
+        made.setVisible(false);
+    });
     Logger::Info("Opened page {0}.", name);
     return page;
 }

@@ -84,7 +84,15 @@ void AppDriver::SignIn(const QString& email, const QString& password)
     Enter(Resx::AppResources::LabelUserName(), email);
     Enter(Resx::AppResources::LabelPassword(), password);
     Tap(Resx::AppResources::ButtonLogin());
+    WaitForProjectList();
+}
+
+void AppDriver::WaitForProjectList()
+{
     _ui->Get(Resx::AppResources::PageTitleProjectsList());
+    // The list loads under its busy dialog, which takes every tap until it has gone.
+    if (!_ui->WaitUntil([this] { return _shell->Popups().IsEmpty(); }))
+        throw std::runtime_error("The project list did not finish loading.");
 }
 
 bool AppDriver::Shows(const QString& text) const

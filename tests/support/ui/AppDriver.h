@@ -70,8 +70,10 @@ public:
     void Tap(const QString& name);
     /// Taps the entry named so and types into it.
     void Enter(const QString& name, const QString& text);
-    /// Signs in through the login page, which must be showing, and waits for the project list.
+    /// Signs in through the login page, which must be showing, and waits for the project list to load.
     void SignIn(const QString& email, const QString& password);
+    /// Waits until the project list shows and has loaded.
+    void WaitForProjectList();
     /// Whether a popup shows this text, as its message or its title.
     bool Shows(const QString& text) const;
     /// Waits until a message box with this text shows, then closes it with its button.

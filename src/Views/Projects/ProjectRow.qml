@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Vontarel.Controls
+import Vontarel.Helpers
+import Vontarel.Themes
+import Vontarel.ViewModels.Projects
+
+// One project of the list: a round badge, the name and status, the counts of open work and issues, the last
+// activity, and while changes wait, a red button with their number. A tap on the row opens the project.
+AbstractButton {
+    id: row
+
+    required property ProjectSummaryViewModel project
+
+    signal syncClicked
+
+    implicitHeight: Theme.projectRowHeight
+    topInset: Theme.projectRowMargin / 2
+    bottomInset: Theme.projectRowMargin / 2
+    leftInset: Theme.projectRowMargin
+    rightInset: Theme.projectRowMargin
+    topPadding: topInset + Theme.captionMargin
+    bottomPadding: bottomInset + Theme.projectRowMargin
+    leftPadding: leftInset + Theme.projectRowMargin
+    rightPadding: rightInset + Theme.projectRowMargin
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: project.name
+
+    background: Rectangle {
+        color: row.pressed ? Theme.mainWrapperBackgroundColor : Theme.basePageColor
+        border.width: row.visualFocus ? Theme.focusBorderWidth : 0
+        border.color: Theme.vontarelBlue
+    }
+    contentItem: Item {
+        readonly property real textWidth: width - Theme.projectRowIconColumnWidth - sync.width
+        readonly property real lineHeight: height / 3
+
+        Rectangle {
+            width: Theme.projectRowBadgeSize
+            height: Theme.projectRowBadgeSize
+            x: (Theme.projectRowIconColumnWidth - width) / 2
+            anchors.verticalCenter: parent.verticalCenter
+            radius: width / 2
+            color: Theme.rowBadgeColor
+
+            FontIcon {
+                anchors.fill: parent
+                glyph: MirelFont.briefcase
+                font.pixelSize: Theme.projectRowIconFontSize
+            }
+        }
+        Grid {
+            x: Theme.projectRowIconColumnWidth
+            width: parent.textWidth
+            columns: 2
+            columnSpacing: Theme.projectRowMargin
+
+            RowText {
+                text: row.project.name
+                font.bold: true
+            }
+            RowText {
+                text: row.project.status
+            }
+            RowText {
+                text: row.project.workItemsCountString
+                font.italic: true
+            }
+            RowText {
+                text: row.project.lastActivity
+            }
+            RowText {
+                text: row.project.openIssuesCountString
+                font.italic: true
+            }
+        }
+        Button {
+            id: sync
+
+            anchors.right: parent.right
+            height: parent.height
+            width: visible ? Math.max(Theme.tapSize, implicitWidth) : 0
+            visible: row.project.unsyncedCount > 0
+            text: row.project.unsyncedCount
+            Accessible.name: row.project.unsyncedCount + " " + row.project.unsyncedCaption
+            onClicked: row.syncClicked()
+
+            background: Rectangle {
+                color: Theme.colorRed
+                border.width: sync.visualFocus ? Theme.focusBorderWidth : 0
+                border.color: Theme.inverseTextColor
+            }
+            contentItem: VontarelLabel {
+                text: sync.text
+                color: Theme.baseTextColor
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    component RowText: VontarelLabel {
+        width: (parent.width - Theme.projectRowMargin) / 2
+        height: row.availableHeight / 3
+        wrapMode: Text.NoWrap
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
+        Accessible.ignored: true
+    }
+}

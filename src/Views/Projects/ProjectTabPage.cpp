@@ -1,0 +1,44 @@
+#include "Views/Projects/ProjectTabPage.h"
+
+#include "Logging/Logger.h"
+#include "ViewModels/Shared/ProjectRecords.h"
+#include "Views/Shell/WindowScreen.h"
+
+namespace Vontarel::Views::Projects {
+
+ProjectTabPage::ProjectTabPage(QQuickItem* parent)
+    : TabbedPage(parent)
+{
+}
+
+QVariant ProjectTabPage::Project() const
+{
+    return QVariant::fromValue(_records);
+}
+
+void ProjectTabPage::SetProject(const QVariant& project)
+{
+    // Inputs come before the layout's bindings, which read the view model.
+    if (_viewModel)
+        return;
+    _records = project.value<std::shared_ptr<ViewModels::ProjectRecords>>();
+    if (_records)
+        _viewModel = new ViewModels::ProjectViewModel(Shell::Screen(), _records, this);
+}
+
+void ProjectTabPage::componentComplete()
+{
+    TabbedPage::componentComplete();
+    if (!_viewModel) {
+        Logger::Error("The project tab page opened without a project.");
+        return;
+    }
+    // The view model has made the project's zone the one every tab shows dates in.
+    const QVariantMap project{{"project", Project()}};
+    if (_viewModel->ShowsSystems())
+        AddTab(App::Pages::SystemsTree, project);
+    AddTab(App::Pages::Placeholder, {{"title", ViewModels::ProjectViewModel::WorkTitle()}});
+    AddTab(App::Pages::Placeholder, {{"title", ViewModels::ProjectViewModel::IssuesTitle()}});
+}
+
+} // namespace Vontarel::Views::Projects
