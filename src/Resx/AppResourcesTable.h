@@ -198,5 +198,7 @@
     X(ButtonPreviousMonth, buttonPreviousMonth, "Previous Month") \
     X(ButtonNextMonth, buttonNextMonth, "Next Month") \
     X(TitleMainMenu, titleMainMenu, "Main Menu") \
-    X(ButtonBack, buttonBack, "Back")
+    X(ButtonBack, buttonBack, "Back") \
+    X(ButtonExpand, buttonExpand, "Expand") \
+    X(ButtonCollapse, buttonCollapse, "Collapse")
 // clang-format on

@@ -28,6 +28,8 @@ Q_IMPORT_QML_PLUGIN(Vontarel_Views_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Vontarel_ViewModels_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Vontarel_ViewModels_ProjectsPlugin)
 Q_IMPORT_QML_PLUGIN(Vontarel_Views_ProjectsPlugin)
+Q_IMPORT_QML_PLUGIN(Vontarel_ViewModels_SystemsPlugin)
+Q_IMPORT_QML_PLUGIN(Vontarel_Views_SystemsPlugin)
 
 namespace Vontarel::Desktop {
 

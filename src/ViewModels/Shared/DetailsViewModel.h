@@ -12,6 +12,8 @@ namespace Vontarel::ViewModels {
 class DetailsViewModel : public App::ObservableObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by each details page")
     Q_PROPERTY(bool canEdit READ CanEdit NOTIFY rightsChanged)
     Q_PROPERTY(QStringList editableFields READ EditableFields CONSTANT)
     Q_PROPERTY(Vontarel::ViewModels::DetailsRows* rows READ Rows CONSTANT)

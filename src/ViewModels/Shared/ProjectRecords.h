@@ -66,3 +66,5 @@ private:
 
 // A page is handed the records it shows among its inputs.
 Q_DECLARE_METATYPE(std::shared_ptr<Vontarel::ViewModels::ProjectRecords>)
+Q_DECLARE_METATYPE(std::shared_ptr<Vontarel::Models::System>)
+Q_DECLARE_METATYPE(std::shared_ptr<Vontarel::Models::SubSystem>)

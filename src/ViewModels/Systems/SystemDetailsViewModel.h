@@ -9,6 +9,8 @@ namespace Vontarel::ViewModels {
 class SystemDetailsViewModel : public DetailsViewModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the system details page")
     Q_PROPERTY(QString title READ Title CONSTANT)
     Q_PROPERTY(QString name READ Name NOTIFY recordChanged)
     Q_PROPERTY(QString type READ Type NOTIFY recordChanged)

@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Layouts
+import Vontarel.Controls
+import Vontarel.Themes
+import Vontarel.ViewModels.Shared
+
+// The rows of a details page in one column that scrolls as a whole, captions and values together. Each row is
+// named by its field's key; what a page shows below the rows it declares as children.
+NoBounceScrollView {
+    id: view
+
+    required property DetailsViewModel viewModel
+    /// Whether a long value wraps and makes its row taller, rather than being cut to one line.
+    property bool wrapValues: false
+    default property alias below: column.data
+
+    contentWidth: width
+    contentHeight: column.implicitHeight + 2 * Theme.detailsMargin
+
+    ColumnLayout {
+        id: column
+
+        x: Theme.detailsMargin + Theme.detailsIndent
+        y: Theme.detailsMargin
+        width: view.width - 2 * Theme.detailsMargin - Theme.detailsIndent
+        spacing: 0
+
+        Repeater {
+            model: view.viewModel.rows
+
+            delegate: DetailsRow {
+                required property var model
+
+                Layout.fillWidth: true
+                objectName: model.key
+                editable: model.editable && view.viewModel.canEdit
+                endsGroup: model.endsGroup
+                oneLine: !view.wrapValues
+                onClicked: view.viewModel.edit(model.key)
+            }
+        }
+    }
+}

@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Vontarel.Controls
+import Vontarel.Helpers
+import Vontarel.Resx
+import Vontarel.Themes
+
+// One node of the systems tree: indented by its depth, an expander where it has children, its icon and its
+// name. The row is one tap area; the expander opens or closes the node without opening its page.
+AbstractButton {
+    id: row
+
+    required property string name
+    /// The node's icon, from the icon font.
+    required property string glyph
+    required property int itemType
+    required property int depth
+    required property bool expanded
+    required property bool expandable
+
+    signal toggled
+
+    objectName: "TreeRow"
+    implicitHeight: Theme.treeRowHeight
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: name
+
+    background: Rectangle {
+        color: row.pressed ? Theme.listViewSelectedItemBackgroundColor : Theme.transparent
+        border.width: row.visualFocus ? Theme.focusBorderWidth : 0
+        border.color: Theme.vontarelBlue
+    }
+    contentItem: Item {
+        AbstractButton {
+            id: expander
+
+            x: row.depth * Theme.treeIndent
+            width: Theme.tapSize
+            height: parent.height
+            visible: row.expandable
+            focusPolicy: Qt.NoFocus
+            Accessible.role: Accessible.Button
+            Accessible.name: row.expanded ? AppResources.buttonCollapse : AppResources.buttonExpand
+            onClicked: row.toggled()
+
+            contentItem: FontIcon {
+                glyph: row.expanded ? MirelFont.expanded : MirelFont.collapsed
+                font.pixelSize: Theme.treeSubSystemIconFontSize
+                color: Theme.inverseTextColor
+            }
+        }
+        FontIcon {
+            id: iconLabel
+
+            x: expander.x + Theme.tapSize
+            width: Theme.treeIconColumnWidth
+            height: parent.height
+            glyph: row.glyph
+            // Sub-systems draw their icon smaller than groups and systems.
+            font.pixelSize: row.itemType === 2 ? Theme.treeSubSystemIconFontSize : Theme.treeIconFontSize
+        }
+        VontarelLabel {
+            x: iconLabel.x + iconLabel.width
+            width: parent.width - x
+            height: parent.height
+            text: row.name
+            font.pixelSize: Theme.treeNameFontSize
+            color: Theme.inverseTextColor
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            Accessible.ignored: true
+        }
+    }
+}

@@ -1,0 +1,365 @@
+#include "Controls/Popups/PopupStack.h"
+#include "Converters/DueDates.h"
+#include "ScreensFixture.h"
+#include "Views/Shell/WindowScreen.h"
+
+#include <QJsonDocument>
+
+namespace Vontarel::Testing {
+namespace {
+
+const QString Hospital = QStringLiteral("St Aldhelm Hospital \u2013 Plant Room Upgrade");
+const QString Chiller = QStringLiteral("CH-1 Chiller");
+
+enum class Editor { Text, Number, Pick, Day };
+
+/// One field edit: the row, how the user answers in its editor, and what the wire and the row then carry. A pick
+/// without an answer takes the editor's last choice; a day is the 10th of the month the editor shows.
+struct FieldCase
+{
+    QString Key;
+    Editor Kind;
+    QString Answer;
+    QString WireField;
+    QJsonValue Wire = {};
+    QString Shown = {};
+};
+
+class SystemsScreen : public ScreensTest
+{
+protected:
+    UiDriver& Ui() { return app->Ui(); }
+
+    /// Signs in and opens the hospital, whose tab page shows its name.
+    void OpenHospital(const QString& email)
+    {
+        Start();
+        SignIn(email);
+        app->Tap(Hospital);
+        Ui().Get(AppResources::TitleWork());
+        // The download's busy dialog takes every tap until it has gone.
+        if (!Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }))
+            throw Error("The busy dialog of the download stays.");
+    }
+
+    /// The shown item whose name is `name`: a details row by its field's key, say.
+    QQuickItem* Named(const QString& name)
+    {
+        const auto found = Ui().FindAll([&](QQuickItem& item) { return item.objectName() == name; });
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    QQuickItem& GetNamed(const QString& name)
+    {
+        QQuickItem* found = nullptr;
+        if (!Ui().WaitUntil([&] { return (found = Named(name)) != nullptr; }))
+            throw Error("Nothing named " + name + " shows.");
+        return *found;
+    }
+
+    /// Waits until the editor is on screen, faded in, and gives it.
+    Controls::PopupPage& OpenEditor()
+    {
+        auto& popups = app->Shell().Popups();
+        if (!Ui().WaitUntil(
+                [&] { return popups.Top() && popups.Top()->CurrentState() == Controls::PopupPage::State::Open; }))
+            throw Error("No editor opens.");
+        return *popups.Top();
+    }
+
+    void Search(const QString& text)
+    {
+        auto& bar = Ui().Get(AppResources::PlaceholderFilterSystems());
+        Ui().Tap(bar);
+        Ui().Press(Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            Ui().Press(Qt::Key_Backspace);
+        else
+            Ui().Type(text);
+    }
+
+    /// The names of the tree's rows on show, top to bottom.
+    QStringList TreeRows()
+    {
+        auto rows = Ui().FindAll([](QQuickItem& item) { return item.objectName() == "TreeRow"; });
+        std::sort(rows.begin(), rows.end(), [](QQuickItem* above, QQuickItem* below) {
+            return above->mapToScene({}).y() < below->mapToScene({}).y();
+        });
+        QStringList names;
+        for (auto* row : rows)
+            names.append(UiDriver::AccessibleName(*row));
+        return names;
+    }
+
+    /// Opens a node's page from the tree through the search, as a user who knows its name would.
+    void OpenFromTree(const QString& name, const QString& search)
+    {
+        Search(search);
+        app->Tap(name);
+        Ui().Get(AppResources::TitleOverview());
+        if (!Ui().WaitUntil([&] { return !Ui().FindAll(name).isEmpty() && Named("Name"); }))
+            throw Error("The page of " + name + " does not open.");
+    }
+
+    /// The title of the navigation bar on show.
+    QString Header()
+    {
+        const auto bars
+            = Ui().FindAll([](QQuickItem& item) { return item.inherits("Vontarel::Views::Shell::NavigationBar"); });
+        return bars.size() == 1 ? bars.first()->property("navBarTitle").toString() : QString();
+    }
+
+    void Back()
+    {
+        app->Tap(AppResources::ButtonBack());
+        Ui().Get(AppResources::PlaceholderFilterSystems());
+    }
+
+    /// Answers one field's editor as the case says and saves; fills in what a pick or a day chose.
+    void Answer(FieldCase& edit, const QTimeZone& zone)
+    {
+        Ui().Tap(GetNamed(edit.Key));
+        auto& editor = OpenEditor();
+        switch (edit.Kind) {
+        case Editor::Text:
+        case Editor::Number:
+            Ui().Press(Qt::Key_A, Qt::ControlModifier);
+            if (edit.Answer.isEmpty())
+                Ui().Press(Qt::Key_Backspace);
+            else
+                Ui().Type(edit.Answer);
+            break;
+        case Editor::Pick: {
+            const QStringList items = editor.property("items").toStringList();
+            ASSERT_FALSE(items.isEmpty());
+            if (edit.Answer.isEmpty()) {
+                edit.Answer = items.last();
+                edit.Wire = edit.Answer;
+            }
+            if (edit.Shown.isEmpty())
+                edit.Shown = edit.Answer;
+            // Opened with the mouse: after one pick by touch, the list of the next pick list takes a second tap.
+            Ui().Click(Ui().Get(editor.property("fieldName").toString(), &editor));
+            Ui().Tap(Ui().Get(edit.Answer));
+            break;
+        }
+        case Editor::Day: {
+            auto* calendar = editor.property("calendar").value<QObject*>();
+            ASSERT_TRUE(calendar);
+            const QDate day(calendar->property("year").toInt(), calendar->property("month").toInt() + 1, 10);
+            edit.Shown = QLocale(QLocale::English).toString(day, AppResources::FormatDate());
+            edit.Wire = Converters::StoredDay(day, zone).ToString();
+            Ui().Tap(Ui().Get(edit.Shown, &editor));
+            break;
+        }
+        }
+        if (edit.Shown.isEmpty())
+            edit.Shown = edit.Answer;
+        Ui().Tap(Ui().Get(AppResources::ButtonSave(), &editor));
+    }
+
+    /// The bodies of the PUTs whose path holds `part`, oldest first.
+    QList<QJsonObject> Puts(const QString& part) const
+    {
+        QList<QJsonObject> bodies;
+        for (const auto& request : server.Requests()) {
+            const auto object = request.toObject();
+            if (object["method"] == "PUT" && object["path"].toString().contains(part))
+                bodies.append(QJsonDocument::fromJson(object["body"].toString().toUtf8()).object());
+        }
+        return bodies;
+    }
+
+    /// Runs every case on the page on show: each edit reaches the wire in one PUT and shows in its row.
+    void Run(QList<FieldCase> edits, const QString& route, const QTimeZone& zone)
+    {
+        for (auto& edit : edits) {
+            SCOPED_TRACE(edit.Key.toStdString());
+            server.ClearRequests();
+            Answer(edit, zone);
+            ASSERT_TRUE(Ui().WaitUntil([&] { return !Puts(route).isEmpty(); }));
+            const auto bodies = Puts(route);
+            EXPECT_EQ(bodies.size(), 1);
+            EXPECT_EQ(bodies.last()[edit.WireField], edit.Wire);
+            EXPECT_TRUE(Ui().WaitUntil([&] { return GetNamed(edit.Key).property("value").toString() == edit.Shown; }))
+                << GetNamed(edit.Key).property("value").toString().toStdString() << " instead of "
+                << edit.Shown.toStdString();
+            EXPECT_TRUE(app->Shell().Popups().IsEmpty());
+        }
+    }
+
+    /// What both pages share, from the type down; the name and what only one page has come on top.
+    static QList<FieldCase> CommonCases(const QString& prefix)
+    {
+        return {
+            {"Type", Editor::Pick, "", prefix + "Type"},
+            {"Status", Editor::Pick, "Complete", prefix + "Status", 2},
+            {"AssignedTo", Editor::Pick, "", "AssignedToEmail"},
+            {"DueBy", Editor::Day, "", "DueBy"},
+            {"Hours", Editor::Number, "-2.5", "Hours", -2.5},
+            {"AreaServed", Editor::Text, "Level 3", "AreaServed", "Level 3"},
+            {"Location", Editor::Text, "Plant room B", "Location", "Plant room B"},
+            {"Association", Editor::Text, "Chilled water", "Association", "Chilled water"},
+            {"Manufacturer", Editor::Text, "Acme", "Manufacturer", "Acme"},
+            {"ModelNumber", Editor::Text, "M-1", "ModelNumber", "M-1"},
+            {"SerialNumber", Editor::Text, "S-9", "SerialNumber", "S-9"},
+        };
+    }
+
+    /// The zone the app shows and stores due dates in now.
+    static QTimeZone Zone() { return Views::Shell::Screen().ProjectZone(); }
+};
+
+TEST_F(SystemsScreen, TheTreeFiltersTogglesAndOpensASystemWhoseRenameFollowsInTheHeaderAndTheTree)
+{
+    OpenHospital("alex.morgan@northbridge.example");
+    const QStringList full{"Basement Plant Room",        "Chilled Water", "Heating",
+                           "MCC-1 Motor Control Centre", "Roof Plant",    "Air Handling"};
+    ASSERT_TRUE(Ui().WaitUntil([&] { return TreeRows() == full; })) << TreeRows().join(", ").toStdString();
+    Ui().Screenshot("systems-tree");
+
+    // A group opens under its own row and closes again.
+    app->Tap("Chilled Water");
+    ASSERT_TRUE(Ui().WaitUntil([&] { return TreeRows().size() == full.size() + 3; }))
+        << TreeRows().join(", ").toStdString();
+    EXPECT_EQ(TreeRows().mid(2, 3), (QStringList{"CH-1 Chiller", "CH-2 Chiller", "CHWP-1 Chilled Water Pump"}));
+    app->Tap("Chilled Water");
+    EXPECT_TRUE(Ui().WaitUntil([&] { return TreeRows() == full; }));
+
+    // No top-level group matches: every match below them stands open at the top, whatever the case.
+    Search("CHILLER");
+    const QStringList chillers{"CH-1 Chiller", "Compressor A", "Evaporator", "CH-2 Chiller", "Compressor A"};
+    EXPECT_TRUE(Ui().WaitUntil([&] { return TreeRows() == chillers; })) << TreeRows().join(", ").toStdString();
+    Ui().Screenshot("systems-tree-search");
+    Search("");
+    EXPECT_TRUE(Ui().WaitUntil([&] { return TreeRows() == full; }));
+
+    OpenFromTree(Chiller, "ch-1");
+    EXPECT_EQ(Header(), Chiller);
+    const auto tabs = Ui().FindAll([](QQuickItem& item) { return item.inherits("QQuickTabButton"); });
+    QStringList titles;
+    for (auto* tab : tabs)
+        titles.append(UiDriver::AccessibleName(*tab));
+    EXPECT_EQ(titles,
+              (QStringList{AppResources::TitleOverview(), AppResources::TitleWork(), AppResources::TitleIssues()}));
+    Ui().Screenshot("system-details");
+
+    FieldCase rename{"Name", Editor::Text, "CH-1 Chiller (north)", "SystemName"};
+    Answer(rename, Zone());
+    EXPECT_TRUE(Ui().WaitUntil([&] { return Header() == "CH-1 Chiller (north)"; })) << Header().toStdString();
+    Back();
+    Search("");
+    app->Tap("Chilled Water");
+    EXPECT_TRUE(Ui().WaitUntil([&] { return TreeRows().mid(2, 1) == QStringList{"CH-1 Chiller (north)"}; }))
+        << TreeRows().join(", ").toStdString();
+}
+
+TEST_F(SystemsScreen, EveryEditableFieldOfBothPagesAndACustomPropertyGoesThroughItsDialogToTheWireAndItsRow)
+{
+    OpenHospital("alex.morgan@northbridge.example");
+    OpenFromTree(Chiller, "ch-1");
+    auto cases = CommonCases("System");
+    // An empty text is a value of its own, sent as it is.
+    cases[6] = {"Location", Editor::Text, "", "Location", ""};
+    cases.prepend({"Name", Editor::Text, "CH-1 Chiller Mk 2", "SystemName", "CH-1 Chiller Mk 2"});
+    Run(cases, "api/systems/", Zone());
+    // Completing the system stamps who completed it, and the read-only rows show that at once.
+    EXPECT_FALSE(GetNamed("MarkedCompletedBy").property("value").toString().isEmpty());
+    EXPECT_FALSE(GetNamed("DateCompleted").property("value").toString().isEmpty());
+
+    QQuickItem* refrigerant = nullptr;
+    for (auto* row : Ui().FindAll([](QQuickItem& item) { return item.objectName().startsWith("SystemProperty"); }))
+        if (row->property("caption").toString() == "Refrigerant")
+            refrigerant = row;
+    ASSERT_TRUE(refrigerant);
+    Run({{refrigerant->objectName(), Editor::Text, "R-1234ze", "PropertyValue", "R-1234ze"}}, "UpdateProperty", Zone());
+    Ui().Screenshot("system-details-edited");
+
+    Back();
+    OpenFromTree("Evaporator", "evapor");
+    auto subCases = CommonCases("SubItem");
+    subCases.prepend({"Description", Editor::Text, "Flooded, one pass", "SubItemDescription", "Flooded, one pass"});
+    subCases.prepend({"Name", Editor::Text, "", "SubItemName", ""});
+    Run(subCases, "api/subsystems/", Zone());
+    Ui().Screenshot("subsystem-details-edited");
+}
+
+TEST_F(SystemsScreen, AGuestHasNoSystemsTab)
+{
+    OpenHospital("kim.tanaka@ardentcontrols.example");
+    Ui().Settle();
+    EXPECT_TRUE(Ui().FindAll(AppResources::TitleSystems()).isEmpty());
+    EXPECT_TRUE(Ui().FindAll(AppResources::PlaceholderFilterSystems()).isEmpty());
+}
+
+TEST_F(SystemsScreen, APrivilegedGuestBrowsesTheTreeAndCannotEdit)
+{
+    OpenHospital("priya.nair@kesslerelectric.example");
+    OpenFromTree(Chiller, "ch-1");
+    server.ClearRequests();
+    for (const QString key : {"Name", "Type", "DueBy", "SerialNumber"}) {
+        SCOPED_TRACE(key.toStdString());
+        auto& row = GetNamed(key);
+        EXPECT_FALSE(row.property("editable").toBool());
+        Ui().Tap(row);
+        Ui().Settle();
+        EXPECT_TRUE(app->Shell().Popups().IsEmpty());
+    }
+    Ui().Screenshot("system-details-privileged-guest");
+    EXPECT_TRUE(Puts("").isEmpty());
+}
+
+TEST_F(SystemsScreen, InEasternTimeADayPickedAsTheTenthOfMarchShowsSoAndSavingItAgainSendsNothing)
+{
+    OpenHospital("alex.morgan@northbridge.example");
+    // The zone every page shows and stores dates in, as the project tab page sets it from the project.
+    app->Context().Project().SetProjectTimeZone("Eastern Standard Time");
+    OpenFromTree(Chiller, "ch-1");
+
+    Ui().Tap(GetNamed("DueBy"));
+    auto& editor = OpenEditor();
+    auto* calendar = editor.property("calendar").value<QObject*>();
+    ASSERT_TRUE(calendar);
+    while (calendar->property("month").toInt() != 2)
+        Ui().Tap(Ui().Get(AppResources::ButtonNextMonth(), &editor));
+    const QDate day(calendar->property("year").toInt(), 3, 10);
+    const QString shown = QLocale(QLocale::English).toString(day, AppResources::FormatDate());
+    server.ClearRequests();
+    Ui().Tap(Ui().Get(shown, &editor));
+    Ui().Tap(Ui().Get(AppResources::ButtonSave(), &editor));
+    ASSERT_TRUE(Ui().WaitUntil([&] { return !Puts("api/systems/").isEmpty(); }));
+    EXPECT_EQ(Puts("api/systems/").last()["DueBy"], Converters::StoredDay(day, Zone()).ToString());
+    EXPECT_TRUE(Ui().WaitUntil([&] { return GetNamed("DueBy").property("value").toString() == shown; }));
+
+    // Opened again, the editor stands on that day; saving it as it is sends nothing.
+    server.ClearRequests();
+    Ui().Tap(GetNamed("DueBy"));
+    auto& again = OpenEditor();
+    auto* reopened = again.property("calendar").value<QObject*>();
+    EXPECT_EQ(reopened->property("selectedDay").toInt(), 10);
+    EXPECT_EQ(reopened->property("selectedMonth").toInt(), 2);
+    Ui().Tap(Ui().Get(AppResources::ButtonSave(), &again));
+    ASSERT_TRUE(Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
+    Ui().Settle();
+    EXPECT_TRUE(Puts("api/systems/").isEmpty());
+    EXPECT_EQ(GetNamed("DueBy").property("value").toString(), shown);
+}
+
+TEST_F(SystemsScreen, TheTreeAndTheDetailsFitALargeAndASmallPortraitWindow)
+{
+    OpenHospital("alex.morgan@northbridge.example");
+    for (const QSize size : {QSize(1280, 800), QSize(600, 960)}) {
+        Ui().Resize(size);
+        const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
+        Ui().Screenshot("systems-tree" + suffix);
+        OpenFromTree(Chiller, "ch-1");
+        Ui().Screenshot("system-details" + suffix);
+        Back();
+        OpenFromTree("Evaporator", "evapor");
+        Ui().Screenshot("subsystem-details" + suffix);
+        Back();
+        Search("");
+    }
+}
+
+} // namespace
+} // namespace Vontarel::Testing
