@@ -1,0 +1,120 @@
+// tree.search: the time from a keystroke in the systems tree's search bar to the next frame the window shows, on
+// the large project against the small one. Each keystroke searches the whole tree afresh and moves the rows on
+// show, so the figure grows with the project only where the search or the list does more than the rows need.
+//
+// The real app in this process, on a virtual display of its own, against a development server of each project
+// set: signed in, the generated project opened through its row, the search typed as a user would.
+
+#include "Controls/Popups/PopupStack.h"
+#include "Resx/AppResources.h"
+#include "support/Benchmark.h"
+#include "support/ui/AppDriver.h"
+#include "support/ui/VirtualDisplay.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <iostream>
+
+namespace Vontarel::Bench {
+namespace {
+
+using Resx::AppResources;
+using Testing::AppDriver;
+using Testing::DevServer;
+
+/// Typed and then taken back one keystroke at a time: no top-level group matches, so every search runs through
+/// the whole tree, and the rows on show grow and shrink with each letter.
+const QString Typed = QStringLiteral("sys-001");
+
+/// Milliseconds from the key's press to the next frame swapped.
+double KeystrokeToFrame(QQuickWindow& window, Qt::Key key, QChar letter)
+{
+    using Clock = std::chrono::steady_clock;
+    bool swapped = false;
+    Clock::time_point shown;
+    const auto connection = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [&] {
+            if (!swapped)
+                shown = Clock::now();
+            swapped = true;
+        },
+        Qt::DirectConnection);
+    const auto pressed = Clock::now();
+    if (letter.isNull())
+        QTest::keyClick(&window, key);
+    else
+        QTest::keyClick(&window, letter.toLatin1());
+    const auto limit = pressed + std::chrono::seconds(30);
+    while (!swapped && Clock::now() < limit)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QObject::disconnect(connection);
+    if (!swapped)
+        throw std::runtime_error("No frame followed a keystroke.");
+    return std::chrono::duration<double, std::milli>(shown - pressed).count();
+}
+
+/// The median, over the rounds, of the mean time per keystroke of typing the text and taking it back.
+double SearchOn(const QString& projectSet)
+{
+    const DevServer server(projectSet);
+    const Testing::Device device;
+    AppDriver app(device, server);
+    auto& ui = app.Ui();
+    app.SignIn(QStringLiteral("alex.morgan@northbridge.example"), server.Password());
+    const auto rows = ui.FindAll([](QQuickItem& item) {
+        return Testing::UiDriver::AccessibleName(item).startsWith(QStringLiteral("Generated Campus"));
+    });
+    if (rows.isEmpty())
+        throw std::runtime_error("The generated project is not listed.");
+    ui.Tap(*rows.first());
+    auto& bar = ui.Get(AppResources::PlaceholderFilterSystems());
+    if (!ui.WaitUntil([&] { return app.Shell().Popups().IsEmpty(); }))
+        throw std::runtime_error("The download's busy dialog stays.");
+    ui.Tap(bar);
+
+    std::vector<double> rounds;
+    for (int round = 0; round < Rounds; ++round) {
+        double total = 0;
+        for (const QChar letter : Typed)
+            total += KeystrokeToFrame(ui.Window(), Qt::Key_unknown, letter);
+        for (qsizetype left = Typed.size(); left > 0; --left)
+            total += KeystrokeToFrame(ui.Window(), Qt::Key_Backspace, QChar());
+        rounds.push_back(total / double(2 * Typed.size()));
+    }
+    return Median(rounds);
+}
+
+int Run()
+{
+    const double small = SearchOn(QStringLiteral("small"));
+    const double large = SearchOn(QStringLiteral("large"));
+    Report report;
+    report.Print("tree.search", 3.0, large, small);
+    return report.ExitCode();
+}
+
+} // namespace
+} // namespace Vontarel::Bench
+
+int main(int argc, char** argv)
+{
+    const Vontarel::Testing::VirtualDisplay display;
+    const QTemporaryDir runtime;
+    qputenv("DISPLAY", display.Name().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    qunsetenv("QT_SCALE_FACTOR");
+    // The software renderer draws the same everywhere, as in the window tests.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    const QGuiApplication application(argc, argv);
+    try {
+        return Vontarel::Bench::Run();
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
+        return 2;
+    }
+}
