@@ -1,5 +1,8 @@
+#include "Client/ProjectsClient.h"
 #include "Controls/Popups/PopupStack.h"
 #include "Converters/DueDates.h"
+#include "Messaging/MessageIds.h"
+#include "Messaging/Messages.h"
 #include "ScreensFixture.h"
 #include "Views/Shell/WindowScreen.h"
 
@@ -98,6 +101,18 @@ protected:
         Ui().Get(AppResources::TitleOverview());
         if (!Ui().WaitUntil([&] { return !Ui().FindAll(name).isEmpty() && Named("Name"); }))
             throw Error("The page of " + name + " does not open.");
+    }
+
+    /// Waits for the store's notice that the device is offline, answers it and waits until it has gone.
+    void AnswerOfflineNotice(const QString& button)
+    {
+        if (!Ui().WaitUntil([&] { return app->Shows(AppResources::ErrorAddingToServer()); }))
+            throw Error("The store does not say that the device is offline.");
+        const QPointer<Controls::PopupPage> notice(app->Shell().Popups().Top());
+        Ui().Tap(Ui().Get(button, notice));
+        if (!Ui().WaitUntil(
+                [&] { return notice.isNull() || notice->CurrentState() == Controls::PopupPage::State::Closed; }))
+            throw Error("The store's notice does not close.");
     }
 
     /// The title of the navigation bar on show.
@@ -342,6 +357,48 @@ TEST_F(SystemsScreen, InEasternTimeADayPickedAsTheTenthOfMarchShowsSoAndSavingIt
     Ui().Settle();
     EXPECT_TRUE(Puts("api/systems/").isEmpty());
     EXPECT_EQ(GetNamed("DueBy").property("value").toString(), shown);
+}
+
+TEST_F(SystemsScreen, TwoFieldsEditedOfflineWaitAsOneChangeShowAfterARestartAndGoInOnePut)
+{
+    OpenHospital("alex.morgan@northbridge.example");
+    OpenFromTree(Chiller, "ch-1");
+    server.SetOffline(true);
+    FieldCase location{"Location", Editor::Text, "Roof plant", "Location"};
+    FieldCase maker{"Manufacturer", Editor::Text, "Trane", "Manufacturer"};
+    // The page announces the system once each save has ended, kept on the device here.
+    QObject listener;
+    int saved = 0;
+    app->Context().Hub().Subscribe<Messaging::EntityUpdatedMessage, std::shared_ptr<Models::System>>(
+        &listener, Messaging::MessageIds::SystemUpdated, [&](const std::shared_ptr<Models::System>&) { ++saved; });
+    // The first change kept on the device brings the store's notice that the device is offline.
+    Answer(location, Zone());
+    AnswerOfflineNotice(AppResources::ButtonNo());
+    ASSERT_TRUE(Ui().WaitUntil([&] { return saved == 1; }));
+    Answer(maker, Zone());
+    ASSERT_TRUE(Ui().WaitUntil([&] { return saved == 2; }));
+    EXPECT_EQ(GetNamed("Location").property("value").toString(), "Roof plant");
+    EXPECT_EQ(GetNamed("Manufacturer").property("value").toString(), "Trane");
+    const QString badge = "1 " + AppResources::LabelUnsyncedChange();
+    Ui().Get(badge);
+
+    Restart();
+    server.SetOffline(false);
+    app->WaitForProjectList();
+    app->Tap(Hospital);
+    Ui().Get(AppResources::PlaceholderFilterSystems());
+    ASSERT_TRUE(Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
+    OpenFromTree(Chiller, "ch-1");
+    EXPECT_EQ(GetNamed("Location").property("value").toString(), "Roof plant");
+    EXPECT_EQ(GetNamed("Manufacturer").property("value").toString(), "Trane");
+
+    server.ClearRequests();
+    EXPECT_TRUE(Await(app->Context().Facade().Projects().SyncChangesWithServerAsync()));
+    const auto puts = Puts("api/systems/");
+    ASSERT_EQ(puts.size(), 1);
+    EXPECT_EQ(puts.first()["Location"], "Roof plant");
+    EXPECT_EQ(puts.first()["Manufacturer"], "Trane");
+    EXPECT_TRUE(Ui().WaitUntil([&] { return Ui().FindAll(badge).isEmpty(); }));
 }
 
 TEST_F(SystemsScreen, TheTreeAndTheDetailsFitALargeAndASmallPortraitWindow)
