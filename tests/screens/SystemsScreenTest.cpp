@@ -7,6 +7,7 @@
 #include "Views/Shell/WindowScreen.h"
 
 #include <QJsonDocument>
+#include <QSignalSpy>
 
 namespace Vontarel::Testing {
 namespace {
@@ -57,6 +58,19 @@ protected:
         if (!Ui().WaitUntil([&] { return (found = Named(name)) != nullptr; }))
             throw Error("Nothing named " + name + " shows.");
         return *found;
+    }
+
+    /// The view model of the details page on show.
+    QObject& DetailsModel()
+    {
+        const auto pages = Ui().FindAll(
+            [](QQuickItem& item) { return item.inherits("Vontarel::Views::Systems::RecordDetailsPage"); });
+        if (pages.size() != 1)
+            throw Error("No details page shows.");
+        auto* model = pages.first()->property("viewModel").value<QObject*>();
+        if (!model)
+            throw Error("The details page has no view model.");
+        return *model;
     }
 
     /// Waits until the editor is on screen, faded in, and gives it.
@@ -190,8 +204,10 @@ protected:
         for (auto& edit : edits) {
             SCOPED_TRACE(edit.Key.toStdString());
             server.ClearRequests();
+            // The page shows the record once as the edit is written and once more when the save has ended.
+            QSignalSpy shown(&DetailsModel(), SIGNAL(rightsChanged()));
             Answer(edit, zone);
-            ASSERT_TRUE(Ui().WaitUntil([&] { return !Puts(route).isEmpty(); }));
+            ASSERT_TRUE(Ui().WaitUntil([&] { return shown.size() >= 2; }));
             const auto bodies = Puts(route);
             EXPECT_EQ(bodies.size(), 1);
             EXPECT_EQ(bodies.last()[edit.WireField], edit.Wire);
