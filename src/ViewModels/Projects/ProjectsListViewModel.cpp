@@ -185,7 +185,7 @@ Async<> ProjectsListViewModel::OpenAsync(QPointer<ProjectSummaryViewModel> row)
         }
         if (!self)
             co_return;
-        records = co_await ProjectRecords::OpenAsync(project, screen.Hub);
+        records = co_await ProjectRecords::OpenAsync(project, &screen.Hub);
         if (!self)
             co_return;
         if (row)

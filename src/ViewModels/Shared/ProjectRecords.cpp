@@ -164,7 +164,7 @@ ProjectRecords::ProjectRecords(std::shared_ptr<Models::Project> project, Message
 }
 
 Async<std::shared_ptr<ProjectRecords>> ProjectRecords::OpenAsync(std::shared_ptr<Models::Project> project,
-                                                                 MessageHub& hub)
+                                                                 QPointer<MessageHub> hub)
 {
     QThread* const screens = QThread::currentThread();
     auto records = co_await RunOnWorker([project, screens] {
@@ -172,7 +172,8 @@ Async<std::shared_ptr<ProjectRecords>> ProjectRecords::OpenAsync(std::shared_ptr
         made->moveToThread(screens);
         return made;
     });
-    records->Subscribe(hub);
+    if (hub)
+        records->Subscribe(*hub);
     co_return records;
 }
 

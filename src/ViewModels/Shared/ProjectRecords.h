@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
@@ -33,7 +34,7 @@ public:
     /// The same, with the project indexed on a worker: a large project takes longer than a frame. Nobody else may
     /// touch the project meanwhile.
     static Async<std::shared_ptr<ProjectRecords>> OpenAsync(std::shared_ptr<Models::Project> project,
-                                                            Messaging::MessageHub& hub);
+                                                            QPointer<Messaging::MessageHub> hub);
 
     const std::shared_ptr<Models::Project>& Project() const { return _project; }
     std::shared_ptr<Models::System> FindSystem(int id) const;
