@@ -4,6 +4,7 @@
 #include "ViewModels/Systems/SubSystemDetailsViewModel.h"
 #include "ViewModels/Systems/SystemDetailsViewModel.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -22,9 +23,15 @@ struct Edit
     QJsonValue WireValue;
 };
 
-QString PropertyOf(const QString& key)
+/// What the page's row `key` shows.
+QString Shown(ViewModels::DetailsViewModel& details, const QString& key)
 {
-    return key.left(1).toLower() + key.mid(1);
+    auto& rows = *details.Rows();
+    for (int row = 0; row < rows.rowCount(); ++row)
+        if (rows.index(row).data(ViewModels::DetailsRows::KeyRole) == key)
+            return rows.index(row).data(ViewModels::DetailsRows::ValueRole).toString();
+    ADD_FAILURE() << "No row " << key.toStdString();
+    return {};
 }
 
 class DetailsTest : public ProjectsTest
@@ -50,11 +57,12 @@ protected:
 
     void Run(ViewModels::DetailsViewModel& details, const QList<Edit>& edits, const QString& route)
     {
+        const QAbstractItemModelTester tester(details.Rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         for (const auto& edit : edits) {
             SCOPED_TRACE(edit.Key.toStdString());
             dialogs.Answers.push_back([answer = edit.Answer](const std::any&) { return answer; });
             EXPECT_EQ(Await(details.EditAsync(edit.Key)), EditOutcome::Saved);
-            EXPECT_EQ(details.property(PropertyOf(edit.Key).toUtf8()).toString(), edit.Shown);
+            EXPECT_EQ(Shown(details, edit.Key), edit.Shown);
             EXPECT_EQ(LastBody(route)[edit.WireField], edit.WireValue);
         }
         EXPECT_TRUE(dialogs.Messages.isEmpty()) << dialogs.Messages.join('\n').toStdString();

@@ -1,3 +1,4 @@
+#include "Client/TasksClient.h"
 #include "Controls/Popups/PopupStack.h"
 #include "ScreensFixture.h"
 
@@ -7,16 +8,88 @@ namespace {
 using ProjectListScreen = ScreensTest;
 
 const QString Hospital = QStringLiteral("St Aldhelm Hospital \u2013 Plant Room Upgrade");
+const QString Harbour = QStringLiteral("Harbour Point Office Fit-Out, Levels 3\u20135");
+const QString School = QStringLiteral("Riverside Primary School \u2013 Controls Retrofit");
 
 TEST_F(ProjectListScreen, ListsTheProjectsFiltersThemAndOpensOneOnItsTabs)
 {
     Start();
     SignIn();
-    app->Ui().Get(Hospital);
+    for (const QString& name : {Hospital, Harbour, School})
+        app->Ui().Get(name);
     app->Ui().Screenshot("project-list");
+
+    app->Enter(AppResources::PlaceholderFilterProjects(), "HARBOUR");
+    ASSERT_TRUE(app->Ui().WaitUntil([&] { return !app->Ui().Find(Hospital); }));
+    EXPECT_TRUE(app->Ui().Find(Harbour));
+    EXPECT_FALSE(app->Ui().Find(School));
+    app->Ui().Press(Qt::Key_A, Qt::ControlModifier);
+    app->Ui().Press(Qt::Key_Backspace);
+    app->Ui().Get(School);
+
+    app->Tap(Hospital);
+    app->Ui().Get(AppResources::TitleWork());
+    EXPECT_TRUE(app->Ui().Find(AppResources::TitleIssues()));
+    // The download's busy dialog has closed itself; the header names the project, which is the open one now.
+    ASSERT_TRUE(app->Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
+    EXPECT_FALSE(app->Ui().FindAll(Hospital).isEmpty());
+    const auto stored = Await(app->Context().Store().GetLocalProjectListAsync(false));
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.first()->Name, Hospital);
+    EXPECT_EQ(app->Context().Project().ProjectId(), stored.first()->Id);
+    app->Ui().Screenshot("project-tabs");
+
+    app->Tap(AppResources::ButtonBack());
+    app->Ui().Get(Harbour);
+}
+
+TEST_F(ProjectListScreen, ARefusedSignInShowsOneNoticeThenTheLoginPage)
+{
+    Start();
+    SignIn();
+    server.ExpireTokens();
     app->Tap(AppResources::TitleMainMenu());
-    app->Ui().Settle();
-    app->Ui().Screenshot("menu");
+    app->Tap(AppResources::MenuItemLoadProjects());
+    app->Dismiss(AppResources::LabelNotAuthorized());
+    app->Ui().Get(AppResources::ButtonLogin());
+    // The busy dialog went by itself; the notice was the only other popup.
+    EXPECT_TRUE(app->Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
+}
+
+TEST_F(ProjectListScreen, WhileAChangeWaitsOnlyItsProjectIsListedAndItsButtonSendsIt)
+{
+    Start();
+    SignIn();
+    app->Tap(Hospital);
+    app->Ui().Get(AppResources::TitleWork());
+    const auto project = Await(app->Context().Store().GetProjectAsync(app->Context().Project().ProjectId()));
+    ASSERT_TRUE(project && project->Worklist && !project->Worklist->isEmpty());
+    server.SetOffline(true);
+    auto task = std::make_shared<Models::Task>(*project->Worklist->first());
+    task->TaskDescription += " (checked)";
+    EXPECT_TRUE(Await(app->Context().Facade().Tasks().UpdateAsync(task, false)));
+    app->Tap(AppResources::ButtonNo());
+    server.SetOffline(false);
+
+    Restart();
+    app->WaitForProjectList();
+    const QString button = "1 " + AppResources::LabelUnsyncedChange();
+    // The row's red button, not the header's badge of the same name.
+    auto& sync = app->Ui().Get(button, &app->Ui().Get(Hospital));
+    EXPECT_FALSE(app->Ui().Find(Harbour));
+    app->Ui().Screenshot("project-list-unsynced");
+
+    server.ClearRequests();
+    app->Ui().Tap(sync);
+    app->Dismiss(AppResources::LabelAllChangesSynced());
+    // Closing the message loads the list again, from the server now that nothing waits.
+    app->Ui().Get(Harbour);
+    EXPECT_FALSE(app->Ui().Find(button));
+    const auto sent = server.Requests();
+    const auto put = std::find_if(sent.begin(), sent.end(), [](const QJsonValue& request) {
+        return request["method"] == "PUT" && request["body"].toString().contains("(checked)");
+    });
+    EXPECT_NE(put, sent.end());
 }
 
 } // namespace

@@ -6,27 +6,6 @@ namespace {
 
 using Layout = ShellTest;
 
-/// Every shown item with an accessible name lies inside the window, and every control is big enough for a finger.
-void ExpectSound(UiDriver& ui, const QString& screen)
-{
-    const QRectF window(QPointF(0, 0), ui.Window().size());
-    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-        if (!UiDriver::IsShown(*item))
-            return;
-        const QString name = UiDriver::AccessibleName(*item);
-        if (!name.isEmpty() && item->width() > 0) {
-            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            EXPECT_TRUE(window.contains(box.adjusted(1, 1, -1, -1)))
-                << screen.toStdString() << ": " << name.toStdString() << " lies outside the window";
-            if (item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextField"))
-                EXPECT_GE(qMin(box.width(), box.height()), 44) << screen.toStdString() << ": " << name.toStdString();
-        }
-        for (QQuickItem* child : item->childItems())
-            walk(child);
-    };
-    walk(ui.Window().contentItem());
-}
-
 TEST_F(Layout, EveryScreenFitsFromSmallToLargeAndPortrait)
 {
     Start();

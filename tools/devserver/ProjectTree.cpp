@@ -338,8 +338,11 @@ QList<int> VisibleProjects(const Store& store, int accountId)
 QJsonArray Summaries(const Store& store, int accountId)
 {
     QHash<int, int> tasks, openIssues;
+    // Like the device's own list: the work still to do, and the issues still open.
+    constexpr int complete = 2;
     for (const auto& [id, task] : store.Records(Kind::Task).Rows)
-        ++tasks[store.ProjectOf(Kind::Task, task.Value)];
+        if (Member(task, "TaskStatus") != complete)
+            ++tasks[store.ProjectOf(Kind::Task, task.Value)];
     for (const auto& [id, issue] : store.Records(Kind::Issue).Rows)
         if (Member(issue, "IssueOwnerStatus") == 0)
             ++openIssues[store.ProjectOf(Kind::Issue, issue.Value)];

@@ -7,12 +7,18 @@ namespace Vontarel::Controls {
 IrregularDialog::IrregularDialog(QQuickItem* parent)
     : PopupPage(parent)
 {
-    connect(this, &PopupPage::stateChanged, this, [this] {
+    _stopsPlaying = connect(this, &PopupPage::stateChanged, this, [this] {
         if (CurrentState() == State::Closed && _playing) {
             _playing = false;
             emit playingChanged();
         }
     });
+}
+
+IrregularDialog::~IrregularDialog()
+{
+    // The page announces its end once more while it goes, when this part of it is gone already.
+    disconnect(_stopsPlaying);
 }
 
 IrregularDialog* IrregularDialog::Create(PopupStack& popups, const QString& title, const QString& label)

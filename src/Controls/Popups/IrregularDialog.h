@@ -22,6 +22,7 @@ class IrregularDialog : public PopupPage
 
 public:
     explicit IrregularDialog(QQuickItem* parent = nullptr);
+    ~IrregularDialog() override;
 
     static IrregularDialog* Create(PopupStack& popups, const QString& title, const QString& label);
 
@@ -36,6 +37,7 @@ signals:
 private:
     QString _label;
     bool _playing = true;
+    QMetaObject::Connection _stopsPlaying;
 };
 
 /// Shows a busy dialog for as long as it lives.

@@ -185,7 +185,9 @@ Async<> ProjectsListViewModel::OpenAsync(QPointer<ProjectSummaryViewModel> row)
         }
         if (!self)
             co_return;
-        records = std::make_shared<ProjectRecords>(project, screen.Hub);
+        records = co_await ProjectRecords::OpenAsync(project, &screen.Hub);
+        if (!self)
+            co_return;
         if (row)
             row->SetProject(records);
     }

@@ -86,6 +86,13 @@ EditableField<Record> DateField(QString key, std::function<QString()> caption, M
             }};
 }
 
+/// A status in words: InProgress shows as "In Progress".
+template <typename Enum>
+QString StatusWords(Enum status)
+{
+    return SplitCamelCase(GetDescription(status));
+}
+
 /// A stamp as the details pages show it: in the project's zone, the locale's short date and long time.
 QString GeneralDateTime(const Models::DateTime& moment, const QTimeZone& zone);
 QString GeneralDateTime(const std::optional<Models::DateTime>& moment, const QTimeZone& zone);

@@ -1,5 +1,7 @@
 #include "ViewModels/Shared/DetailsViewModel.h"
 
+#include "Converters/RoleConverters.h"
+
 namespace Vontarel::ViewModels {
 
 DetailsViewModel::DetailsViewModel(ScreenContext screen, QObject* parent)
@@ -8,6 +10,11 @@ DetailsViewModel::DetailsViewModel(ScreenContext screen, QObject* parent)
 {
     connect(&_screen.Prompt, &SignInPrompt::signedIn, this, &DetailsViewModel::rightsChanged);
     connect(this, &DetailsViewModel::recordChanged, &_rows, &DetailsRows::Refresh);
+}
+
+bool DetailsViewModel::CanEdit() const
+{
+    return _screen.SignIn.GetUserInfo() && Converters::GuestRolesToVisibility(_screen.Role());
 }
 
 void DetailsViewModel::edit(const QString& key)

@@ -4,6 +4,7 @@
 // message about the record every row shows the record as it now is. The page lays out `rows`, the fields in its
 // order, editable and read-only ones alike.
 #include "App/ObservableObject.h"
+#include "Messaging/Messages.h"
 #include "ViewModels/Shared/DetailsRows.h"
 #include "ViewModels/Shared/FieldEdit.h"
 
@@ -21,8 +22,8 @@ class DetailsViewModel : public App::ObservableObject
 public:
     explicit DetailsViewModel(ScreenContext screen, QObject* parent = nullptr);
 
-    /// Whether the signed-in user may edit this record now.
-    virtual bool CanEdit() const = 0;
+    /// Whether the signed-in user may edit this record now: anyone signed in but a guest.
+    virtual bool CanEdit() const;
     /// The keys of the editable rows, in the page's order.
     virtual QStringList EditableFields() const = 0;
     DetailsRows* Rows() { return &_rows; }
@@ -40,6 +41,26 @@ protected:
     void Announce();
     /// What announce callbacks hold: nothing once this view model is gone.
     std::function<void()> Announcer();
+
+    /// Edits the row `key` of `table`: in its editor, or with `value` where one is given, as a page's setter does.
+    /// A record that was kept is announced as `updated`, so that titles and the tree follow it.
+    template <typename Record>
+    Async<EditOutcome> EditRecordAsync(FieldTable<Record> table, QString key, std::optional<FieldValue> value,
+                                       QString updated)
+    {
+        const QPointer<DetailsViewModel> self(this);
+        const ScreenContext screen = _screen;
+        const auto mayEdit = [self] { return self && self->CanEdit(); };
+        EditOutcome outcome = EditOutcome::Unchanged;
+        if (!value)
+            outcome = co_await EditFieldAsync(screen, table, std::move(key), mayEdit, Announcer());
+        else if (const auto* field = table.Find(key); field && mayEdit())
+            outcome = co_await SaveFieldAsync(screen, table.Item, *field, std::move(*value), table.Save,
+                                              table.FailureLog, Announcer());
+        if (!updated.isEmpty() && (outcome == EditOutcome::Saved || outcome == EditOutcome::Queued))
+            screen.Hub.Send<Messaging::EntityUpdatedMessage, std::shared_ptr<Record>>(updated, table.Item);
+        co_return outcome;
+    }
 
     /// The row of the field `key` of `table`, showing what `value` of `self` gives.
     template <typename Self, typename Record>

@@ -5,6 +5,7 @@
 #include "ViewModels/Shared/OwnValues.h"
 
 #include <QSet>
+#include <QThread>
 #include <QTimer>
 
 namespace Vontarel::ViewModels {
@@ -146,15 +147,34 @@ void CollectSystems(const ChildList<SystemGroup>& groups, QSet<const SystemGroup
 
 } // namespace
 
-ProjectRecords::ProjectRecords(std::shared_ptr<Models::Project> project, MessageHub& hub, QObject* parent)
-    : QObject(parent)
-    , _project(std::move(project))
+ProjectRecords::ProjectRecords(std::shared_ptr<Models::Project> project)
+    : _project(std::move(project))
     , _tasks(std::make_unique<Listing<Task>>())
     , _issues(std::make_unique<Listing<Issue>>())
     , _files(std::make_unique<Listing<File>>())
 {
     IndexTree();
+}
+
+ProjectRecords::ProjectRecords(std::shared_ptr<Models::Project> project, MessageHub& hub, QObject* parent)
+    : ProjectRecords(std::move(project))
+{
+    setParent(parent);
     Subscribe(hub);
+}
+
+Async<std::shared_ptr<ProjectRecords>> ProjectRecords::OpenAsync(std::shared_ptr<Models::Project> project,
+                                                                 QPointer<MessageHub> hub)
+{
+    QThread* const screens = QThread::currentThread();
+    auto records = co_await RunOnWorker([project, screens] {
+        std::shared_ptr<ProjectRecords> made(new ProjectRecords(project));
+        made->moveToThread(screens);
+        return made;
+    });
+    if (hub)
+        records->Subscribe(*hub);
+    co_return records;
 }
 
 ProjectRecords::~ProjectRecords() = default;

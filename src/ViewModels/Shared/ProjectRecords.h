@@ -8,11 +8,13 @@
 // The pass announces a record it has created on the server as the deletion of the temporary id followed at once
 // by the addition of the server's copy. The owner takes that pair as one record that changed its id: whoever holds
 // the record, a page open on it say, carries on with the server's id and keeps its notes, files and tables.
+#include "Core/Async.h"
 #include "Messaging/MessageHub.h"
 #include "Models/Records.h"
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
@@ -28,6 +30,11 @@ class ProjectRecords : public QObject
 public:
     ProjectRecords(std::shared_ptr<Models::Project> project, Messaging::MessageHub& hub, QObject* parent = nullptr);
     ~ProjectRecords() override;
+
+    /// The same, with the project indexed on a worker: a large project takes longer than a frame. Nobody else may
+    /// touch the project meanwhile.
+    static Async<std::shared_ptr<ProjectRecords>> OpenAsync(std::shared_ptr<Models::Project> project,
+                                                            QPointer<Messaging::MessageHub> hub);
 
     const std::shared_ptr<Models::Project>& Project() const { return _project; }
     std::shared_ptr<Models::System> FindSystem(int id) const;
@@ -48,6 +55,7 @@ signals:
     void subSystemChanged(std::shared_ptr<Models::SubSystem> subSystem);
 
 private:
+    explicit ProjectRecords(std::shared_ptr<Models::Project> project);
     void IndexTree();
     void Subscribe(Messaging::MessageHub& hub);
     template <typename Record>

@@ -23,10 +23,13 @@ void SearchableList::SetItems(QList<QObject*> items)
     _loaded = true;
     for (auto* row : _items)
         row->setParent(this);
-    // A tap on an old row may still be at work; it holds the row by QPointer.
+    // A view lets go of its delegates when it next lays out, and they read their row until then; a tap on an old
+    // row may still be at work too. So the old rows stand down until the load after this one.
+    for (auto* row : std::exchange(_retired, {}))
+        row->deleteLater();
     for (auto* row : old)
         if (!_items.contains(row))
-            row->deleteLater();
+            _retired.append(row);
     const auto wanted = Matching();
     if (!wanted.isEmpty()) {
         beginInsertRows({}, 0, int(wanted.size()) - 1);

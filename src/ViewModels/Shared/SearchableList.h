@@ -51,6 +51,7 @@ private:
     Matcher _matcher;
     QList<QObject*> _items;
     QList<QObject*> _shown;
+    QList<QObject*> _retired;
     QString _searchText;
     bool _loaded = false;
 };

@@ -1,11 +1,7 @@
 #include "ViewModels/Systems/SubSystemDetailsViewModel.h"
 
 #include "Client/SubSystemsClient.h"
-#include "Converters/NumberText.h"
-#include "Converters/RoleConverters.h"
 #include "Messaging/MessageIds.h"
-#include "Messaging/Messages.h"
-#include "ViewModels/Shared/CommonFields.h"
 
 namespace Vontarel::ViewModels {
 
@@ -84,64 +80,9 @@ QString SubSystemDetailsViewModel::Title() const
     return AppResources::TitleOverview();
 }
 
-QString SubSystemDetailsViewModel::Status() const
+QString SubSystemDetailsViewModel::Updated()
 {
-    return SplitCamelCase(GetDescription(SubSystem()->SubItemStatus));
-}
-
-QString SubSystemDetailsViewModel::DueBy() const
-{
-    return _screen.Dates.ShortFormatedDateTime(SubSystem()->DueBy);
-}
-
-QString SubSystemDetailsViewModel::Hours() const
-{
-    return Converters::FormatNumber(SubSystem()->Hours);
-}
-
-QString SubSystemDetailsViewModel::DateCreated() const
-{
-    return GeneralDateTime(SubSystem()->CreatedDate, _screen.ProjectZone());
-}
-
-QString SubSystemDetailsViewModel::DateCompleted() const
-{
-    return GeneralDateTime(SubSystem()->DateCompleted, _screen.ProjectZone());
-}
-
-bool SubSystemDetailsViewModel::CanEdit() const
-{
-    return _screen.SignIn.GetUserInfo() && Converters::GuestRolesToVisibility(_screen.Role());
-}
-
-Async<EditOutcome> SubSystemDetailsViewModel::EditAsync(QString key)
-{
-    const QPointer<SubSystemDetailsViewModel> self(this);
-    const auto outcome = co_await EditFieldAsync(
-        _screen, _table, std::move(key), [self] { return self && self->CanEdit(); }, Announcer());
-    if (self)
-        self->Saved(outcome);
-    co_return outcome;
-}
-
-Async<EditOutcome> SubSystemDetailsViewModel::SetAsync(QString key, FieldValue value)
-{
-    const QPointer<SubSystemDetailsViewModel> self(this);
-    const auto* field = _table.Find(key);
-    if (!field || !CanEdit())
-        co_return EditOutcome::Unchanged;
-    const auto outcome = co_await SaveFieldAsync(_screen, _table.Item, *field, std::move(value), _table.Save,
-                                                 _table.FailureLog, Announcer());
-    if (self)
-        self->Saved(outcome);
-    co_return outcome;
-}
-
-void SubSystemDetailsViewModel::Saved(EditOutcome outcome)
-{
-    if (outcome == EditOutcome::Saved || outcome == EditOutcome::Queued)
-        _screen.Hub.Send<Messaging::EntityUpdatedMessage, std::shared_ptr<Models::SubSystem>>(
-            Messaging::MessageIds::SubSystemUpdated, SubSystem());
+    return Messaging::MessageIds::SubSystemUpdated;
 }
 
 } // namespace Vontarel::ViewModels

@@ -1,11 +1,7 @@
 #include "ViewModels/Systems/SystemDetailsViewModel.h"
 
 #include "Client/SystemsClient.h"
-#include "Converters/NumberText.h"
-#include "Converters/RoleConverters.h"
 #include "Messaging/MessageIds.h"
-#include "Messaging/Messages.h"
-#include "ViewModels/Shared/CommonFields.h"
 
 namespace Vontarel::ViewModels {
 
@@ -76,31 +72,6 @@ QString SystemDetailsViewModel::Title() const
     return AppResources::TitleOverview();
 }
 
-QString SystemDetailsViewModel::Status() const
-{
-    return SplitCamelCase(GetDescription(System()->SystemStatus));
-}
-
-QString SystemDetailsViewModel::DueBy() const
-{
-    return _screen.Dates.ShortFormatedDateTime(System()->DueBy);
-}
-
-QString SystemDetailsViewModel::Hours() const
-{
-    return Converters::FormatNumber(System()->Hours);
-}
-
-QString SystemDetailsViewModel::DateCreated() const
-{
-    return GeneralDateTime(System()->CreatedDate, _screen.ProjectZone());
-}
-
-QString SystemDetailsViewModel::DateCompleted() const
-{
-    return GeneralDateTime(System()->DateCompleted, _screen.ProjectZone());
-}
-
 bool SystemDetailsViewModel::ShowCustomProperties() const
 {
     return _project->Project()->CustomSystemProperties;
@@ -114,42 +85,6 @@ QVariantList SystemDetailsViewModel::SystemProperties() const
             rows.append(QVariantMap{
                 {"id", property->Id}, {"name", property->PropertyName}, {"value", property->PropertyValue}});
     return rows;
-}
-
-bool SystemDetailsViewModel::CanEdit() const
-{
-    return _screen.SignIn.GetUserInfo() && Converters::GuestRolesToVisibility(_screen.Role());
-}
-
-Async<EditOutcome> SystemDetailsViewModel::EditAsync(QString key)
-{
-    const QPointer<SystemDetailsViewModel> self(this);
-    const auto outcome = co_await EditFieldAsync(
-        _screen, _table, std::move(key), [self] { return self && self->CanEdit(); }, Announcer());
-    if (self)
-        self->Saved(outcome);
-    co_return outcome;
-}
-
-Async<EditOutcome> SystemDetailsViewModel::SetAsync(QString key, FieldValue value)
-{
-    const QPointer<SystemDetailsViewModel> self(this);
-    const auto* field = _table.Find(key);
-    if (!field || !CanEdit())
-        co_return EditOutcome::Unchanged;
-    const auto outcome = co_await SaveFieldAsync(_screen, _table.Item, *field, std::move(value), _table.Save,
-                                                 _table.FailureLog, Announcer());
-    if (self)
-        self->Saved(outcome);
-    co_return outcome;
-}
-
-void SystemDetailsViewModel::Saved(EditOutcome outcome)
-{
-    // The tab page's title and the tree follow the system's name from here.
-    if (outcome == EditOutcome::Saved || outcome == EditOutcome::Queued)
-        _screen.Hub.Send<Messaging::EntityUpdatedMessage, std::shared_ptr<Models::System>>(
-            Messaging::MessageIds::SystemUpdated, System());
 }
 
 void SystemDetailsViewModel::editProperty(int id)
@@ -180,9 +115,12 @@ Async<EditOutcome> SystemDetailsViewModel::EditPropertyAsync(int id)
                                                  return client->Systems().UpdatePropertyAsync(record, false);
                                              },
                                              "There was an error updating the system property"};
-    const QPointer<SystemDetailsViewModel> self(this);
-    co_return co_await EditFieldAsync(
-        _screen, table, "PropertyValue", [self] { return self && self->CanEdit(); }, Announcer());
+    co_return co_await EditRecordAsync(table, "PropertyValue", std::nullopt, {});
+}
+
+QString SystemDetailsViewModel::Updated()
+{
+    return Messaging::MessageIds::SystemUpdated;
 }
 
 } // namespace Vontarel::ViewModels

@@ -1,6 +1,8 @@
 #pragma once
 // The Overview tab of a system: every field of the record as the page shows it, the editable ones a table of
 // rows over the one field edit, and the system's custom properties, each edited as its own record.
+#include "Converters/NumberText.h"
+#include "ViewModels/Shared/CommonFields.h"
 #include "ViewModels/Shared/DetailsViewModel.h"
 #include "ViewModels/Shared/ProjectRecords.h"
 
@@ -12,22 +14,6 @@ class SystemDetailsViewModel : public DetailsViewModel
     QML_ELEMENT
     QML_UNCREATABLE("made by the system details page")
     Q_PROPERTY(QString title READ Title CONSTANT)
-    Q_PROPERTY(QString name READ Name NOTIFY recordChanged)
-    Q_PROPERTY(QString type READ Type NOTIFY recordChanged)
-    Q_PROPERTY(QString status READ Status NOTIFY recordChanged)
-    Q_PROPERTY(QString assignedTo READ AssignedTo NOTIFY recordChanged)
-    Q_PROPERTY(QString dueBy READ DueBy NOTIFY recordChanged)
-    Q_PROPERTY(QString hours READ Hours NOTIFY recordChanged)
-    Q_PROPERTY(QString createdBy READ CreatedBy NOTIFY recordChanged)
-    Q_PROPERTY(QString dateCreated READ DateCreated NOTIFY recordChanged)
-    Q_PROPERTY(QString markedCompletedBy READ MarkedCompletedBy NOTIFY recordChanged)
-    Q_PROPERTY(QString dateCompleted READ DateCompleted NOTIFY recordChanged)
-    Q_PROPERTY(QString areaServed READ AreaServed NOTIFY recordChanged)
-    Q_PROPERTY(QString location READ Location NOTIFY recordChanged)
-    Q_PROPERTY(QString association READ Association NOTIFY recordChanged)
-    Q_PROPERTY(QString manufacturer READ Manufacturer NOTIFY recordChanged)
-    Q_PROPERTY(QString modelNumber READ ModelNumber NOTIFY recordChanged)
-    Q_PROPERTY(QString serialNumber READ SerialNumber NOTIFY recordChanged)
     Q_PROPERTY(bool showCustomProperties READ ShowCustomProperties CONSTANT)
     Q_PROPERTY(QVariantList systemProperties READ SystemProperties NOTIFY recordChanged)
 
@@ -40,14 +26,14 @@ public:
     QString Title() const;
     QString Name() const { return System()->SystemName; }
     QString Type() const { return System()->SystemType; }
-    QString Status() const;
+    QString Status() const { return StatusWords(System()->SystemStatus); }
     QString AssignedTo() const { return System()->AssignedToEmail; }
-    QString DueBy() const;
-    QString Hours() const;
+    QString DueBy() const { return _screen.Dates.ShortFormatedDateTime(System()->DueBy); }
+    QString Hours() const { return Converters::FormatNumber(System()->Hours); }
     QString CreatedBy() const { return System()->CreatedByEmail; }
-    QString DateCreated() const;
+    QString DateCreated() const { return GeneralDateTime(System()->CreatedDate, _screen.ProjectZone()); }
     QString MarkedCompletedBy() const { return System()->CompletedByEmail; }
-    QString DateCompleted() const;
+    QString DateCompleted() const { return GeneralDateTime(System()->DateCompleted, _screen.ProjectZone()); }
     QString AreaServed() const { return System()->AreaServed; }
     QString Location() const { return System()->Location; }
     QString Association() const { return System()->Association; }
@@ -58,19 +44,21 @@ public:
     /// One map per custom property: "id", "name", "value".
     QVariantList SystemProperties() const;
 
-    bool CanEdit() const override;
     QStringList EditableFields() const override { return _table.Keys(); }
-    Async<EditOutcome> EditAsync(QString key) override;
+    Async<EditOutcome> EditAsync(QString key) override { return EditRecordAsync(_table, key, std::nullopt, Updated()); }
 
     /// Edits the custom property with this id.
     Q_INVOKABLE void editProperty(int id);
     Async<EditOutcome> EditPropertyAsync(int id);
 
     /// Saves `value` into the row `key` as its editor would, without asking: what the page's setters come to.
-    Async<EditOutcome> SetAsync(QString key, FieldValue value);
+    Async<EditOutcome> SetAsync(QString key, FieldValue value)
+    {
+        return EditRecordAsync(_table, key, value, Updated());
+    }
 
 private:
-    void Saved(EditOutcome outcome);
+    static QString Updated();
 
     std::shared_ptr<ProjectRecords> _project;
     FieldTable<Models::System> _table;

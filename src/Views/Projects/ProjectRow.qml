@@ -80,7 +80,7 @@ AbstractButton {
 
             anchors.right: parent.right
             height: parent.height
-            width: visible ? Math.max(Theme.tapSize, implicitWidth) : 0
+            width: visible ? Math.max(2 * Theme.tapSize, implicitWidth) : 0
             visible: row.project.unsyncedCount > 0
             text: row.project.unsyncedCount
             Accessible.name: row.project.unsyncedCount + " " + row.project.unsyncedCaption

@@ -4,6 +4,8 @@
 #include "Core/Errors.h"
 #include "support/Await.h"
 
+#include <gtest/gtest.h>
+
 #include <QAccessible>
 #include <QDir>
 #include <QQuickItem>
@@ -215,6 +217,26 @@ QString UiDriver::Screenshot(const QString& name)
     if (!_window->grabWindow().save(path))
         throw Error("Cannot save " + path);
     return path;
+}
+
+void ExpectSound(UiDriver& ui, const QString& screen)
+{
+    const QRectF window(QPointF(0, 0), ui.Window().size());
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!UiDriver::IsShown(*item))
+            return;
+        const QString name = UiDriver::AccessibleName(*item);
+        if (!name.isEmpty() && item->width() > 0) {
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            EXPECT_TRUE(window.contains(box.adjusted(1, 1, -1, -1)))
+                << screen.toStdString() << ": " << name.toStdString() << " lies outside the window";
+            if (item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextField"))
+                EXPECT_GE(qMin(box.width(), box.height()), 44) << screen.toStdString() << ": " << name.toStdString();
+        }
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(ui.Window().contentItem());
 }
 
 } // namespace Vontarel::Testing

@@ -78,4 +78,8 @@ private:
     QPointingDevice* _touch = nullptr;
 };
 
+/// Checks that every shown item with an accessible name lies inside the window, and that every control is big
+/// enough for a finger; `screen` names the screen in the failures.
+void ExpectSound(UiDriver& ui, const QString& screen);
+
 } // namespace Vontarel::Testing

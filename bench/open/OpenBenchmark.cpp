@@ -1,0 +1,115 @@
+// open.stall: the longest the UI thread is blocked between the tap on a project's row and the first frame of its
+// tab page, against the whole of that time, on the large project: below a twentieth the busy logo keeps turning.
+// open.growth: the whole time on the large project against the medium one, ten times smaller.
+//
+// Each opening is the app's first, on a device of its own: the row holds no project yet, so the tap downloads,
+// stores and opens it, as a user's first tap does.
+
+#include "Client/ProjectsClient.h"
+#include "Controls/Popups/PopupStack.h"
+#include "Resx/AppResources.h"
+#include "Views/Projects/ProjectTabPage.h"
+#include "Views/Shell/PageStack.h"
+#include "support/Await.h"
+#include "support/Benchmark.h"
+#include "support/ui/AppDriver.h"
+#include "support/ui/VirtualDisplay.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <iostream>
+
+namespace Vontarel::Bench {
+namespace {
+
+using namespace std::chrono_literals;
+using Testing::AppDriver;
+
+struct Opening
+{
+    double Whole = 0;
+    double LongestBlock = 0;
+};
+
+Opening Open(const Testing::DevServer& server)
+{
+    const Testing::Device device;
+    AppDriver app(device, server);
+    app.SignIn(QStringLiteral("alex.morgan@northbridge.example"), server.Password());
+    const auto projects = Testing::Await(app.Context().Facade().Projects().GetProjectListAsync());
+    if (projects.isEmpty())
+        throw std::runtime_error("The server lists no project.");
+    QQuickItem& row = app.Ui().Get(projects.first()->Name);
+    auto& pages = dynamic_cast<Views::Shell::PageStack&>(app.Shell().Navigator());
+
+    // A timer that fires as often as the loop lets it: the longest gap between two firings is the longest block.
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer beat;
+    beat.setTimerType(Qt::PreciseTimer);
+    beat.setInterval(1);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    qint64 shown = 0;
+    const auto frames = QObject::connect(&app.Shell().Window(), &QQuickWindow::frameSwapped, [&] {
+        if (!shown && qobject_cast<Views::Projects::ProjectTabPage*>(pages.Current()))
+            shown = clock.nsecsElapsed();
+    });
+
+    clock.start();
+    beat.start();
+    app.Ui().Tap(row);
+    if (!app.Ui().WaitUntil([&] { return shown != 0; }))
+        throw std::runtime_error("The project's tab page did not show.");
+    beat.stop();
+    QObject::disconnect(frames);
+    longest = std::max(longest, shown - last);
+    return {double(shown) / 1e6, double(longest) / 1e6};
+}
+
+std::vector<Opening> Openings(const QString& size)
+{
+    const Testing::DevServer server(size);
+    Open(server); // once uncounted, so that no round pays for the first reading of the libraries
+    std::vector<Opening> openings;
+    for (int round = 0; round < Rounds; ++round)
+        openings.push_back(Open(server));
+    return openings;
+}
+
+double MedianOf(const std::vector<Opening>& openings, double Opening::* figure)
+{
+    std::vector<double> figures;
+    for (const auto& opening : openings)
+        figures.push_back(opening.*figure);
+    return Median(figures);
+}
+
+int Run()
+{
+    const auto large = Openings("large");
+    const auto medium = Openings("medium");
+    Report report;
+    report.Print("open.stall", 0.05, MedianOf(large, &Opening::LongestBlock), MedianOf(large, &Opening::Whole));
+    report.Print("open.growth", 12.0, MedianOf(large, &Opening::Whole), MedianOf(medium, &Opening::Whole));
+    return report.ExitCode();
+}
+
+} // namespace
+} // namespace Vontarel::Bench
+
+int main(int argc, char** argv)
+{
+    const Vontarel::Testing::VirtualDisplay display;
+    qputenv("DISPLAY", display.Name().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    const QGuiApplication application(argc, argv);
+    return Vontarel::Bench::Run();
+}
