@@ -28,7 +28,8 @@ TEST_F(ProjectListScreen, ListsTheProjectsFiltersThemAndOpensOneOnItsTabs)
     app->Ui().Get(School);
 
     app->Tap(Hospital);
-    app->Ui().Get(AppResources::TitleWork());
+    app->Ui().Get(AppResources::TitleSystems());
+    EXPECT_TRUE(app->Ui().Find(AppResources::TitleWork()));
     EXPECT_TRUE(app->Ui().Find(AppResources::TitleIssues()));
     // The download's busy dialog has closed itself; the header names the project, which is the open one now.
     ASSERT_TRUE(app->Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
