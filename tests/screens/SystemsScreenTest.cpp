@@ -35,11 +35,12 @@ protected:
     UiDriver& Ui() { return app->Ui(); }
 
     /// Signs in and opens the hospital, whose tab page shows its name.
-    void OpenHospital(const QString& email)
+    void OpenHospital(const QString& email) { OpenProject(email, Hospital); }
+    void OpenProject(const QString& email, const QString& project)
     {
         Start();
         SignIn(email);
-        app->Tap(Hospital);
+        app->Tap(project);
         Ui().Get(AppResources::TitleWork());
         // The download's busy dialog takes every tap until it has gone.
         if (!Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }))
@@ -341,10 +342,10 @@ TEST_F(SystemsScreen, APrivilegedGuestBrowsesTheTreeAndCannotEdit)
 
 TEST_F(SystemsScreen, InEasternTimeADayPickedAsTheTenthOfMarchShowsSoAndSavingItAgainSendsNothing)
 {
-    OpenHospital("alex.morgan@northbridge.example");
-    // The zone every page shows and stores dates in, as the project tab page sets it from the project.
-    app->Context().Project().SetProjectTimeZone("Eastern Standard Time");
-    OpenFromTree(Chiller, "ch-1");
+    // The data centre lies in Virginia: its project's zone is "Eastern Standard Time".
+    OpenProject("dana.reyes@castlegate.example", QStringLiteral("Castlegate Data Centre \u2013 CRAC Replacement"));
+    ASSERT_EQ(app->Context().Project().ProjectTimeZone(), "Eastern Standard Time");
+    OpenFromTree("CRAC-1", "crac");
 
     Ui().Tap(GetNamed("DueBy"));
     auto& editor = OpenEditor();

@@ -236,8 +236,8 @@ void DataCentre(Builder& builder)
     ProjectMaker p(builder, {.Name = "Castlegate Data Centre \u2013 CRAC Replacement",
                              .Number = "CF-118",
                              .Prefix = "CDC",
-                             .Location = "Castlegate Park, Swindon",
-                             .TimeZone = "GMT Standard Time",
+                             .Location = "Castlegate Park, Reston, Virginia",
+                             .TimeZone = "Eastern Standard Time",
                              .Customer = "Castlegate Facilities",
                              .WorkType = 0,
                              .Company = 4});
