@@ -106,10 +106,12 @@ int Run()
 
 int main(int argc, char** argv)
 {
-    const Vontarel::Testing::VirtualDisplay display;
-    qputenv("DISPLAY", display.Name().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    const Vontarel::Testing::WindowProcess windows;
     const QGuiApplication application(argc, argv);
-    return Vontarel::Bench::Run();
+    try {
+        return Vontarel::Bench::Run();
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
+        return 2;
+    }
 }

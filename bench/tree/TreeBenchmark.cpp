@@ -102,14 +102,7 @@ int Run()
 
 int main(int argc, char** argv)
 {
-    const Vontarel::Testing::VirtualDisplay display;
-    const QTemporaryDir runtime;
-    qputenv("DISPLAY", display.Name().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    qunsetenv("QT_SCALE_FACTOR");
-    // The software renderer draws the same everywhere, as in the window tests.
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    const Vontarel::Testing::WindowProcess windows;
     const QGuiApplication application(argc, argv);
     try {
         return Vontarel::Bench::Run();

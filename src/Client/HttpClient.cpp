@@ -16,6 +16,9 @@
 namespace Vontarel::Client {
 namespace {
 
+/// The most an answer's stated length may reserve at once: a larger one grows as it comes.
+constexpr qint64 MaximumReserve = qint64(256) << 20;
+
 std::unique_ptr<SequentialDevice> OpenBody(const HttpRequest& request)
 {
     if (!request.BodyFile.isEmpty()) {
@@ -103,6 +106,13 @@ Async<HttpResponse> HttpClient::Send(HttpRequest request)
                 reply->abort();
             }
         } else {
+            // A large answer grown by doubling is copied again and again on the screens' thread; its length, when
+            // it comes uncompressed, says how much it needs.
+            if (answer.isEmpty() && reply->rawHeader("Content-Encoding").isEmpty()) {
+                const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+                if (length > 0 && length <= MaximumReserve)
+                    answer.reserve(length);
+            }
             answer += bytes;
         }
     };

@@ -34,14 +34,7 @@ void FailOnWarning(QtMsgType type, const QMessageLogContext& context, const QStr
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    const Vontarel::Testing::VirtualDisplay display;
-    const QTemporaryDir runtime;
-    qputenv("DISPLAY", display.Name().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    qunsetenv("QT_SCALE_FACTOR");
-    // The software renderer draws the same everywhere, with or without a graphics driver.
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    const Vontarel::Testing::WindowProcess windows;
     const QGuiApplication application(argc, argv);
     qInstallMessageHandler(FailOnWarning);
     return RUN_ALL_TESTS();

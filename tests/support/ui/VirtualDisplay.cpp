@@ -3,6 +3,7 @@
 #include "Core/Errors.h"
 
 #include <QDeadlineTimer>
+#include <QQuickWindow>
 
 namespace Vontarel::Testing {
 
@@ -33,6 +34,15 @@ VirtualDisplay::~VirtualDisplay()
     _server.terminate();
     if (!_server.waitForFinished(5000))
         _server.kill();
+}
+
+WindowProcess::WindowProcess()
+{
+    qputenv("DISPLAY", _display.Name().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("XDG_RUNTIME_DIR", _runtime.path().toLocal8Bit());
+    qunsetenv("QT_SCALE_FACTOR");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
 } // namespace Vontarel::Testing

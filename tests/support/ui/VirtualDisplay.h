@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace Vontarel::Testing {
 
@@ -21,6 +22,18 @@ public:
 private:
     QProcess _server;
     QString _name;
+};
+
+/// What a process that opens windows on its own display needs before its QGuiApplication: the display, the X
+/// platform, a runtime folder of its own and the software renderer, which draws the same everywhere.
+class WindowProcess
+{
+public:
+    WindowProcess();
+
+private:
+    VirtualDisplay _display;
+    QTemporaryDir _runtime;
 };
 
 } // namespace Vontarel::Testing
