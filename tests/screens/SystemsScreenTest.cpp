@@ -409,13 +409,21 @@ TEST_F(SystemsScreen, TwoFieldsEditedOfflineWaitAsOneChangeShowAfterARestartAndG
     EXPECT_EQ(GetNamed("Location").property("value").toString(), "Roof plant");
     EXPECT_EQ(GetNamed("Manufacturer").property("value").toString(), "Trane");
 
+    // Back on the list, which holds only the project whose change waits, its row's button sends it.
+    Back();
+    app->Tap(AppResources::ButtonBack());
+    app->WaitForProjectList();
+    EXPECT_TRUE(Ui().FindAll(QStringLiteral("Harbour Point Office Fit-Out, Levels 3\u20135")).isEmpty());
     server.ClearRequests();
-    EXPECT_TRUE(Await(app->Context().Facade().Projects().SyncChangesWithServerAsync()));
+    Ui().Tap(Ui().Get(badge, &Ui().Get(Hospital)));
+    app->Dismiss(AppResources::LabelAllChangesSynced());
     const auto puts = Puts("api/systems/");
     ASSERT_EQ(puts.size(), 1);
     EXPECT_EQ(puts.first()["Location"], "Roof plant");
     EXPECT_EQ(puts.first()["Manufacturer"], "Trane");
-    EXPECT_TRUE(Ui().WaitUntil([&] { return Ui().FindAll(badge).isEmpty(); }));
+    // Closing the message loads the server's list, now that nothing waits.
+    Ui().Get(QStringLiteral("Harbour Point Office Fit-Out, Levels 3\u20135"));
+    EXPECT_TRUE(Ui().FindAll(badge).isEmpty());
 }
 
 TEST_F(SystemsScreen, TheTreeAndTheDetailsFitALargeAndASmallPortraitWindow)
