@@ -167,8 +167,7 @@ protected:
             }
             if (edit.Shown.isEmpty())
                 edit.Shown = edit.Answer;
-            // Opened with the mouse: after one pick by touch, the list of the next pick list takes a second tap.
-            Ui().Click(Ui().Get(editor.property("fieldName").toString(), &editor));
+            Ui().Tap(Ui().Get(editor.property("fieldName").toString(), &editor));
             Ui().Tap(Ui().Get(edit.Answer));
             break;
         }

@@ -145,6 +145,8 @@ TEST_F(KitTest, PickListOpensOnTheValueAndReportsItUntilAPick)
         {"in progress", -1, "", "in progress"},
         {QString(), -1, "", QString()},
         {"Not Started", 0, "Complete", "Complete"},
+        // A second pick by touch right after the first.
+        {"Not Started", 0, "In Progress", "In Progress"},
     };
     for (const auto& each : cases) {
         auto& dialog = Show(EditPickListDialog::Create(popups, each.Opening, statuses, "Edit", "Status"));

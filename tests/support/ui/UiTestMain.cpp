@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QTemporaryDir>
 
 namespace {
@@ -36,6 +37,8 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     const Vontarel::Testing::WindowProcess windows;
     const QGuiApplication application(argc, argv);
+    // A test taps faster than any hand: two taps on one spot would pass for a double tap, which eats the release.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     qInstallMessageHandler(FailOnWarning);
     return RUN_ALL_TESTS();
 }
