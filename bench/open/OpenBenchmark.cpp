@@ -6,8 +6,6 @@
 // stores and opens it, as a user's first tap does.
 
 #include "Client/ProjectsClient.h"
-#include "Controls/Popups/PopupStack.h"
-#include "Resx/AppResources.h"
 #include "Views/Projects/ProjectTabPage.h"
 #include "Views/Shell/PageStack.h"
 #include "support/Await.h"
@@ -16,10 +14,7 @@
 #include "support/ui/VirtualDisplay.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QTimer>
-
-#include <iostream>
 
 namespace Vontarel::Bench {
 namespace {
@@ -106,12 +101,5 @@ int Run()
 
 int main(int argc, char** argv)
 {
-    const Vontarel::Testing::WindowProcess windows;
-    const QGuiApplication application(argc, argv);
-    try {
-        return Vontarel::Bench::Run();
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << std::endl;
-        return 2;
-    }
+    return Vontarel::Testing::RunWithWindows(argc, argv, Vontarel::Bench::Run);
 }

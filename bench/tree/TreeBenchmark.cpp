@@ -11,12 +11,9 @@
 #include "support/ui/AppDriver.h"
 #include "support/ui/VirtualDisplay.h"
 
-#include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
-#include <iostream>
 
 namespace Vontarel::Bench {
 namespace {
@@ -102,12 +99,5 @@ int Run()
 
 int main(int argc, char** argv)
 {
-    const Vontarel::Testing::WindowProcess windows;
-    const QGuiApplication application(argc, argv);
-    try {
-        return Vontarel::Bench::Run();
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << std::endl;
-        return 2;
-    }
+    return Vontarel::Testing::RunWithWindows(argc, argv, Vontarel::Bench::Run);
 }

@@ -123,7 +123,6 @@
     X(TreeRowHeight, treeRowHeight, 44) \
     X(TreeIndent, treeIndent, 24) \
     X(TreeIconColumnWidth, treeIconColumnWidth, 40) \
-    X(TreeIconFontSize, treeIconFontSize, 20) \
     X(TreeSubSystemIconFontSize, treeSubSystemIconFontSize, 16) \
     X(TreeNameFontSize, treeNameFontSize, 20)
 // clang-format on

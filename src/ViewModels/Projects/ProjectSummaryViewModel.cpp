@@ -49,6 +49,11 @@ void ProjectSummaryViewModel::SetUnsyncedCount(int count)
     SetProperty(_unsyncedCount, count, &ProjectSummaryViewModel::UnsyncedCountChanged);
 }
 
+bool ProjectSummaryViewModel::SyncShown() const
+{
+    return Converters::UnsyncedCountToBool(_unsyncedCount);
+}
+
 QString ProjectSummaryViewModel::UnsyncedCaption() const
 {
     return Converters::UnsyncedCountToText(_unsyncedCount);

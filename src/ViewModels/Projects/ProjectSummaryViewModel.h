@@ -27,6 +27,8 @@ class ProjectSummaryViewModel : public App::ObservableObject
     Q_PROPERTY(QString workItemsCountString READ WorkItemsCountString CONSTANT)
     Q_PROPERTY(QString openIssuesCountString READ OpenIssuesCountString CONSTANT)
     Q_PROPERTY(int unsyncedCount READ UnsyncedCount NOTIFY UnsyncedCountChanged)
+    /// Whether the row shows its sync button: while any change waits.
+    Q_PROPERTY(bool syncShown READ SyncShown NOTIFY UnsyncedCountChanged)
     /// "Unsynced Change" or "Unsynced Changes", as the count asks.
     Q_PROPERTY(QString unsyncedCaption READ UnsyncedCaption NOTIFY UnsyncedCountChanged)
 
@@ -47,6 +49,7 @@ public:
     QString OpenIssuesCountString() const;
 
     int UnsyncedCount() const { return _unsyncedCount; }
+    bool SyncShown() const;
     QString UnsyncedCaption() const;
     void SetUnsyncedCount(int count);
 

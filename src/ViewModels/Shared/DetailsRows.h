@@ -31,7 +31,6 @@ public:
     explicit DetailsRows(QObject* parent = nullptr);
 
     void SetRows(QList<DetailsRow> rows);
-    const QList<DetailsRow>& Rows() const { return _rows; }
     /// The record has changed: every row shows it anew.
     void Refresh();
 

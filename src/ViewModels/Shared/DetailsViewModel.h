@@ -16,7 +16,6 @@ class DetailsViewModel : public App::ObservableObject
     QML_ELEMENT
     QML_UNCREATABLE("made by each details page")
     Q_PROPERTY(bool canEdit READ CanEdit NOTIFY rightsChanged)
-    Q_PROPERTY(QStringList editableFields READ EditableFields CONSTANT)
     Q_PROPERTY(Vontarel::ViewModels::DetailsRows* rows READ Rows CONSTANT)
 
 public:
@@ -24,8 +23,6 @@ public:
 
     /// Whether the signed-in user may edit this record now: anyone signed in but a guest.
     virtual bool CanEdit() const;
-    /// The keys of the editable rows, in the page's order.
-    virtual QStringList EditableFields() const = 0;
     DetailsRows* Rows() { return &_rows; }
 
     /// Opens the editor of the row `key` and saves the answer; does nothing for a user who may not edit.

@@ -27,7 +27,6 @@ public:
     Async<> NotAuthorizedAsync();
     /// The shell calls it after each sign-in: rights are then read again, and a new refusal is reported anew.
     void SignedIn();
-    bool IsShowing() const { return _showing; }
 
 signals:
     void signedIn();

@@ -20,7 +20,6 @@ void SearchableList::SetItems(QList<QObject*> items)
         endRemoveRows();
     }
     const auto old = std::exchange(_items, std::move(items));
-    _loaded = true;
     for (auto* row : _items)
         row->setParent(this);
     // A view lets go of its delegates when it next lays out, and they read their row until then; a tap on an old

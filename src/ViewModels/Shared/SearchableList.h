@@ -25,8 +25,6 @@ public:
 
     explicit SearchableList(Matcher matcher, QObject* parent = nullptr);
 
-    /// Whether a load has given the list its rows; an empty load counts.
-    bool IsLoaded() const { return _loaded; }
     /// Every row of the last load, matching or not.
     const QList<QObject*>& Items() const { return _items; }
     /// Puts these rows in place of the last load's, takes them over and drops the old ones.
@@ -53,7 +51,6 @@ private:
     QList<QObject*> _shown;
     QList<QObject*> _retired;
     QString _searchText;
-    bool _loaded = false;
 };
 
 /// The row test of most lists: a text of the row, lower-cased, holds the search text anywhere.

@@ -39,7 +39,6 @@ public:
     QString ModelNumber() const { return SubSystem()->ModelNumber; }
     QString SerialNumber() const { return SubSystem()->SerialNumber; }
 
-    QStringList EditableFields() const override { return _table.Keys(); }
     Async<EditOutcome> EditAsync(QString key) override { return EditRecordAsync(_table, key, std::nullopt, Updated()); }
 
     /// Saves `value` into the row `key` as its editor would, without asking: what the page's setters come to.

@@ -44,7 +44,6 @@ public:
     /// One map per custom property: "id", "name", "value".
     QVariantList SystemProperties() const;
 
-    QStringList EditableFields() const override { return _table.Keys(); }
     Async<EditOutcome> EditAsync(QString key) override { return EditRecordAsync(_table, key, std::nullopt, Updated()); }
 
     /// Edits the custom property with this id.

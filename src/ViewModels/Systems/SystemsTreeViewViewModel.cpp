@@ -1,5 +1,6 @@
 #include "ViewModels/Systems/SystemsTreeViewViewModel.h"
 
+#include "Converters/StatusConverters.h"
 #include "Helpers/MirelFont.h"
 #include "Logging/Logger.h"
 #include "ViewModels/Shared/ProjectRecords.h"
@@ -328,8 +329,8 @@ QVariant SystemsTreeViewViewModel::data(const QModelIndex& index, int role) cons
         return row.Node->Name();
     case IconRole:
         return row.Node->Icon;
-    case ItemTypeRole:
-        return int(row.Node->ItemType);
+    case IconSizeRole:
+        return Converters::ItemTypeFontSize(int(row.Node->ItemType));
     case DepthRole:
         return row.Depth;
     case ExpandedRole:
@@ -343,7 +344,7 @@ QVariant SystemsTreeViewViewModel::data(const QModelIndex& index, int role) cons
 
 QHash<int, QByteArray> SystemsTreeViewViewModel::roleNames() const
 {
-    return {{NameRole, "name"},   {IconRole, "icon"},         {ItemTypeRole, "itemType"},
+    return {{NameRole, "name"},   {IconRole, "icon"},         {IconSizeRole, "iconSize"},
             {DepthRole, "depth"}, {ExpandedRole, "expanded"}, {ExpandableRole, "expandable"}};
 }
 

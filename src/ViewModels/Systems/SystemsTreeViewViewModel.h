@@ -46,7 +46,7 @@ class SystemsTreeViewViewModel : public QAbstractListModel
     Q_PROPERTY(int count READ Count NOTIFY countChanged)
 
 public:
-    enum Role { NameRole = Qt::UserRole + 1, IconRole, ItemTypeRole, DepthRole, ExpandedRole, ExpandableRole };
+    enum Role { NameRole = Qt::UserRole + 1, IconRole, IconSizeRole, DepthRole, ExpandedRole, ExpandableRole };
 
     explicit SystemsTreeViewViewModel(std::shared_ptr<ProjectRecords> records, QObject* parent = nullptr);
     ~SystemsTreeViewViewModel() override;

@@ -81,7 +81,7 @@ AbstractButton {
             anchors.right: parent.right
             height: parent.height
             width: visible ? Math.max(2 * Theme.tapSize, implicitWidth) : 0
-            visible: row.project.unsyncedCount > 0
+            visible: row.project.syncShown
             text: row.project.unsyncedCount
             Accessible.name: row.project.unsyncedCount + " " + row.project.unsyncedCaption
             onClicked: row.syncClicked()

@@ -21,7 +21,6 @@ public:
     explicit TabbedPage(QQuickItem* parent = nullptr);
 
     QStringList TabTitles() const;
-    const QList<QPointer<Page>>& Tabs() const { return _tabs; }
     int CurrentIndex() const { return _current; }
     void SetCurrentIndex(int index);
     QQuickItem* TabArea() const { return _area; }

@@ -13,7 +13,8 @@ AbstractButton {
     required property string name
     /// The node's icon, from the icon font.
     required property string glyph
-    required property int itemType
+    /// Sub-systems draw their icon smaller than groups and systems.
+    required property real iconSize
     required property int depth
     required property bool expanded
     required property bool expandable
@@ -57,8 +58,7 @@ AbstractButton {
             width: Theme.treeIconColumnWidth
             height: parent.height
             glyph: row.glyph
-            // Sub-systems draw their icon smaller than groups and systems.
-            font.pixelSize: row.itemType === 2 ? Theme.treeSubSystemIconFontSize : Theme.treeIconFontSize
+            font.pixelSize: row.iconSize
         }
         VontarelLabel {
             x: iconLabel.x + iconLabel.width

@@ -3,7 +3,10 @@
 #include "Core/Errors.h"
 
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QQuickWindow>
+
+#include <iostream>
 
 namespace Vontarel::Testing {
 
@@ -43,6 +46,18 @@ WindowProcess::WindowProcess()
     qputenv("XDG_RUNTIME_DIR", _runtime.path().toLocal8Bit());
     qunsetenv("QT_SCALE_FACTOR");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+int RunWithWindows(int argc, char** argv, const std::function<int()>& run)
+{
+    const WindowProcess windows;
+    const QGuiApplication application(argc, argv);
+    try {
+        return run();
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
+        return 2;
+    }
 }
 
 } // namespace Vontarel::Testing

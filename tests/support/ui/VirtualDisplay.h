@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace Vontarel::Testing {
 
 /// An X display of its own (Xvfb), so that window tests need no screen and never meet another test's windows.
@@ -23,6 +25,10 @@ private:
     QProcess _server;
     QString _name;
 };
+
+/// The main of a program that opens windows on a display of its own: runs `run` and gives its exit code, or 2
+/// with the failure on standard error when it throws.
+int RunWithWindows(int argc, char** argv, const std::function<int()>& run);
 
 /// What a process that opens windows on its own display needs before its QGuiApplication: the display, the X
 /// platform, a runtime folder of its own and the software renderer, which draws the same everywhere.
