@@ -104,6 +104,11 @@ ICameraService& AppContext::Camera() const
     return Given(_window.Camera, "camera page");
 }
 
+IPhotoPickerService& AppContext::Picker() const
+{
+    return Given(_window.Picker, "file picker");
+}
+
 AppContext& AppContext::Current()
 {
     if (!current)

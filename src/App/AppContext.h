@@ -5,6 +5,7 @@
 #include "App/ILauncher.h"
 #include "App/ILogArchive.h"
 #include "App/INavigator.h"
+#include "App/IPhotoPickerService.h"
 #include "App/IUsageReporter.h"
 #include "App/OfflinePrompt.h"
 #include "App/Preferences.h"
@@ -41,6 +42,7 @@ struct WindowParts
 {
     INavigator* Navigator = nullptr;
     ICameraService* Camera = nullptr;
+    IPhotoPickerService* Picker = nullptr;
 };
 
 class AppContext
@@ -77,6 +79,7 @@ public:
     void AttachWindow(WindowParts parts) { _window = parts; }
     INavigator& Navigator() const;
     ICameraService& Camera() const;
+    IPhotoPickerService& Picker() const;
 
 private:
     // In the order of building; the host only keeps the sign-in and the facade, which follow it, until the store

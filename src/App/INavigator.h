@@ -28,6 +28,16 @@ inline const QString Placeholder = QStringLiteral("Shell/PlaceholderPage");
 inline const QString SystemTab = QStringLiteral("Systems/SystemTabPage");
 /// A sub-system's tabs; inputs "project" and "subSystem".
 inline const QString SubSystemTab = QStringLiteral("Systems/SubSystemTabPage");
+// The attachments and notes of a record. Their inputs: "project", the project's records; "parentType", the
+// ParentEntityType as an int; and the parent record itself as "issue", "task" or "note".
+/// A record's files as a tab.
+inline const QString FileList = QStringLiteral("Files/FileListPage");
+/// A record's notes as a tab.
+inline const QString NoteList = QStringLiteral("Notes/NoteListPage");
+/// One note's tabs: the inputs of the list it was opened from, and "note".
+inline const QString NoteTab = QStringLiteral("Notes/NoteTabPage");
+/// The new-note form.
+inline const QString AddNote = QStringLiteral("Notes/AddNotePage");
 } // namespace Pages
 
 class INavigator

@@ -91,6 +91,38 @@ Async<> ScriptedDialogs::ShowMessageAsync(QString message, QString, std::functio
     co_return;
 }
 
+Async<> ScriptedDialogs::ShowPictureAsync(QString path)
+{
+    Pictures.append(path);
+    co_return;
+}
+
+namespace {
+
+template <typename Choice>
+std::optional<Choice> TakeNext(std::deque<std::variant<Choice, Error>>& queue)
+{
+    if (queue.empty())
+        return std::nullopt;
+    auto next = std::move(queue.front());
+    queue.pop_front();
+    if (const auto* failure = std::get_if<Error>(&next))
+        throw *failure;
+    return std::get<Choice>(std::move(next));
+}
+
+} // namespace
+
+Async<std::optional<App::CapturedPhoto>> ScriptedDevices::TakePhotoAsync()
+{
+    co_return TakeNext(Photos);
+}
+
+Async<std::optional<App::SelectedImage>> ScriptedDevices::SelectImageAsync()
+{
+    co_return TakeNext(Picks);
+}
+
 std::optional<std::any> ScriptedDialogs::Next(const QString& label)
 {
     Editors.append(label);
@@ -208,7 +240,9 @@ ViewModels::ScreenContext ProjectsTest::Screen()
             context->Hub(),
             dialogs,
             navigator,
-            *prompt};
+            *prompt,
+            devices,
+            devices};
 }
 
 QJsonArray ProjectsTest::Requests(const QString& method, const QString& part) const

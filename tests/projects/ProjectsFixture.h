@@ -1,5 +1,6 @@
 #pragma once
 #include "App/AppContext.h"
+#include "Core/Errors.h"
 #include "ViewModels/Shared/ProjectRecords.h"
 #include "ViewModels/Shared/ScreenContext.h"
 #include "support/Await.h"
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <variant>
 
 namespace Vontarel::Testing {
 
@@ -20,7 +22,8 @@ class ScriptedDialogs : public ViewModels::IDialogs
 public:
     std::deque<std::function<std::any(const std::any& opening)>> Answers;
     QStringList Messages;
-    QStringList Editors; ///< the captions of the editors opened
+    QStringList Pictures; ///< the paths the picture viewer showed
+    QStringList Editors;  ///< the captions of the editors opened
     int BusyOpen = 0;
 
     /// The next editor saves `value`, whatever it opened on.
@@ -32,6 +35,7 @@ public:
 
     std::unique_ptr<ViewModels::IBusy> ShowBusy(const QString& title, const QString& label) override;
     Async<> ShowMessageAsync(QString message, QString title, std::function<void()> closed) override;
+    Async<> ShowPictureAsync(QString path) override;
     Async<std::optional<Controls::TextChangedEventArgs>> EditTextAsync(QString text, QString title,
                                                                        QString label) override;
     Async<std::optional<Controls::DoubleChangedEventArgs>> EditNumberAsync(double value, QString title,
@@ -43,6 +47,18 @@ public:
 
 private:
     std::optional<std::any> Next(const QString& label);
+};
+
+/// The camera and the file picker, as a test scripts the user's choices: each call takes the next one queued, and
+/// the user cancels when none is left. A choice that is an Error fails the call, as a broken device does.
+class ScriptedDevices : public App::ICameraService, public App::IPhotoPickerService
+{
+public:
+    std::deque<std::variant<App::CapturedPhoto, Error>> Photos;
+    std::deque<std::variant<App::SelectedImage, Error>> Picks;
+
+    Async<std::optional<App::CapturedPhoto>> TakePhotoAsync() override;
+    Async<std::optional<App::SelectedImage>> SelectImageAsync() override;
 };
 
 /// The window's page stack, as far as view models see it: which pages opened, and which are open still.
@@ -93,6 +109,7 @@ protected:
     DevServer server;
     std::unique_ptr<App::AppContext> context;
     ScriptedDialogs dialogs;
+    ScriptedDevices devices;
     RecordingNavigator navigator;
     std::unique_ptr<ViewModels::SignInPrompt> prompt;
     std::shared_ptr<ViewModels::ProjectRecords> records;

@@ -11,6 +11,7 @@
 #include "Platform/Desktop/Camera.h"
 #include "Platform/Desktop/Launcher.h"
 #include "Platform/Desktop/LogArchive.h"
+#include "Platform/Desktop/PhotoPicker.h"
 #include "Platform/Desktop/PopupOfflinePrompt.h"
 #include "Platform/Desktop/UsageReporter.h"
 #include "Resx/AppResources.h"
@@ -94,7 +95,8 @@ Shell::Shell(ShellOptions options)
         CameraTexts{AppResources::LabelCameraNotAvailable(), AppResources::TitleError(),
                     AppResources::ButtonTakePicture(), AppResources::ButtonCancel()},
         [](const QString& message, const QString& title) { Views::Shell::ShowMessage(message, title); });
-    _context->AttachWindow({_root->Pages(), _camera.get()});
+    _picker = std::make_unique<PhotoPicker>(_engine, *_window, options.PictureFolder);
+    _context->AttachWindow({_root->Pages(), _camera.get(), _picker.get()});
     _screen = std::make_unique<Views::Shell::WindowScreen>(*_context, *_popups, *_root->Pages());
     Views::Shell::SetScreen(_screen.get());
 

@@ -35,6 +35,8 @@ struct ShellOptions
     /// How often a synchronisation pass is asked for. There is none at start.
     std::chrono::milliseconds SyncInterval = std::chrono::minutes(5);
     QSize WindowSize{1280, 800};
+    /// Where the file picker opens; empty for the user's picture folder.
+    QString PictureFolder;
 };
 
 class Shell
@@ -68,6 +70,7 @@ private:
     Views::Shell::RootFlyoutPage* _root = nullptr;
     std::unique_ptr<Controls::PopupStack> _popups;
     std::unique_ptr<App::ICameraService> _camera;
+    std::unique_ptr<App::IPhotoPickerService> _picker;
     std::unique_ptr<Views::Shell::WindowScreen> _screen;
     QTimer _tick;
 };

@@ -29,6 +29,8 @@ public:
     virtual std::unique_ptr<IBusy> ShowBusy(const QString& title, const QString& label) = 0;
     /// Ends when the message is on screen; `closed` runs once the user has closed it.
     virtual Async<> ShowMessageAsync(QString message, QString title, std::function<void()> closed = {}) = 0;
+    /// Ends when the picture viewer is on screen; the user closes it.
+    virtual Async<> ShowPictureAsync(QString path) = 0;
 
     // The editors end with the user's answer: none when the user cancelled.
     virtual Async<std::optional<Controls::TextChangedEventArgs>> EditTextAsync(QString text, QString title,

@@ -41,6 +41,7 @@ public:
     std::shared_ptr<Models::SubSystem> FindSubSystem(int id) const;
     std::shared_ptr<Models::Task> FindTask(int id) const;
     std::shared_ptr<Models::Issue> FindIssue(int id) const;
+    std::shared_ptr<Models::Note> FindNote(int id) const;
 
 signals:
     void taskAdded(std::shared_ptr<Models::Task> task);
@@ -49,7 +50,12 @@ signals:
     void issueAdded(std::shared_ptr<Models::Issue> issue);
     void issueChanged(std::shared_ptr<Models::Issue> issue);
     void issueRemoved(std::shared_ptr<Models::Issue> issue);
+    void noteAdded(std::shared_ptr<Models::Note> note);
+    void noteChanged(std::shared_ptr<Models::Note> note);
+    void noteRemoved(std::shared_ptr<Models::Note> note);
     void fileAdded(std::shared_ptr<Models::File> file);
+    /// Also after the synchronisation pass uploaded it: its path then names the blob.
+    void fileChanged(std::shared_ptr<Models::File> file);
     void fileRemoved(std::shared_ptr<Models::File> file);
     void systemChanged(std::shared_ptr<Models::System> system);
     void subSystemChanged(std::shared_ptr<Models::SubSystem> subSystem);
@@ -76,3 +82,6 @@ private:
 Q_DECLARE_METATYPE(std::shared_ptr<Vontarel::ViewModels::ProjectRecords>)
 Q_DECLARE_METATYPE(std::shared_ptr<Vontarel::Models::System>)
 Q_DECLARE_METATYPE(std::shared_ptr<Vontarel::Models::SubSystem>)
+Q_DECLARE_METATYPE(std::shared_ptr<Vontarel::Models::Issue>)
+Q_DECLARE_METATYPE(std::shared_ptr<Vontarel::Models::Task>)
+Q_DECLARE_METATYPE(std::shared_ptr<Vontarel::Models::Note>)

@@ -2,7 +2,9 @@
 // What every view model behind a page works with: the app's services, the user's dialogs and the navigator.
 // The shell builds one for the window; a test builds one over its own dialogs and navigator.
 #include "App/DateFormatter.h"
+#include "App/ICameraService.h"
 #include "App/INavigator.h"
+#include "App/IPhotoPickerService.h"
 #include "App/ProjectState.h"
 #include "App/SignInState.h"
 #include "Client/ILocalService.h"
@@ -49,6 +51,8 @@ struct ScreenContext
     IDialogs& Dialogs;
     App::INavigator& Navigator;
     SignInPrompt& Prompt;
+    App::ICameraService& Camera;
+    App::IPhotoPickerService& Picker;
 
     /// The signed-in user's role now; empty when nobody is signed in.
     QString Role() const;

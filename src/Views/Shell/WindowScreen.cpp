@@ -5,6 +5,7 @@
 #include "Controls/Popups/EditDoubleDialog.h"
 #include "Controls/Popups/EditPickListDialog.h"
 #include "Controls/Popups/IrregularDialog.h"
+#include "Controls/Popups/PicturePopup.h"
 #include "Controls/Popups/PopupStack.h"
 #include "Controls/Popups/SimpleDialog.h"
 
@@ -70,6 +71,11 @@ Async<> PopupDialogs::ShowMessageAsync(QString message, QString title, std::func
     co_await _popups->Push(dialog);
 }
 
+Async<> PopupDialogs::ShowPictureAsync(QString path)
+{
+    co_await _popups->Push(Controls::PicturePopup::Create(*_popups, path));
+}
+
 Async<std::optional<Controls::TextChangedEventArgs>> PopupDialogs::EditTextAsync(QString text, QString title,
                                                                                  QString label)
 {
@@ -109,8 +115,8 @@ WindowScreen::WindowScreen(App::AppContext& context, PopupStack& popups, App::IN
 ViewModels::ScreenContext WindowScreen::Context()
 {
     return {
-        _context.Facade(), _context.Store(), _context.SignIn(), _context.Project(), _context.Dates(), _context.Hub(),
-        _dialogs,          _navigator,       _prompt,
+        _context.Facade(), _context.Store(), _context.SignIn(), _context.Project(), _context.Dates(),  _context.Hub(),
+        _dialogs,          _navigator,       _prompt,           _context.Camera(),  _context.Picker(),
     };
 }
 

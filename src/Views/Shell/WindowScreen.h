@@ -20,6 +20,7 @@ public:
 
     std::unique_ptr<ViewModels::IBusy> ShowBusy(const QString& title, const QString& label) override;
     Async<> ShowMessageAsync(QString message, QString title, std::function<void()> closed) override;
+    Async<> ShowPictureAsync(QString path) override;
     Async<std::optional<Controls::TextChangedEventArgs>> EditTextAsync(QString text, QString title,
                                                                        QString label) override;
     Async<std::optional<Controls::DoubleChangedEventArgs>> EditNumberAsync(double value, QString title,
