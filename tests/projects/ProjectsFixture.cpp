@@ -24,14 +24,32 @@ private:
     int& _open;
 };
 
-/// The store's offline prompt, answered at once.
-class QuietPrompt : public App::IOfflinePrompt
-{
-public:
-    Async<bool> ShowAsync() override { co_return false; }
-};
-
 } // namespace
+
+Async<bool> ScriptedPrompt::ShowAsync()
+{
+    ++Shown;
+    if (!Hold)
+        co_return false;
+    auto open = std::make_shared<QPromise<bool>>();
+    open->start();
+    _open = open;
+    const QFuture<bool> answer = open->future();
+    co_return co_await answer;
+}
+
+ScriptedPrompt::~ScriptedPrompt()
+{
+    Answer();
+}
+
+void ScriptedPrompt::Answer(bool showAgain)
+{
+    if (const auto open = std::exchange(_open, nullptr)) {
+        open->addResult(showAgain);
+        open->finish();
+    }
+}
 
 int RecordingNavigator::Count(const QString& page) const
 {
@@ -190,8 +208,10 @@ void ProjectsTest::Build()
     configuration->SetApiEndpoint(server.Url());
     configuration->SetIdentityEndpoint(server.Url());
     configuration->SetClientSecret(server.ClientSecret());
-    context = std::make_unique<App::AppContext>(
-        App::PlatformParts{nullptr, std::make_unique<QuietPrompt>(), std::move(configuration)});
+    auto offline = std::make_unique<ScriptedPrompt>();
+    offlinePrompt = offline.get();
+    context
+        = std::make_unique<App::AppContext>(App::PlatformParts{nullptr, std::move(offline), std::move(configuration)});
     Await(context->SignIn().LoadAsync());
     context->SignIn().RestoreSignIn();
     prompt = std::make_unique<ViewModels::SignInPrompt>(dialogs, navigator);
