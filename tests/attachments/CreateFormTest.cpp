@@ -214,6 +214,7 @@ TEST_F(CreateFormTest, AnAttachmentThatWasNeitherUploadedNorQueuedIsReported)
     Await(form->SaveAsync());
 
     EXPECT_EQ(dialogs.Messages, QStringList(Format(AppResources::LabelNoteFileUploadError(), "\na.jpg\nc.jpg")));
+    EXPECT_EQ(dialogs.Captions, QStringList(AppResources::TitleUploadError() + '\n' + AppResources::ButtonClose()));
     ASSERT_TRUE(events->Added);
     ASSERT_EQ(events->Added->Files->size(), 1);
     EXPECT_EQ(events->Added->Files->first()->FileName, "b.pdf");

@@ -101,9 +101,10 @@ std::unique_ptr<ViewModels::IBusy> ScriptedDialogs::ShowBusy(const QString&, con
     return std::make_unique<CountedBusy>(BusyOpen);
 }
 
-Async<> ScriptedDialogs::ShowMessageAsync(QString message, QString, std::function<void()> closed)
+Async<> ScriptedDialogs::ShowMessageAsync(QString message, QString title, std::function<void()> closed, QString button)
 {
     Messages.append(message);
+    Captions.append(button.isEmpty() ? title : title + '\n' + button);
     if (closed)
         closed();
     co_return;

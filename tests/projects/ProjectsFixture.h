@@ -23,6 +23,7 @@ class ScriptedDialogs : public ViewModels::IDialogs
 public:
     std::deque<std::function<std::any(const std::any& opening)>> Answers;
     QStringList Messages;
+    QStringList Captions; ///< of each message: its title, a line break and its button's caption when it has one
     QStringList Pictures; ///< the paths the picture viewer showed
     QStringList Editors;  ///< the captions of the editors opened
     int BusyOpen = 0;
@@ -35,7 +36,7 @@ public:
     }
 
     std::unique_ptr<ViewModels::IBusy> ShowBusy(const QString& title, const QString& label) override;
-    Async<> ShowMessageAsync(QString message, QString title, std::function<void()> closed) override;
+    Async<> ShowMessageAsync(QString message, QString title, std::function<void()> closed, QString button) override;
     Async<> ShowPictureAsync(QString path) override;
     Async<std::optional<Controls::TextChangedEventArgs>> EditTextAsync(QString text, QString title,
                                                                        QString label) override;

@@ -195,7 +195,7 @@ Async<bool> CreateFormViewModel::CreateAsync(CreateSteps<Record> steps)
     if (!uploaded.Failed.isEmpty())
         co_await screen.Dialogs.ShowMessageAsync(
             Format(AppResources::LabelNoteFileUploadError(), "\n" + uploaded.Failed.join("\n")),
-            AppResources::TitleUploadError());
+            AppResources::TitleUploadError(), {}, AppResources::ButtonClose());
     if (notAuthorized || uploaded.NotAuthorized)
         co_await screen.Prompt.NotAuthorizedAsync();
     co_return true;
