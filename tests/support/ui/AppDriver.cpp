@@ -54,6 +54,7 @@ AppDriver::AppDriver(const Device& device, const DevServer& server, AppSettings 
     options.UseKeychain = false;
     options.SyncInterval = settings.SyncInterval;
     options.WindowSize = settings.WindowSize;
+    options.PictureFolder = settings.PictureFolder;
     _shell = std::make_unique<Desktop::Shell>(std::move(options));
     _ui = std::make_unique<UiDriver>(_shell->Window());
     Await(_shell->StartAsync());

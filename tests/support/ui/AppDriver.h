@@ -48,6 +48,8 @@ struct AppSettings
 {
     QSize WindowSize{1280, 800};
     std::chrono::milliseconds SyncInterval = std::chrono::minutes(5);
+    /// Where the file picker opens; empty for the user's picture folder.
+    QString PictureFolder;
 };
 
 /// The real app, made by its composition root in this process, on a device of its own, against a development

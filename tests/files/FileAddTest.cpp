@@ -1,0 +1,189 @@
+#include "Attachments/LocalCopies.h"
+#include "FilesFixture.h"
+#include "Messaging/MessageIds.h"
+#include "Messaging/Messages.h"
+#include "Resx/AppResources.h"
+#include "support/Printers.h"
+
+#include <QFile>
+#include <QImage>
+
+namespace Vontarel::Testing {
+namespace {
+
+using Converters::ParentEntityType;
+using Messaging::EntityAddedMessage;
+using Messaging::EntityUpdatedMessage;
+using Resx::AppResources;
+using ViewModels::FileListViewModel;
+namespace MessageIds = Messaging::MessageIds;
+
+/// What the other screens are told.
+struct Announcements : QObject
+{
+    explicit Announcements(Messaging::MessageHub& hub)
+    {
+        hub.Subscribe<EntityAddedMessage, std::shared_ptr<Models::File>>(
+            this, MessageIds::FileAdded, [this](const auto& file) { Files.append(file); });
+        hub.Subscribe<EntityUpdatedMessage, std::shared_ptr<Models::Issue>>(
+            this, MessageIds::IssueUpdated, [this](const auto& issue) { Issues.append(issue); });
+        hub.Subscribe<EntityUpdatedMessage, std::shared_ptr<Models::Task>>(
+            this, MessageIds::TaskUpdated, [this](const auto& task) { Tasks.append(task); });
+    }
+    QList<std::shared_ptr<Models::File>> Files;
+    QList<std::shared_ptr<Models::Issue>> Issues;
+    QList<std::shared_ptr<Models::Task>> Tasks;
+};
+
+class FileAddTest : public FilesTest
+{
+protected:
+    /// A small photo copied into the data folder, as the camera or the picker leaves it.
+    Attachments::LocalCopy Staged(const QString& name = "valve.jpg")
+    {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPEG");
+        QDir().mkpath(Folder());
+        return Await(Attachments::WriteCopyAsync(Folder(), name, data));
+    }
+
+    static int Count(const Models::ChildList<Models::File>& files, const std::shared_ptr<Models::File>& file)
+    {
+        return files ? int(std::ranges::count(*files, file)) : 0;
+    }
+
+    Announcements told{context->Hub()};
+};
+
+TEST_F(FileAddTest, ListsTheUploadOnceAndStampsItsParent)
+{
+    // The filter issue is assigned to a company other than Sam's, the isolator issue to Sam himself.
+    struct Case
+    {
+        QString Name;
+        ViewModels::FileParent Parent;
+        std::shared_ptr<Models::Issue> Stamped; ///< none for a task
+        bool Respondent;
+    };
+    const Case cases[] = {
+        {"an issue of another company", Parent(ParentEntityType::Issue), FilterIssue(), false},
+        {"an issue of Sam's company",
+         {ParentEntityType::Issue, IsolatorIssue(), nullptr, nullptr},
+         IsolatorIssue(),
+         true},
+        {"a task", Parent(ParentEntityType::Task), nullptr, false},
+        {"a note of an issue", Parent(ParentEntityType::Note), FilterIssue(), false},
+    };
+    const auto user = context->SignIn().GetUserInfo();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name.toStdString());
+        told.Files.clear();
+        told.Issues.clear();
+        told.Tasks.clear();
+        FileListViewModel list(Screen(), records, test.Parent);
+        const int before = list.Items()->rowCount();
+
+        Await(list.AddAsync(Staged()));
+        ASSERT_EQ(list.Items()->rowCount(), before + 1);
+        const auto row = list.Items()->At(before);
+        ASSERT_TRUE(row->File());
+        EXPECT_GT(row->File()->Id, 0);
+        EXPECT_EQ(row->Name(), "valve.jpg");
+        EXPECT_FALSE(row->IsNew());
+        EXPECT_EQ(told.Files, QList{row->File()});
+        EXPECT_TRUE(dialogs.Messages.isEmpty());
+        EXPECT_EQ(dialogs.BusyOpen, 0);
+        // The server holds it, so the local copy is gone.
+        EXPECT_FALSE(QFile::exists(Folder() + "/valve.jpg"));
+
+        if (test.Stamped) {
+            EXPECT_EQ(told.Issues, QList{test.Stamped});
+            const auto& issue = *test.Stamped;
+            EXPECT_EQ(test.Respondent ? issue.LastRespondentEditById : issue.LastOwnerEditById, user->Id);
+            EXPECT_EQ(test.Respondent ? issue.LastRespondentEditByEmail : issue.LastOwnerEditByEmail, user->Email);
+            EXPECT_TRUE(told.Tasks.isEmpty());
+        } else {
+            EXPECT_EQ(told.Tasks, QList{test.Parent.Task});
+            EXPECT_EQ(test.Parent.Task->LastEditById, user->Id);
+            EXPECT_TRUE(test.Parent.Task->LastEdit.has_value());
+            EXPECT_TRUE(told.Issues.isEmpty());
+        }
+        if (test.Parent.Kind == ParentEntityType::Issue)
+            EXPECT_EQ(Count(test.Parent.Issue->Files, row->File()), 1);
+        if (test.Parent.Kind == ParentEntityType::Task)
+            EXPECT_EQ(Count(test.Parent.Task->Files, row->File()), 1);
+    }
+}
+
+TEST_F(FileAddTest, AnUploadOutlivesItsPageAndIsStillAnnounced)
+{
+    auto list = List(ParentEntityType::Task);
+    const auto task = PrestartTask();
+    Async<> adding = list->AddAsync(Staged());
+    list.reset();
+    Await(std::move(adding));
+    ASSERT_EQ(told.Files.size(), 1);
+    EXPECT_EQ(Count(task->Files, told.Files.first()), 1);
+    EXPECT_EQ(told.Tasks, QList{task});
+    EXPECT_EQ(dialogs.BusyOpen, 0);
+}
+
+TEST_F(FileAddTest, TellsTheUserOfAFileThatWentNowhereAndListsNothing)
+{
+    const auto list = List(ParentEntityType::Issue);
+    auto copy = Staged();
+    QFile::remove(copy.Path);
+    Await(list->AddAsync(copy));
+    EXPECT_EQ(dialogs.Messages, QStringList{AppResources::LabelAddingFile()});
+    EXPECT_EQ(Names(*list), QStringList{"ahu1-filter-bank.jpg"});
+    EXPECT_TRUE(told.Files.isEmpty());
+    EXPECT_EQ(dialogs.BusyOpen, 0);
+}
+
+TEST_F(FileAddTest, ARefusedSignInKeepsTheQueuedFileListedAndPromptsOnce)
+{
+    const auto list = List(ParentEntityType::Task);
+    server.ExpireTokens();
+    Await(list->AddAsync(Staged()));
+    EXPECT_EQ(Names(*list), (QStringList{"ch1-nameplate.jpg", "valve.jpg"}));
+    EXPECT_EQ(told.Files.size(), 1);
+    EXPECT_EQ(dialogs.Messages, QStringList{AppResources::LabelNotAuthorized()});
+    EXPECT_EQ(navigator.Count(App::Pages::Login), 1);
+    EXPECT_EQ(dialogs.BusyOpen, 0);
+}
+
+TEST_F(FileAddTest, AFileAddedOfflineFollowsTheSynchronisationAndThenOpens)
+{
+    const auto list = List(ParentEntityType::Issue);
+    server.SetOffline(true);
+    Await(list->AddAsync(Staged()));
+    ASSERT_EQ(Names(*list), (QStringList{"ahu1-filter-bank.jpg", "valve.jpg"}));
+    const auto row = list->Items()->At(1);
+    EXPECT_TRUE(dialogs.Messages.isEmpty());
+    EXPECT_EQ(row->Path(), Folder() + "/valve.jpg");
+    // Queued is held: it cannot be taken back.
+    Await(list->RemoveAsync(row));
+    EXPECT_EQ(dialogs.Messages, QStringList{AppResources::LabelDeleteNotSupported()});
+    dialogs.Messages.clear();
+
+    server.SetOffline(false);
+    ASSERT_TRUE(Await(context->Store().SyncChangesWithServerAsync()));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Names(*list), (QStringList{"ahu1-filter-bank.jpg", "valve.jpg"}));
+    EXPECT_EQ(list->Items()->At(1), row);
+    EXPECT_FALSE(row->Path().startsWith(Folder())) << row->Path().toStdString();
+    EXPECT_TRUE(row->IsImage());
+    EXPECT_FALSE(QFile::exists(Folder() + "/valve.jpg"));
+
+    Await(list->ViewAsync(row));
+    ASSERT_EQ(dialogs.Pictures, QStringList{FileListViewModel::CachePath(Folder(), row->Path())});
+    EXPECT_FALSE(QImage(dialogs.Pictures.first()).isNull());
+    EXPECT_TRUE(dialogs.Messages.isEmpty());
+}
+
+} // namespace
+} // namespace Vontarel::Testing

@@ -1,0 +1,267 @@
+#include "App/INavigator.h"
+#include "Client/FilesClient.h"
+#include "Controls/Popups/PopupStack.h"
+#include "Converters/RoleConverters.h"
+#include "ScreensFixture.h"
+#include "ViewModels/Shared/ProjectRecords.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+namespace Vontarel::Testing {
+namespace {
+
+using Converters::ParentEntityType;
+
+const QString Hospital = QStringLiteral("St Aldhelm Hospital \u2013 Plant Room Upgrade");
+const QString FilterPhoto = QStringLiteral("ahu1-filter-bank.jpg");
+
+/// A JPEG of that size in pixels and exactly `bytes` long: comment segments after its start make up the rest.
+QByteArray JpegOfSize(QSize size, qint64 bytes)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = qRgb(x * 255 / size.width(), y * 255 / size.height(), (x ^ y) & 0xFF);
+    }
+    QByteArray data;
+    for (int quality = 60; quality > 0 && (data.isEmpty() || data.size() + 4 > bytes); quality -= 10) {
+        data.clear();
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPEG", quality);
+    }
+    QByteArray comments;
+    qint64 missing = bytes - data.size();
+    while (missing > 0) {
+        qint64 segment = std::min<qint64>(missing, 0xFFFF + 2);
+        if (missing - segment > 0 && missing - segment < 4)
+            segment -= 4;
+        const int length = int(segment - 2);
+        comments += char(0xFF);
+        comments += char(0xFE);
+        comments += char(length >> 8);
+        comments += char(length & 0xFF);
+        comments += QByteArray(length - 2, 'c');
+        missing -= segment;
+    }
+    return data.left(2) + comments + data.mid(2);
+}
+
+/// The files tab of the demo's filter issue, opened as its issue page will open it.
+class FileListScreen : public ScreensTest
+{
+protected:
+    void OpenFiles(const QString& email, const Device& on, AppSettings settings = {})
+    {
+        app = std::make_unique<AppDriver>(on, server, std::move(settings));
+        SignIn(email);
+        app->Tap(Hospital);
+        Ui().Get(AppResources::TitleWork());
+        if (!Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }))
+            throw Error("The busy dialog of the download stays.");
+        const auto tabs
+            = Ui().FindAll([](QQuickItem& item) { return item.inherits("Vontarel::Views::Projects::ProjectTabPage"); });
+        if (tabs.isEmpty())
+            throw Error("The project does not open.");
+        const QVariant project = tabs.first()->property("project");
+        const auto records = project.value<std::shared_ptr<ViewModels::ProjectRecords>>();
+        for (const auto& issue : *records->Project()->Issues)
+            if (issue->IssueDescription.startsWith("Bag filters"))
+                filterIssue = issue;
+        if (!filterIssue)
+            throw Error("The demo has no filter issue.");
+        companyId = records->Project()->CompanyModelId;
+        app->Shell().Navigator().Push(App::Pages::FileList, {{"project", project},
+                                                             {"parentType", int(ParentEntityType::Issue)},
+                                                             {"issue", QVariant::fromValue(filterIssue)}});
+        Ui().Get(FilterPhoto);
+        Ui().Settle();
+    }
+
+    UiDriver& Ui() { return app->Ui(); }
+
+    /// Waits until the picture viewer is open, and closes it.
+    void ClosePicture()
+    {
+        if (!Ui().WaitUntil([&] { return app->Shows(AppResources::TitlePicturePopup()); }))
+            throw Error("The picture viewer does not open.");
+        Controls::PopupPage* viewer = app->Shell().Popups().Top();
+        const QPointer<Controls::PopupPage> shown(viewer);
+        Ui().Tap(Ui().Get(AppResources::ButtonClose(), viewer));
+        if (!Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }))
+            throw Error("The picture viewer does not close.");
+    }
+
+    QString ViewName(const QString& file) const { return AppResources::ButtonView() + " " + file; }
+
+    /// Picks the picture `name` with the file dialog, as a user does, and waits until its row shows.
+    void Pick(const QString& name)
+    {
+        app->Tap(AppResources::ButtonSelectFile());
+        const auto isRow = [&](QQuickItem& item) {
+            return item.objectName().startsWith("fileDialogDelegate") && item.property("fileName") == name;
+        };
+        if (!Ui().WaitUntil([&] { return !Ui().FindAll(isRow).isEmpty(); }))
+            throw Error("The file dialog does not offer " + name);
+        Ui().Click(*Ui().FindAll(isRow).first());
+        const auto open = [&] {
+            const auto found = Ui().FindAll([](QQuickItem& item) {
+                return item.inherits("QQuickAbstractButton") && item.property("text") == "Open";
+            });
+            return found.isEmpty() ? nullptr : found.first();
+        };
+        if (!Ui().WaitUntil([&] { return open() && open()->isEnabled(); }))
+            throw Error("The file dialog offers no Open button.");
+        Ui().Click(*open());
+        Ui().Get(name);
+        if (!Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }))
+            throw Error("The busy dialog of the upload stays.");
+    }
+
+    /// The filter issue's files as the server holds them, by name.
+    QHash<QString, QJsonObject> ServerFiles()
+    {
+        QHash<QString, QJsonObject> files;
+        for (const QJsonValue project : server.State()["Projects"].toArray())
+            for (const QJsonValue issue : project["Issues"].toArray())
+                if (issue["Id"].toInt() == filterIssue->Id)
+                    for (const QJsonValue file : issue["Files"].toArray())
+                        files.insert(file["FileName"].toString(), file.toObject());
+        return files;
+    }
+
+    /// The content of a blob, fetched as the app fetches it.
+    QByteArray Blob(const QString& path)
+    {
+        QTemporaryDir into;
+        const QString target = into.filePath("blob");
+        auto& files = app->Context().Facade().Files();
+        if (!Await(files.DownlaodImageAsync(path, target, companyId)))
+            throw Error("No blob " + path);
+        QFile file(target);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+    /// The paths of the blobs written since the requests were last cleared, in order.
+    QStringList BlobWrites() const
+    {
+        QStringList paths;
+        for (const QJsonValue request : server.Requests())
+            if (request["method"] == "PUT" && request["path"].toString().startsWith("/blobs/"))
+                paths.append(request["path"].toString());
+        return paths;
+    }
+
+    std::shared_ptr<Models::Issue> filterIssue;
+    int companyId = 0;
+};
+
+TEST_F(FileListScreen, ShowsTheAttachingButtonsOnlyToWhoMayAttachAndNeverToGuests)
+{
+    struct Case
+    {
+        QString Email;
+        bool Buttons;
+        QString Screenshot;
+    };
+    const Case cases[] = {
+        {"sam.okafor@northbridge.example", true, "files-user"},
+        {"lee.brennan@ardentcontrols.example", false, "files-guest"},
+        {"priya.nair@kesslerelectric.example", false, ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Email.toStdString());
+        const Device own;
+        OpenFiles(test.Email, own);
+        EXPECT_EQ(Ui().Find(AppResources::ButtonSelectFile()) != nullptr, test.Buttons);
+        EXPECT_EQ(Ui().Find(AppResources::ButtonTakePicture()) != nullptr, test.Buttons);
+        // The uploaded photo can be viewed, but not removed; its low-resolution copy is not listed.
+        EXPECT_NE(Ui().Find(ViewName(FilterPhoto)), nullptr);
+        EXPECT_EQ(Ui().Find(AppResources::ButtonDelete() + " " + FilterPhoto), nullptr);
+        EXPECT_EQ(Ui().FindAll(QStringLiteral("ahu1-filter-bank_v2.jpg")).size(), 0);
+        if (!test.Screenshot.isEmpty())
+            Ui().Screenshot(test.Screenshot);
+        app.reset();
+    }
+}
+
+TEST_F(FileListScreen, ACutDownloadShowsTheErrorAndTheRetryThePictureWhichThenOpensOffline)
+{
+    OpenFiles("sam.okafor@northbridge.example", device);
+    server.AddFault({"GET", "blobs/**", Fault::Truncate});
+    app->Tap(ViewName(FilterPhoto));
+    app->Dismiss(AppResources::ErrorDownloadingImage());
+
+    app->Tap(ViewName(FilterPhoto));
+    ClosePicture();
+
+    server.SetOffline(true);
+    server.ClearRequests();
+    app->Tap(ViewName(FilterPhoto));
+    ASSERT_TRUE(Ui().WaitUntil([&] { return app->Shows(AppResources::TitlePicturePopup()); }));
+    Ui().Screenshot("files-picture");
+    ClosePicture();
+    EXPECT_TRUE(server.Requests().isEmpty());
+}
+
+TEST_F(FileListScreen, ALargePickedPictureGoesUpAsASmallCopyFirstAndThenWholeAndLinked)
+{
+    QTemporaryDir pictures;
+    const QByteArray large = JpegOfSize({3000, 2000}, 500'001);
+    const QByteArray edge = JpegOfSize({3000, 2000}, 500'000);
+    ASSERT_EQ(large.size(), 500'001);
+    ASSERT_EQ(edge.size(), 500'000);
+    for (const auto& [name, data] : {std::pair{"large.jpg", large}, std::pair{"edge.jpg", edge}}) {
+        QFile file(pictures.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(data);
+    }
+    AppSettings settings;
+    settings.PictureFolder = pictures.path();
+    OpenFiles("sam.okafor@northbridge.example", device, settings);
+
+    server.ClearRequests();
+    Pick("large.jpg");
+    const QStringList writes = BlobWrites();
+    ASSERT_EQ(writes.size(), 2) << writes.join(", ").toStdString();
+    // The blobs take names of their own; the full picture's is that of its copy without "_v2".
+    EXPECT_TRUE(writes[0].endsWith("_v2.jpg")) << writes[0].toStdString();
+    EXPECT_FALSE(writes[1].contains("_v2")) << writes[1].toStdString();
+    const auto held = ServerFiles();
+    ASSERT_TRUE(held.contains("large.jpg") && held.contains("large_v2.jpg")) << held.keys().join(", ").toStdString();
+    const QJsonObject whole = held["large.jpg"];
+    const QJsonObject copy = held["large_v2.jpg"];
+    EXPECT_TRUE(whole["HasLowResVersion"].toBool());
+    EXPECT_EQ(whole["LowResVersionId"].toInt(), copy["Id"].toInt());
+    EXPECT_TRUE(copy["IsLowResVersion"].toBool());
+    EXPECT_EQ(Blob(whole["FilePath"].toString()), large);
+    QByteArray small = Blob(copy["FilePath"].toString());
+    QBuffer smallBuffer(&small);
+    QImageReader reader(&smallBuffer);
+    EXPECT_EQ(reader.format(), "jpeg");
+    EXPECT_EQ(reader.size(), QSize(600, 400));
+    // The copy is not a row of its own.
+    EXPECT_EQ(Ui().FindAll(QStringLiteral("large_v2.jpg")).size(), 0);
+    Ui().Screenshot("files-uploaded");
+
+    server.ClearRequests();
+    Pick("edge.jpg");
+    EXPECT_EQ(BlobWrites().size(), 1);
+    EXPECT_FALSE(ServerFiles()["edge.jpg"]["HasLowResVersion"].toBool());
+    EXPECT_FALSE(ServerFiles().contains("edge_v2.jpg"));
+    EXPECT_EQ(Blob(ServerFiles()["edge.jpg"]["FilePath"].toString()), edge);
+
+    // Nothing of either is left on the device once the server holds them.
+    const QStringList left = QDir(device.DataFolder()).entryList({"large*", "edge*"}, QDir::Files);
+    EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
+}
+
+} // namespace
+} // namespace Vontarel::Testing
