@@ -148,6 +148,7 @@ TEST_F(FileListTest, ListsAnAnnouncedFileOnceAndFollowsItsUploadBySynchronisatio
 {
     const auto list = List(ParentEntityType::Issue);
     const auto other = List(ParentEntityType::Task);
+    const auto ofTheNote = List(ParentEntityType::Note);
 
     // Queued offline: the record names its local copy under a temporary id.
     const auto queued = IssueFile(-7, "pump.jpg");
@@ -159,8 +160,12 @@ TEST_F(FileListTest, ListsAnAnnouncedFileOnceAndFollowsItsUploadBySynchronisatio
     auto lowRes = IssueFile(-8, "pump_v2.jpg");
     lowRes->IsLowResVersion = true;
     AddFile(lowRes);
+    auto ofNote = IssueFile(-9, "delivery.jpg");
+    ofNote->NoteId = DeliveryNote()->Id;
+    AddFile(ofNote);
     EXPECT_EQ(Names(*list), (QStringList{"ahu1-filter-bank.jpg", "pump.jpg"}));
     EXPECT_EQ(Names(*other), QStringList{"ch1-nameplate.jpg"});
+    EXPECT_EQ(Names(*ofTheNote), (QStringList{"filter-delivery-note.jpg", "delivery.jpg"}));
     EXPECT_EQ(std::ranges::count(*FilterIssue()->Files, queued), 1);
 
     // The pass uploads it: the queued record goes, and the server's comes in its place in the same turn.

@@ -195,10 +195,11 @@ bool FileListViewModel::Lists(const Models::File& file) const
     if (file.IsLowResVersion)
         return false;
     switch (_parent.Kind) {
+    // A note's file is the note's, whatever issue or task the note belongs to.
     case ParentEntityType::Issue:
-        return file.IssueId == _parentId;
+        return file.IssueId == _parentId && file.NoteId == 0;
     case ParentEntityType::Task:
-        return file.TaskId == _parentId;
+        return file.TaskId == _parentId && file.NoteId == 0;
     case ParentEntityType::Note:
         return file.NoteId == _parentId;
     case ParentEntityType::Project:
