@@ -53,11 +53,13 @@ QByteArray JpegOfSize(QSize size, qint64 bytes)
     return data.left(2) + comments + data.mid(2);
 }
 
-/// The files tab of the demo's filter issue, opened as its issue page will open it.
+/// The files tab of one of the demo's records, opened as its host page will open it: by default that of the filter
+/// issue, whose photo shows.
 class FileListScreen : public ScreensTest
 {
 protected:
-    void OpenFiles(const QString& email, const Device& on, AppSettings settings = {})
+    void OpenFiles(const QString& email, const Device& on, AppSettings settings = {},
+                   ParentEntityType kind = ParentEntityType::Issue)
     {
         app = std::make_unique<AppDriver>(on, server, std::move(settings));
         SignIn(email);
@@ -77,10 +79,25 @@ protected:
         if (!filterIssue)
             throw Error("The demo has no filter issue.");
         companyId = records->Project()->CompanyModelId;
-        app->Shell().Navigator().Push(App::Pages::FileList, {{"project", project},
-                                                             {"parentType", int(ParentEntityType::Issue)},
-                                                             {"issue", QVariant::fromValue(filterIssue)}});
-        Ui().Get(FilterPhoto);
+
+        QVariantMap inputs{{"project", project}, {"parentType", int(kind)}};
+        QString shown = FilterPhoto;
+        if (kind == ParentEntityType::Issue)
+            inputs.insert("issue", QVariant::fromValue(filterIssue));
+        if (kind == ParentEntityType::Task) {
+            for (const auto& task : *records->Project()->Worklist)
+                if (task->Files && !task->Files->isEmpty())
+                    inputs.insert("task", QVariant::fromValue(task));
+            shown = QStringLiteral("ch1-nameplate.jpg");
+        }
+        if (kind == ParentEntityType::Note) {
+            for (const auto& note : *filterIssue->Notes)
+                if (note->Files && !note->Files->isEmpty())
+                    inputs.insert("note", QVariant::fromValue(note));
+            shown = QStringLiteral("filter-delivery-note.jpg");
+        }
+        app->Shell().Navigator().Push(App::Pages::FileList, inputs);
+        Ui().Get(shown);
         Ui().Settle();
     }
 
@@ -165,27 +182,37 @@ protected:
 
 TEST_F(FileListScreen, ShowsTheAttachingButtonsOnlyToWhoMayAttachAndNeverToGuests)
 {
+    // Lee, a guest, entered the note, and may attach to it, though not on this screen.
     struct Case
     {
         QString Email;
+        ParentEntityType Kind;
+        QString Photo;
         bool Buttons;
         QString Screenshot;
     };
+    const QString sam = "sam.okafor@northbridge.example";
+    const QString lee = "lee.brennan@ardentcontrols.example";
     const Case cases[] = {
-        {"sam.okafor@northbridge.example", true, "files-user"},
-        {"lee.brennan@ardentcontrols.example", false, "files-guest"},
-        {"priya.nair@kesslerelectric.example", false, ""},
+        {sam, ParentEntityType::Issue, FilterPhoto, true, "files-user"},
+        {lee, ParentEntityType::Issue, FilterPhoto, false, "files-guest"},
+        {"priya.nair@kesslerelectric.example", ParentEntityType::Issue, FilterPhoto, false, ""},
+        {sam, ParentEntityType::Task, "ch1-nameplate.jpg", true, ""},
+        {lee, ParentEntityType::Task, "ch1-nameplate.jpg", false, ""},
+        {sam, ParentEntityType::Note, "filter-delivery-note.jpg", true, ""},
+        {lee, ParentEntityType::Note, "filter-delivery-note.jpg", false, "files-guest-note"},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(test.Email.toStdString());
+        SCOPED_TRACE((test.Email + " " + test.Photo).toStdString());
         const Device own;
-        OpenFiles(test.Email, own);
+        OpenFiles(test.Email, own, {}, test.Kind);
         EXPECT_EQ(Ui().Find(AppResources::ButtonSelectFile()) != nullptr, test.Buttons);
         EXPECT_EQ(Ui().Find(AppResources::ButtonTakePicture()) != nullptr, test.Buttons);
         // The uploaded photo can be viewed, but not removed; its low-resolution copy is not listed.
-        EXPECT_NE(Ui().Find(ViewName(FilterPhoto)), nullptr);
-        EXPECT_EQ(Ui().Find(AppResources::ButtonDelete() + " " + FilterPhoto), nullptr);
-        EXPECT_EQ(Ui().FindAll(QStringLiteral("ahu1-filter-bank_v2.jpg")).size(), 0);
+        EXPECT_NE(Ui().Find(ViewName(test.Photo)), nullptr);
+        EXPECT_EQ(Ui().Find(AppResources::ButtonDelete() + " " + test.Photo), nullptr);
+        EXPECT_EQ(
+            Ui().FindAll([](QQuickItem& item) { return item.property("name").toString().contains("_v2"); }).size(), 0);
         if (!test.Screenshot.isEmpty())
             Ui().Screenshot(test.Screenshot);
         app.reset();

@@ -40,23 +40,32 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             Accessible.ignored: true
         }
-        IconButton {
-            // The place stays when hidden, so that the remove icons of all rows line up.
+        // Each icon keeps its column when hidden, so that the icons of all rows line up.
+        Item {
             Layout.preferredWidth: Theme.tapSize
-            opacity: row.isImage ? 1 : 0
-            enabled: row.isImage
-            glyph: MirelFont.view
-            name: AppResources.buttonView + " " + row.name
-            color: Theme.fileViewIconColor
-            onClicked: row.viewClicked()
+            Layout.fillHeight: true
+
+            IconButton {
+                anchors.centerIn: parent
+                visible: row.isImage
+                glyph: MirelFont.view
+                name: AppResources.buttonView + " " + row.name
+                color: Theme.fileViewIconColor
+                onClicked: row.viewClicked()
+            }
         }
-        IconButton {
+        Item {
             Layout.preferredWidth: Theme.tapSize
-            visible: row.removable
-            glyph: MirelFont.delete_
-            name: AppResources.buttonDelete + " " + row.name
-            color: Theme.fileRemoveIconColor
-            onClicked: row.removeClicked()
+            Layout.fillHeight: true
+
+            IconButton {
+                anchors.centerIn: parent
+                visible: row.removable
+                glyph: MirelFont.delete_
+                name: AppResources.buttonDelete + " " + row.name
+                color: Theme.fileRemoveIconColor
+                onClicked: row.removeClicked()
+            }
         }
     }
 }
