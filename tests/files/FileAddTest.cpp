@@ -5,6 +5,7 @@
 #include "Resx/AppResources.h"
 #include "support/Printers.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 
@@ -117,6 +118,56 @@ TEST_F(FileAddTest, ListsTheUploadOnceAndStampsItsParent)
         if (test.Parent.Kind == ParentEntityType::Task)
             EXPECT_EQ(Count(test.Parent.Task->Files, row->File()), 1);
     }
+}
+
+TEST_F(FileAddTest, AttachesWhatTheCameraOrThePickerGivesAndTellsWhatFailed)
+{
+    QTemporaryDir camera;
+    const QString taken = camera.filePath("IMG_7.jpg");
+    QFile::copy(Staged("IMG_7.jpg").Path, taken);
+    QFile::remove(Folder() + "/IMG_7.jpg");
+    QFile photo(taken);
+    photo.open(QIODevice::ReadOnly);
+    const QByteArray data = photo.readAll();
+
+    enum class Button { TakePicture, SelectFile };
+    struct Case
+    {
+        QString Name;
+        Button Pressed;
+        std::function<void()> Choose; ///< queues what the device gives; nothing: the user cancels
+        QString Added;                ///< the row's name, or none
+        QString Message;
+    };
+    const Case cases[] = {
+        {"a photo", Button::TakePicture, [&] { devices.Photos.push_back(App::CapturedPhoto{taken}); }, "IMG_7.jpg", ""},
+        {"a picked picture", Button::SelectFile, [&] { devices.Picks.push_back(App::SelectedImage{data, "plan.jpg"}); },
+         "plan.jpg", ""},
+        {"a cancelled camera", Button::TakePicture, [] {}, "", ""},
+        {"a cancelled picker", Button::SelectFile, [] {}, "", ""},
+        {"a failing camera", Button::TakePicture, [&] { devices.Photos.push_back(Error("No camera.")); }, "",
+         AppResources::LabelErrorPickingFile()},
+        {"a name already listed", Button::SelectFile,
+         [&] { devices.Picks.push_back(App::SelectedImage{data, "plan.jpg"}); }, "",
+         Format(AppResources::LabelFileExists(), "plan.jpg")},
+    };
+    const auto list = List(ParentEntityType::Issue);
+    QStringList names = Names(*list);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name.toStdString());
+        dialogs.Messages.clear();
+        told.Files.clear();
+        test.Choose();
+        Await(test.Pressed == Button::TakePicture ? list->TakePictureAsync() : list->SelectFileAsync());
+        if (!test.Added.isEmpty())
+            names.append(test.Added);
+        EXPECT_EQ(Names(*list), names);
+        EXPECT_EQ(told.Files.size(), test.Added.isEmpty() ? 0 : 1);
+        EXPECT_EQ(dialogs.Messages, test.Message.isEmpty() ? QStringList() : QStringList{test.Message});
+        EXPECT_EQ(dialogs.BusyOpen, 0);
+    }
+    // The camera's own file stays where the camera put it.
+    EXPECT_TRUE(QFile::exists(taken));
 }
 
 TEST_F(FileAddTest, AnUploadOutlivesItsPageAndIsStillAnnounced)
