@@ -136,6 +136,19 @@ protected:
         if (!Ui().WaitUntil([&] { return open() && open()->isEnabled(); }))
             throw Error("The file dialog offers no Open button.");
         Ui().Click(*open());
+    }
+
+    /// Waits until the top popup asks `question`, and answers with the button `answer`.
+    void Answer(const QString& question, const QString& answer)
+    {
+        if (!Ui().WaitUntil([&] { return app->Shows(question); }))
+            throw Error("Nobody asks: " + question);
+        Ui().Tap(Ui().Get(answer, app->Shell().Popups().Top()));
+    }
+
+    /// Waits until the row of `name` shows, and every popup has gone.
+    void WaitForRow(const QString& name)
+    {
         Ui().Get(name);
         if (!Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }))
             throw Error("The busy dialog of the upload stays.");
@@ -256,6 +269,7 @@ TEST_F(FileListScreen, ALargePickedPictureGoesUpAsASmallCopyFirstAndThenWholeAnd
 
     server.ClearRequests();
     Pick("large.jpg");
+    WaitForRow("large.jpg");
     const QStringList writes = BlobWrites();
     ASSERT_EQ(writes.size(), 2) << writes.join(", ").toStdString();
     // The blobs take names of their own; the full picture's is that of its copy without "_v2".
@@ -280,6 +294,7 @@ TEST_F(FileListScreen, ALargePickedPictureGoesUpAsASmallCopyFirstAndThenWholeAnd
 
     server.ClearRequests();
     Pick("edge.jpg");
+    WaitForRow("edge.jpg");
     EXPECT_EQ(BlobWrites().size(), 1);
     EXPECT_FALSE(ServerFiles()["edge.jpg"]["HasLowResVersion"].toBool());
     EXPECT_FALSE(ServerFiles().contains("edge_v2.jpg"));
@@ -288,6 +303,36 @@ TEST_F(FileListScreen, ALargePickedPictureGoesUpAsASmallCopyFirstAndThenWholeAnd
     // Nothing of either is left on the device once the server holds them.
     const QStringList left = QDir(device.DataFolder()).entryList({"large*", "edge*"}, QDir::Files);
     EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
+}
+
+TEST_F(FileListScreen, APictureAttachedOfflineIsListedOnceFollowsTheSynchronisationAndOpens)
+{
+    QTemporaryDir pictures;
+    {
+        QImage picture(320, 240, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(pictures.filePath("valve.jpg"), "JPEG"));
+    }
+    AppSettings settings;
+    settings.PictureFolder = pictures.path();
+    OpenFiles("sam.okafor@northbridge.example", device, settings);
+
+    server.SetOffline(true);
+    Pick("valve.jpg");
+    Answer(AppResources::ErrorAddingToServer(), AppResources::ButtonNo());
+    WaitForRow("valve.jpg");
+    EXPECT_EQ(Ui().FindAll(AppResources::ButtonView() + " valve.jpg").size(), 1);
+
+    server.SetOffline(false);
+    ASSERT_TRUE(Await(app->Context().Store().SyncChangesWithServerAsync()));
+    Ui().Settle();
+    EXPECT_EQ(Ui().FindAll(AppResources::ButtonView() + " valve.jpg").size(), 1);
+    EXPECT_EQ(Ui().FindAll(AppResources::ButtonView() + " " + FilterPhoto).size(), 1);
+    EXPECT_FALSE(QFile::exists(device.DataFolder() + "/valve.jpg"));
+
+    app->Tap(ViewName("valve.jpg"));
+    ClosePicture();
+    EXPECT_FALSE(app->Shows(AppResources::ErrorDownloadingImage()));
 }
 
 } // namespace
