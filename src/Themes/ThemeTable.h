@@ -124,5 +124,14 @@
     X(TreeIndent, treeIndent, 24) \
     X(TreeIconColumnWidth, treeIconColumnWidth, 40) \
     X(TreeSubSystemIconFontSize, treeSubSystemIconFontSize, 16) \
-    X(TreeNameFontSize, treeNameFontSize, 20)
+    X(TreeNameFontSize, treeNameFontSize, 20) \
+    X(NoteRowHeight, noteRowHeight, 175) \
+    X(NoteRowMargin, noteRowMargin, 10) \
+    X(NoteRowLineHeight, noteRowLineHeight, 20) \
+    X(NoteRowIconLineHeight, noteRowIconLineHeight, 25) \
+    X(NoteTextMinimumHeight, noteTextMinimumHeight, 45) \
+    X(NoteEditorHeight, noteEditorHeight, 150) \
+    X(NoteEditorFontSize, noteEditorFontSize, 16) \
+    X(NoteCaptionFontSize, noteCaptionFontSize, 18) \
+    X(AttachmentListHeight, attachmentListHeight, 150)
 // clang-format on
