@@ -27,8 +27,12 @@ QString PlainName(const QString& name);
 QString FreeName(const QString& folder, const QString& name);
 
 /// Writes `data` into `folder` under the free name for `PlainName(name)`, on a worker. Fails when the name is
-/// empty or the copy cannot be written whole; nothing is left of a copy that failed.
+/// empty or the copy cannot be written whole; nothing is left of a copy that failed. A copy shows under its name
+/// only once it is whole and on the disk.
 Async<LocalCopy> WriteCopyAsync(QString folder, QString name, QByteArray data);
+
+/// The same, on the calling thread: for work that runs on a worker already.
+LocalCopy WriteCopy(const QString& folder, const QString& name, const QByteArray& data);
 
 /// The same for the content of the file `source`, which stays where it is.
 Async<LocalCopy> CopyFileAsync(QString folder, QString name, QString source);

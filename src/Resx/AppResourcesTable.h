@@ -29,6 +29,7 @@
     X(ButtonSendPassword, buttonSendPassword, "Send Password") \
     X(ButtonTakePicture, buttonTakePicture, "Take Picture") \
     X(ButtonUpload, buttonUpload, "Upload") \
+    X(ButtonView, buttonView, "View") \
     X(ButtonYes, buttonYes, "Yes") \
     X(AboutHeader, aboutHeader, "About Vontarel") \
     X(EntityCell, entityCell, "Table Cell") \

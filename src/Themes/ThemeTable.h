@@ -42,7 +42,9 @@
     X(Transparent, transparent, 0x00FFFFFF) \
     X(DetailsTextColor, detailsTextColor, 0xFFFFFFFF) \
     X(EditableValueColor, editableValueColor, 0xFFFFFF00) \
-    X(RowBadgeColor, rowBadgeColor, 0x33000000)
+    X(RowBadgeColor, rowBadgeColor, 0x33000000) \
+    X(FileViewIconColor, fileViewIconColor, 0xFFADD8E6) \
+    X(FileRemoveIconColor, fileRemoveIconColor, 0xFFFF0000)
 
 #define VONTAREL_THEME_SIZES(X) \
     X(BaseButtonHeight, baseButtonHeight, 44) \
@@ -125,6 +127,9 @@
     X(TreeIconColumnWidth, treeIconColumnWidth, 40) \
     X(TreeSubSystemIconFontSize, treeSubSystemIconFontSize, 16) \
     X(TreeNameFontSize, treeNameFontSize, 20) \
+    X(FileRowHeight, fileRowHeight, 50) \
+    X(FileRowMargin, fileRowMargin, 10) \
+    X(FileButtonWidth, fileButtonWidth, 110) \
     X(NoteRowHeight, noteRowHeight, 175) \
     X(NoteRowMargin, noteRowMargin, 10) \
     X(NoteRowLineHeight, noteRowLineHeight, 20) \

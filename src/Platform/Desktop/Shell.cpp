@@ -31,6 +31,8 @@ Q_IMPORT_QML_PLUGIN(Vontarel_ViewModels_ProjectsPlugin)
 Q_IMPORT_QML_PLUGIN(Vontarel_Views_ProjectsPlugin)
 Q_IMPORT_QML_PLUGIN(Vontarel_ViewModels_SystemsPlugin)
 Q_IMPORT_QML_PLUGIN(Vontarel_Views_SystemsPlugin)
+Q_IMPORT_QML_PLUGIN(Vontarel_ViewModels_FilesPlugin)
+Q_IMPORT_QML_PLUGIN(Vontarel_Views_FilesPlugin)
 Q_IMPORT_QML_PLUGIN(Vontarel_ViewModels_NotesPlugin)
 Q_IMPORT_QML_PLUGIN(Vontarel_Views_NotesPlugin)
 

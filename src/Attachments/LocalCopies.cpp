@@ -1,0 +1,148 @@
+#include "Attachments/LocalCopies.h"
+
+#include "Core/Errors.h"
+#include "Core/Text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace Vontarel::Attachments {
+namespace {
+
+constexpr qint64 ChunkSize = 1 << 20;
+
+/// The name without its extension, and the extension with its dot: the last dot divides them, as the folders of
+/// every platform the app ran on always had it.
+std::pair<QString, QString> SplitExtension(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? std::pair(name, QString()) : std::pair(name.left(dot), name.mid(dot));
+}
+
+QString Candidate(const QString& name, qint64 counter)
+{
+    if (counter == 0)
+        return name;
+    const auto [base, extension] = SplitExtension(name);
+    return Format("{0}-{1}{2}", base, counter, extension);
+}
+
+/// Something, even a link to nothing, already holds that name.
+bool Taken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+/// Creates an empty file under the first free name, in one step that fails when the name is taken meanwhile, so
+/// that two writers never end up with the same file.
+LocalCopy Claim(const QString& folder, const QString& name)
+{
+    const QDir dir(folder);
+    for (qint64 counter = 0;; ++counter) {
+        const QString candidate = Candidate(name, counter);
+        const QString path = dir.filePath(candidate);
+        if (Taken(path))
+            continue;
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return {candidate, path};
+        if (!Taken(path))
+            throw Error(Format("Cannot create {0}: {1}", path, file.errorString()));
+    }
+}
+
+/// Fills the claimed file through a file of its own beside it, so that the name shows only the whole content,
+/// flushed to the disk: after a crash a copy is whole or empty, never cut. The claim goes when the write fails.
+void Fill(const LocalCopy& claimed, const std::function<void(QSaveFile&)>& write)
+{
+    try {
+        QSaveFile file(claimed.Path);
+        file.setDirectWriteFallback(false);
+        if (!file.open(QIODevice::WriteOnly))
+            throw Error(Format("Cannot write {0}: {1}", claimed.Path, file.errorString()));
+        write(file);
+        if (!file.commit())
+            throw Error(Format("Cannot write {0}: {1}", claimed.Path, file.errorString()));
+    } catch (...) {
+        QFile::remove(claimed.Path);
+        throw;
+    }
+}
+
+void WriteAll(QSaveFile& file, const char* data, qint64 size)
+{
+    if (file.write(data, size) != size)
+        throw Error(Format("Cannot write {0}: {1}", file.fileName(), file.errorString()));
+}
+
+QString CheckedName(const QString& name)
+{
+    QString plain = PlainName(name);
+    if (plain.isEmpty())
+        throw ArgumentError("name", Format("\"{0}\" names no file.", name));
+    return plain;
+}
+
+} // namespace
+
+QString PlainName(const QString& name)
+{
+    const qsizetype separator = std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\'));
+    QString plain = name.mid(separator + 1);
+    if (plain == u"." || plain == u"..")
+        return {};
+    return plain;
+}
+
+QString FreeName(const QString& folder, const QString& name)
+{
+    const QDir dir(folder);
+    for (qint64 counter = 0;; ++counter)
+        if (const QString candidate = Candidate(name, counter); !Taken(dir.filePath(candidate)))
+            return candidate;
+}
+
+LocalCopy WriteCopy(const QString& folder, const QString& name, const QByteArray& data)
+{
+    const LocalCopy copy = Claim(folder, CheckedName(name));
+    Fill(copy, [&](QSaveFile& file) { WriteAll(file, data.constData(), data.size()); });
+    return copy;
+}
+
+Async<LocalCopy> WriteCopyAsync(QString folder, QString name, QByteArray data)
+{
+    co_return co_await RunOnWorker([folder = std::move(folder), name = std::move(name), data = std::move(data)] {
+        return WriteCopy(folder, name, data);
+    });
+}
+
+Async<LocalCopy> CopyFileAsync(QString folder, QString name, QString source)
+{
+    co_return co_await RunOnWorker([folder = std::move(folder), name = std::move(name), source = std::move(source)] {
+        QFile input(source);
+        if (!input.open(QIODevice::ReadOnly))
+            throw Error(Format("Cannot read {0}: {1}", source, input.errorString()));
+        const LocalCopy copy = Claim(folder, CheckedName(name));
+        Fill(copy, [&](QSaveFile& file) {
+            QByteArray chunk;
+            while (!(chunk = input.read(ChunkSize)).isEmpty())
+                WriteAll(file, chunk.constData(), chunk.size());
+            if (input.error() != QFileDevice::NoError)
+                throw Error(Format("Cannot read {0}: {1}", source, input.errorString()));
+        });
+        return copy;
+    });
+}
+
+void RemoveCopy(const QString& path)
+{
+    QFile file(path);
+    if (!Taken(path) || file.remove())
+        return;
+    throw Error(Format("Cannot delete {0}: {1}", path, file.errorString()));
+}
+
+} // namespace Vontarel::Attachments
