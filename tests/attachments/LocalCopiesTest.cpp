@@ -3,6 +3,7 @@
 #include "Attachments/LocalCopies.h"
 
 #include "support/Await.h"
+#include "support/Printers.h"
 #include "support/TestLog.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 
 #include "Pictures.h"
 #include "support/Await.h"
+#include "support/Printers.h"
 #include "support/TestLog.h"
 
 #include <gtest/gtest.h>

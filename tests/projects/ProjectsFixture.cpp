@@ -24,14 +24,32 @@ private:
     int& _open;
 };
 
-/// The store's offline prompt, answered at once.
-class QuietPrompt : public App::IOfflinePrompt
-{
-public:
-    Async<bool> ShowAsync() override { co_return false; }
-};
-
 } // namespace
+
+Async<bool> ScriptedPrompt::ShowAsync()
+{
+    ++Shown;
+    if (!Hold)
+        co_return false;
+    auto open = std::make_shared<QPromise<bool>>();
+    open->start();
+    _open = open;
+    const QFuture<bool> answer = open->future();
+    co_return co_await answer;
+}
+
+ScriptedPrompt::~ScriptedPrompt()
+{
+    Answer();
+}
+
+void ScriptedPrompt::Answer(bool showAgain)
+{
+    if (const auto open = std::exchange(_open, nullptr)) {
+        open->addResult(showAgain);
+        open->finish();
+    }
+}
 
 int RecordingNavigator::Count(const QString& page) const
 {
@@ -83,9 +101,10 @@ std::unique_ptr<ViewModels::IBusy> ScriptedDialogs::ShowBusy(const QString&, con
     return std::make_unique<CountedBusy>(BusyOpen);
 }
 
-Async<> ScriptedDialogs::ShowMessageAsync(QString message, QString, std::function<void()> closed)
+Async<> ScriptedDialogs::ShowMessageAsync(QString message, QString title, std::function<void()> closed, QString button)
 {
     Messages.append(message);
+    Captions.append(button.isEmpty() ? title : title + '\n' + button);
     if (closed)
         closed();
     co_return;
@@ -190,8 +209,10 @@ void ProjectsTest::Build()
     configuration->SetApiEndpoint(server.Url());
     configuration->SetIdentityEndpoint(server.Url());
     configuration->SetClientSecret(server.ClientSecret());
-    context = std::make_unique<App::AppContext>(
-        App::PlatformParts{nullptr, std::make_unique<QuietPrompt>(), std::move(configuration)});
+    auto offline = std::make_unique<ScriptedPrompt>();
+    offlinePrompt = offline.get();
+    context
+        = std::make_unique<App::AppContext>(App::PlatformParts{nullptr, std::move(offline), std::move(configuration)});
     Await(context->SignIn().LoadAsync());
     context->SignIn().RestoreSignIn();
     prompt = std::make_unique<ViewModels::SignInPrompt>(dialogs, navigator);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPromise>
 #include <QTemporaryDir>
 
 #include <deque>
@@ -22,6 +23,7 @@ class ScriptedDialogs : public ViewModels::IDialogs
 public:
     std::deque<std::function<std::any(const std::any& opening)>> Answers;
     QStringList Messages;
+    QStringList Captions; ///< of each message: its title, a line break and its button's caption when it has one
     QStringList Pictures; ///< the paths the picture viewer showed
     QStringList Editors;  ///< the captions of the editors opened
     int BusyOpen = 0;
@@ -34,7 +36,7 @@ public:
     }
 
     std::unique_ptr<ViewModels::IBusy> ShowBusy(const QString& title, const QString& label) override;
-    Async<> ShowMessageAsync(QString message, QString title, std::function<void()> closed) override;
+    Async<> ShowMessageAsync(QString message, QString title, std::function<void()> closed, QString button) override;
     Async<> ShowPictureAsync(QString path) override;
     Async<std::optional<Controls::TextChangedEventArgs>> EditTextAsync(QString text, QString title,
                                                                        QString label) override;
@@ -88,6 +90,23 @@ private:
     App::PageHandle Record(const QString& page, const QVariantMap& inputs);
 };
 
+/// The store's offline prompt, as a test scripts the user: answered at once with "do not show again", or, while
+/// Hold is set, left open until the test answers it.
+class ScriptedPrompt : public App::IOfflinePrompt
+{
+public:
+    bool Hold = false;
+    int Shown = 0;
+
+    ~ScriptedPrompt() override;
+    Async<bool> ShowAsync() override;
+    /// Answers the prompt held open, if one is.
+    void Answer(bool showAgain = false);
+
+private:
+    std::shared_ptr<QPromise<bool>> _open;
+};
+
 /// The real app's services on folders of their own, signed in to the development server, with the demo project
 /// downloaded and stored as the project list does.
 class ProjectsTest : public testing::Test
@@ -113,6 +132,7 @@ protected:
     RecordingNavigator navigator;
     std::unique_ptr<ViewModels::SignInPrompt> prompt;
     std::shared_ptr<ViewModels::ProjectRecords> records;
+    ScriptedPrompt* offlinePrompt = nullptr; ///< owned by the context
     int projectId = 0;
 
 private:

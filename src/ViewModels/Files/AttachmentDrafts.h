@@ -22,9 +22,12 @@ public:
     Async<> TakePictureAsync();
     Async<> SelectFileAsync();
     Async<> ViewAsync(FileRow row);
+    /// Only a new row goes: one that the server or the store holds stays.
     void Remove(const FileRow& row);
-    /// Deletes every row's copy: the form is cancelled. The rows stay listed.
+    /// Deletes every new row's copy: the form is cancelled. The rows stay listed.
     void DiscardAll();
+    /// While the save uploads the rows, nothing is added or removed.
+    void SetLocked(bool locked) { _locked = locked; }
 
     Q_INVOKABLE void takePicture();
     Q_INVOKABLE void selectFile();
@@ -36,6 +39,7 @@ private:
     QString _folder;
     AttachmentOwner _owner;
     FileItems _items;
+    bool _locked = false;
 };
 
 } // namespace Vontarel::ViewModels

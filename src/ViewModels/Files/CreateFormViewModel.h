@@ -81,6 +81,11 @@ protected:
     AttachmentOwner _owner;
 
 private:
+    void SetSaving(bool saving);
+    /// At once, or once the store's offline prompt has been answered.
+    void CloseWhenPromptIsGone();
+    void Close();
+
     AttachmentDrafts _attachments;
     bool _saving = false;
     bool _closed = false;

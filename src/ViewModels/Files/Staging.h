@@ -3,6 +3,7 @@
 // the app's data folder under a free name. What goes wrong is told to the user here; the caller only learns
 // what was copied.
 #include "Attachments/LocalCopies.h"
+#include "Converters/RoleConverters.h"
 #include "ViewModels/Files/FileItems.h"
 #include "ViewModels/Shared/ScreenContext.h"
 
@@ -14,6 +15,9 @@ struct AttachmentOwner
     Converters::ParentEntityType Kind = Converters::ParentEntityType::Project;
     int Id = 0;
 };
+
+/// The kind as the log lines name it: "Issue".
+QString KindName(Converters::ParentEntityType kind);
 
 /// Takes a photo and copies it. None when the user took none, or the copy failed, which the user has been told
 /// ("LabelErrorPickingFile"); a camera that fails is told the same way.

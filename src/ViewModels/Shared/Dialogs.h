@@ -27,8 +27,11 @@ public:
     virtual ~IDialogs() = default;
 
     virtual std::unique_ptr<IBusy> ShowBusy(const QString& title, const QString& label) = 0;
-    /// Ends when the message is on screen; `closed` runs once the user has closed it.
-    virtual Async<> ShowMessageAsync(QString message, QString title, std::function<void()> closed = {}) = 0;
+    /// Ends when the message is on screen; `closed` runs once the user has closed it. A blank `button` gives the
+    /// dialog's own caption.
+    virtual Async<> ShowMessageAsync(QString message, QString title, std::function<void()> closed = {},
+                                     QString button = {})
+        = 0;
     /// Ends when the picture viewer is on screen; the user closes it.
     virtual Async<> ShowPictureAsync(QString path) = 0;
 

@@ -63,9 +63,9 @@ std::unique_ptr<ViewModels::IBusy> PopupDialogs::ShowBusy(const QString& title, 
     return std::make_unique<PopupBusy>(*_popups, title, label);
 }
 
-Async<> PopupDialogs::ShowMessageAsync(QString message, QString title, std::function<void()> closed)
+Async<> PopupDialogs::ShowMessageAsync(QString message, QString title, std::function<void()> closed, QString button)
 {
-    auto* dialog = Controls::SimpleDialog::Create(*_popups, message, title);
+    auto* dialog = Controls::SimpleDialog::Create(*_popups, message, title, button);
     if (closed)
         dialog->Closed.Subscribe(_popups, std::move(closed));
     co_await _popups->Push(dialog);

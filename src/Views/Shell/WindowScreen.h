@@ -19,7 +19,7 @@ public:
     explicit PopupDialogs(Controls::PopupStack& popups);
 
     std::unique_ptr<ViewModels::IBusy> ShowBusy(const QString& title, const QString& label) override;
-    Async<> ShowMessageAsync(QString message, QString title, std::function<void()> closed) override;
+    Async<> ShowMessageAsync(QString message, QString title, std::function<void()> closed, QString button) override;
     Async<> ShowPictureAsync(QString path) override;
     Async<std::optional<Controls::TextChangedEventArgs>> EditTextAsync(QString text, QString title,
                                                                        QString label) override;

@@ -1,0 +1,146 @@
+// photo.copy: the low-resolution copy of a 12-megapixel photo, awaited from the screens' thread, against the least
+// that any copy takes: one scaled decode of the same file and its JPEG encoding, in memory, on the calling thread.
+// photo.stall: the longest the screens' thread did not run its loop while a copy was made, against the whole time
+// of that copy: the work runs on a worker, so the loop keeps turning.
+
+#include "Attachments/LowResCopy.h"
+#include "support/Await.h"
+#include "support/Benchmark.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace Vontarel::Bench {
+namespace {
+
+/// A photo's worth of detail: overlapping shapes in many colours over fine grain, as a camera's JPEG at quality 90.
+QByteArray TwelveMegapixels()
+{
+    QImage image(4000, 3000, QImage::Format_RGB32);
+    QRandomGenerator random(12);
+    QImage grain(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < grain.height(); ++y)
+        for (int x = 0; x < grain.width(); ++x) {
+            const int level = 96 + int(random.bounded(64));
+            grain.setPixel(x, y, qRgb(level, level, level));
+        }
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), QBrush(grain));
+    painter.setOpacity(0.6);
+    for (int shape = 0; shape < 3000; ++shape) {
+        painter.setBrush(QColor::fromRgb(random.generate()));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(random.bounded(4000), random.bounded(3000), 20 + random.bounded(300),
+                            20 + random.bounded(300));
+    }
+    painter.end();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    if (!writer.write(image))
+        throw std::runtime_error("The photo could not be encoded.");
+    return jpeg;
+}
+
+/// The floor: what every copy must do, with nothing around it.
+double Floor(const QString& source)
+{
+    return Milliseconds([&] {
+        QImageReader reader(source);
+        reader.setAutoTransform(true);
+        reader.setScaledSize(reader.size().scaled(Attachments::LowResBox, Qt::KeepAspectRatio));
+        const QImage image = reader.read();
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(Attachments::LowResQuality);
+        if (image.isNull() || !writer.write(image))
+            throw std::runtime_error("The floor could not copy the photo.");
+    });
+}
+
+struct Copying
+{
+    double Whole = 0;
+    double LongestBlock = 0;
+};
+
+/// Ours, awaited from this thread's event loop while a timer measures how long the loop is kept from turning.
+Copying Ours(const QString& source, const QString& folder)
+{
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer beat;
+    beat.setTimerType(Qt::PreciseTimer);
+    beat.setInterval(1);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    clock.start();
+    beat.start();
+    const auto copy = Testing::Await(Attachments::MakeLowResCopyAsync(source, folder));
+    const qint64 whole = clock.nsecsElapsed();
+    beat.stop();
+    if (!copy)
+        throw std::runtime_error("No copy was made.");
+    QFile::remove(copy->Path);
+    return {double(whole) / 1e6, double(std::max(longest, whole - last)) / 1e6};
+}
+
+int Run()
+{
+    const QTemporaryDir folder;
+    const QString source = QDir(folder.path()).filePath("IMG_0001.jpg");
+    QFile file(source);
+    if (!file.open(QIODevice::WriteOnly) || file.write(TwelveMegapixels()) < 0)
+        throw std::runtime_error("The photo could not be written.");
+    file.close();
+
+    // Once each uncounted, so that no round pays for loading the image plugins or starting the worker.
+    Ours(source, folder.path());
+    Floor(source);
+    std::vector<Copying> copies;
+    std::vector<double> floors;
+    for (int round = 0; round < Rounds; ++round) {
+        copies.push_back(Ours(source, folder.path()));
+        floors.push_back(Floor(source));
+    }
+    std::vector<double> wholes;
+    std::vector<double> blocks;
+    for (const Copying& copy : copies) {
+        wholes.push_back(copy.Whole);
+        blocks.push_back(copy.LongestBlock);
+    }
+    Report report;
+    report.Print("photo.copy", 1.5, Median(wholes), Median(floors));
+    report.Print("photo.stall", 0.1, Median(blocks), Median(wholes));
+    return report.ExitCode();
+}
+
+} // namespace
+} // namespace Vontarel::Bench
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    try {
+        return Vontarel::Bench::Run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 2;
+    }
+}

@@ -1,0 +1,103 @@
+#include "ViewModels/Files/AttachmentDrafts.h"
+
+#include "Logging/Logger.h"
+
+namespace Vontarel::ViewModels {
+namespace {
+
+void RemoveLogged(const QString& path, const char* failure)
+{
+    try {
+        Attachments::RemoveCopy(path);
+    } catch (const std::exception& error) {
+        Logger::Error(error, QString::fromLatin1(failure));
+    }
+}
+
+} // namespace
+
+AttachmentDrafts::AttachmentDrafts(ScreenContext screen, QString folder, AttachmentOwner owner, QObject* parent)
+    : QObject(parent)
+    , _screen(screen)
+    , _folder(std::move(folder))
+    , _owner(owner)
+{
+}
+
+Async<> AttachmentDrafts::TakePictureAsync()
+{
+    if (_locked)
+        co_return;
+    const QPointer self(this);
+    const auto copy = co_await StagePhotoAsync(_screen, _folder, _owner);
+    if (!copy)
+        co_return;
+    // A copy that no list holds would lie in the folder for ever.
+    if (!self || self->_locked) {
+        RemoveLogged(copy->Path, "Error deleting file on cancel.");
+        co_return;
+    }
+    self->_items.Append(std::make_shared<FileListItemViewModel>(copy->Name, copy->Path));
+}
+
+Async<> AttachmentDrafts::SelectFileAsync()
+{
+    if (_locked)
+        co_return;
+    const QPointer self(this);
+    const auto copy = co_await StagePickedAsync(_screen, _folder, &_items, _owner);
+    if (!copy)
+        co_return;
+    if (!self || self->_locked) {
+        RemoveLogged(copy->Path, "Error deleting file on cancel.");
+        co_return;
+    }
+    self->_items.Append(std::make_shared<FileListItemViewModel>(copy->Name, copy->Path));
+}
+
+Async<> AttachmentDrafts::ViewAsync(FileRow row)
+{
+    if (!row)
+        co_return;
+    Logger::Info("Viewed file {0} on {1} {2}.", row->Name(), KindName(_owner.Kind), _owner.Id);
+    co_await _screen.Dialogs.ShowPictureAsync(row->Path());
+}
+
+void AttachmentDrafts::Remove(const FileRow& listed)
+{
+    // The caller may hand over the list's own element, which the removal destroys.
+    const FileRow row = listed;
+    if (_locked || !row || !row->IsNew() || !_items.Remove(row))
+        return;
+    Logger::Info("Deleted file {0} from {1} {2}.", row->Name(), KindName(_owner.Kind), _owner.Id);
+    RemoveLogged(row->Path(), "Error deleting file on file removed.");
+}
+
+void AttachmentDrafts::DiscardAll()
+{
+    for (const FileRow& row : _items.Rows())
+        if (row->IsNew())
+            RemoveLogged(row->Path(), "Error deleting file on cancel.");
+}
+
+void AttachmentDrafts::takePicture()
+{
+    SafeFireAndForget(TakePictureAsync());
+}
+
+void AttachmentDrafts::selectFile()
+{
+    SafeFireAndForget(SelectFileAsync());
+}
+
+void AttachmentDrafts::view(int row)
+{
+    SafeFireAndForget(ViewAsync(_items.At(row)));
+}
+
+void AttachmentDrafts::remove(int row)
+{
+    Remove(_items.At(row));
+}
+
+} // namespace Vontarel::ViewModels

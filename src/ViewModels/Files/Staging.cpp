@@ -1,0 +1,93 @@
+#include "ViewModels/Files/Staging.h"
+
+#include "Logging/Logger.h"
+#include "Resx/AppResources.h"
+
+#include <QFileInfo>
+
+namespace Vontarel::ViewModels {
+
+using Attachments::LocalCopy;
+using Converters::ParentEntityType;
+using Resx::AppResources;
+
+QString KindName(ParentEntityType kind)
+{
+    switch (kind) {
+    case ParentEntityType::Project:
+        return QStringLiteral("Project");
+    case ParentEntityType::Issue:
+        return QStringLiteral("Issue");
+    case ParentEntityType::Task:
+        return QStringLiteral("Task");
+    case ParentEntityType::Note:
+        return QStringLiteral("Note");
+    case ParentEntityType::SubSystem:
+        return QStringLiteral("SubSystem");
+    case ParentEntityType::System:
+        return QStringLiteral("System");
+    }
+    return QString::number(int(kind));
+}
+
+// A failure is only noted in its handler and told after it, since nothing can be awaited inside a handler.
+
+Async<std::optional<LocalCopy>> StagePhotoAsync(ScreenContext screen, QString folder, AttachmentOwner owner)
+{
+    IDialogs* dialogs = &screen.Dialogs;
+    std::optional<LocalCopy> copy;
+    bool failed = false;
+    try {
+        const std::optional<App::CapturedPhoto> photo = co_await screen.Camera.TakePhotoAsync();
+        if (!photo)
+            co_return std::nullopt;
+        Logger::Info("Took photo file for {0} {1}.", KindName(owner.Kind), owner.Id);
+        try {
+            copy = co_await Attachments::CopyFileAsync(folder, QFileInfo(photo->Path).fileName(), photo->Path);
+        } catch (const std::exception& error) {
+            Logger::Error(error, "Error copying file.");
+            failed = true;
+        }
+    } catch (const std::exception& error) {
+        Logger::Error(error, "Error taking photo.");
+        failed = true;
+    }
+    if (failed)
+        co_await dialogs->ShowMessageAsync(AppResources::LabelErrorPickingFile(), AppResources::TitleError());
+    co_return copy;
+}
+
+Async<std::optional<LocalCopy>> StagePickedAsync(ScreenContext screen, QString folder, QPointer<FileItems> listed,
+                                                 AttachmentOwner owner)
+{
+    IDialogs* dialogs = &screen.Dialogs;
+    const bool forAList = !listed.isNull();
+    std::optional<LocalCopy> copy;
+    QString message;
+    try {
+        std::optional<App::SelectedImage> picked = co_await screen.Picker.SelectImageAsync();
+        // A form that has gone while the picker was open wants nothing copied.
+        if (!picked || (forAList && !listed))
+            co_return std::nullopt;
+        Logger::Info("Selected file {0} to be added to {1} {2}.", picked->Name, KindName(owner.Kind), owner.Id);
+        const QString name = Attachments::PlainName(picked->Name);
+        if (listed && listed->FindByName(name)) {
+            message = Format(AppResources::LabelFileExists(), name);
+        } else {
+            try {
+                copy = co_await Attachments::WriteCopyAsync(folder, name, std::move(picked->Data));
+            } catch (const std::exception& error) {
+                Logger::Error(error, "Error copying file.");
+                message = AppResources::LabelErrorPickingFile();
+            }
+        }
+    } catch (const std::exception& error) {
+        Logger::Error(error, "Exception choosing file.");
+        message = AppResources::LabelErrorPickingFile();
+    }
+    if (!message.isEmpty())
+        co_await dialogs->ShowMessageAsync(message, AppResources::TitleError());
+    co_return copy;
+}
+
+} // namespace Vontarel::ViewModels
