@@ -136,7 +136,6 @@
     X(NoteRowIconLineHeight, noteRowIconLineHeight, 25) \
     X(NoteTextMinimumHeight, noteTextMinimumHeight, 45) \
     X(NoteEditorHeight, noteEditorHeight, 150) \
-    X(NoteEditorFontSize, noteEditorFontSize, 16) \
     X(NoteCaptionFontSize, noteCaptionFontSize, 18) \
     X(AttachmentListHeight, attachmentListHeight, 150)
 // clang-format on

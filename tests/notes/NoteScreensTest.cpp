@@ -3,7 +3,13 @@
 #include "ScreensFixture.h"
 #include "ViewModels/Shared/ProjectRecords.h"
 #include "Views/Shell/Page.h"
+#include "Views/Shell/PageStack.h"
 #include "Views/Shell/WindowScreen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRandomGenerator>
 
 namespace Vontarel::Testing {
 namespace {
@@ -71,6 +77,81 @@ protected:
         return names;
     }
 
+    /// The shown control named so, of the pages or the popups: a button, say, where a title shares its text.
+    QQuickItem& Control(const QString& name)
+    {
+        QQuickItem* found = nullptr;
+        if (!Ui().WaitUntil([&] {
+                const auto all = Ui().FindAll([&](QQuickItem& item) {
+                    return item.inherits("QQuickAbstractButton") && UiDriver::IsShown(item)
+                           && UiDriver::AccessibleName(item) == name;
+                });
+                found = all.isEmpty() ? nullptr : all.last();
+                return found != nullptr;
+            }))
+            throw Error("No control " + name + " shows.");
+        return *found;
+    }
+
+    int Pages(const char* type)
+    {
+        return int(Ui().FindAll([&](QQuickItem& item) { return item.inherits(type); }).size());
+    }
+
+    /// The window's open pages by class, bottom first.
+    static QStringList OpenPages()
+    {
+        QStringList names;
+        for (const auto* page : dynamic_cast<Views::Shell::PageStack&>(Views::Shell::Navigator()).Pages())
+            names.append(QString(page->metaObject()->className()).section('_', 0, 0));
+        return names;
+    }
+
+    /// Where the file picker opens: the device's picture folder, as the desktop's user folders name it.
+    QString PictureFolder()
+    {
+        const QString folder = device.Home() + "/Pictures";
+        QDir().mkpath(folder);
+        QDir().mkpath(device.Home() + "/config");
+        QFile dirs(device.Home() + "/config/user-dirs.dirs");
+        if (dirs.open(QIODevice::WriteOnly))
+            dirs.write(QString("XDG_PICTURES_DIR=\"%1\"\n").arg(folder).toUtf8());
+        return folder;
+    }
+
+    /// Picks the file in the picker's dialog, as a user does.
+    void Pick(const QString& name)
+    {
+        const auto delegate = [&]() -> QQuickItem* {
+            const auto found = Ui().FindAll([&](QQuickItem& item) {
+                return item.objectName().startsWith("fileDialogDelegate") && item.property("fileName") == name;
+            });
+            return found.isEmpty() ? nullptr : found.first();
+        };
+        const auto open = [&]() -> QQuickItem* {
+            const auto found = Ui().FindAll([&](QQuickItem& item) {
+                return item.inherits("QQuickAbstractButton") && item.property("text") == "Open" && item.isEnabled();
+            });
+            return found.isEmpty() ? nullptr : found.first();
+        };
+        if (!Ui().WaitUntil([&] { return delegate() != nullptr; }))
+            throw Error("The picker does not offer " + name);
+        Ui().Click(*delegate());
+        if (!Ui().WaitUntil([&] { return open() != nullptr; }))
+            throw Error("The picker offers no Open button.");
+        Ui().Click(*open());
+    }
+
+    /// Whether the row of that text shows the files glyph.
+    bool RowHasFiles(const QString& text)
+    {
+        const auto rows = Ui().FindAll([&](QQuickItem& item) {
+            return QString(item.metaObject()->className()).startsWith("NoteRow") && UiDriver::IsShown(item)
+                   && UiDriver::AccessibleName(item) == text;
+        });
+        return rows.size() == 1 && rows.first()->property("hasFiles").toBool();
+    }
+
     QQuickItem& Named(const QString& name)
     {
         QQuickItem* found = nullptr;
@@ -90,6 +171,7 @@ TEST_F(NoteScreens, TheListShowsTheIssuesNotesAndATapOpensTheNoteWithItsDetailsA
     OpenHospital();
     OpenNotes();
     EXPECT_EQ(Rows().count(DustNote), 1);
+    EXPECT_TRUE(RowHasFiles(DustNote));
     Ui().Get(AppResources::ButtonAddNote());
     Ui().Screenshot("notes-list");
     ExpectSound(Ui(), "note list");
@@ -135,6 +217,80 @@ TEST_F(NoteScreens, ALongNoteWrapsAndAnEditShowsInItsRowOnTheList)
     // Back on the list the row shows the new text on one line.
     app->Tap(AppResources::ButtonBack());
     ASSERT_TRUE(Ui().WaitUntil([&] { return Rows().contains(longer); }));
+}
+
+TEST_F(NoteScreens, ANoteWrittenOnTheFormIsListedOnceTheFormCloses)
+{
+    OpenHospital();
+    OpenNotes();
+    Ui().Tap(Control(AppResources::ButtonAddNote()));
+    Ui().Get(AppResources::ButtonSelectFile());
+    EXPECT_EQ(Pages("Vontarel::Views::Notes::AddNotePage"), 1);
+    Ui().Tap(Ui().Get(AppResources::LabelNote()));
+    Ui().Type("Bags fitted and pressure drop recorded.");
+    Ui().Screenshot("add-note");
+    ExpectSound(Ui(), "new-note form");
+
+    Ui().Tap(Control(AppResources::ButtonAddNote()));
+    ASSERT_TRUE(Ui().WaitUntil([&] { return Pages("Vontarel::Views::Notes::AddNotePage") == 0; }));
+    ASSERT_TRUE(Ui().WaitUntil([&] { return Rows().count("Bags fitted and pressure drop recorded.") == 1; }));
+    EXPECT_EQ(Pages("Vontarel::Views::Notes::NoteListPage"), 1);
+    EXPECT_TRUE(Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
+}
+
+TEST_F(NoteScreens, OfflineANoteWithALargePhotoClosesOnePageAndAfterTheSyncShowsOnceWithItsGlyph)
+{
+    const QString pictures = PictureFolder();
+    QImage photo(3000, 2000, QImage::Format_RGB32);
+    auto* random = QRandomGenerator::global();
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x % 256, y % 256, int(random->bounded(256))));
+    ASSERT_TRUE(photo.save(pictures + "/bags.jpg", "JPEG", 90));
+    ASSERT_GT(QFile(pictures + "/bags.jpg").size(), 500000);
+
+    OpenHospital();
+    const auto issue = OpenNotes();
+    const int before = int(issue->Notes->size());
+    server.SetOffline(true);
+    Ui().Tap(Control(AppResources::ButtonAddNote()));
+    Ui().Tap(Ui().Get(AppResources::LabelNote()));
+    Ui().Type("Photo of the new bags");
+    Ui().Tap(Control(AppResources::ButtonSelectFile()));
+    Pick("bags.jpg");
+    Ui().Get("bags.jpg");
+    Ui().Screenshot("add-note-photo");
+    ExpectSound(Ui(), "new-note form with a photo");
+
+    const QStringList open = OpenPages();
+    ASSERT_EQ(open.last(), "AddNotePageView");
+    Ui().Tap(Control(AppResources::ButtonAddNote()));
+    // The store asks whether to go on telling; the form waits under the question.
+    Ui().Tap(Control(AppResources::ButtonNo()));
+    ASSERT_TRUE(Ui().WaitUntil(
+        [&] { return Pages("Vontarel::Views::Notes::AddNotePage") == 0 && app->Shell().Popups().IsEmpty(); }));
+    // Exactly the form closed, once the question was answered.
+    Ui().Settle();
+    EXPECT_EQ(OpenPages(), open.mid(0, open.size() - 1));
+    ASSERT_TRUE(Ui().WaitUntil([&] { return Rows().count("Photo of the new bags") == 1; }));
+    EXPECT_GT(app->Context().Store().GetPendingSyncCount(app->Context().Project().ProjectId()), 0);
+
+    server.SetOffline(false);
+    ASSERT_TRUE(Await(app->Context().Store().SyncChangesWithServerAsync()));
+    Ui().Settle();
+    EXPECT_EQ(Rows().count("Photo of the new bags"), 1);
+    EXPECT_TRUE(RowHasFiles("Photo of the new bags"));
+    EXPECT_EQ(int(issue->Notes->size()), before + 1);
+    const auto note = issue->Notes->last();
+    EXPECT_GT(note->Id, 0);
+    ASSERT_TRUE(note->Files);
+    ASSERT_EQ(note->Files->size(), 1);
+    EXPECT_EQ(note->Files->first()->FileName, "bags.jpg");
+    EXPECT_FALSE(note->Files->first()->FilePath.startsWith(device.Home()));
+    // The local copy and its low-resolution copy went with the upload.
+    EXPECT_TRUE(QDir(device.DataFolder()).entryList({"bags*"}, QDir::Files).isEmpty())
+        << QDir(device.DataFolder()).entryList(QDir::Files).join(", ").toStdString();
+    Ui().Screenshot("notes-after-sync");
 }
 
 } // namespace
