@@ -15,7 +15,6 @@ namespace {
 using namespace Models;
 using Converters::ParentEntityType;
 using ViewModels::AddNoteViewModel;
-using ViewModels::NoteItems;
 using ViewModels::NoteListViewModel;
 namespace MessageIds = Messaging::MessageIds;
 
