@@ -41,6 +41,8 @@ bool Taken(const QString& path)
 LocalCopy Claim(const QString& folder, const QString& name)
 {
     const QDir dir(folder);
+    if (!dir.mkpath(QStringLiteral(".")))
+        throw Error(Format("Cannot make the folder {0}.", folder));
     for (qint64 counter = 0;; ++counter) {
         const QString candidate = Candidate(name, counter);
         const QString path = dir.filePath(candidate);

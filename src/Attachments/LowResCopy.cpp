@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 
 namespace Vontarel::Attachments {
 namespace {
@@ -57,6 +58,18 @@ QImage DecodeScaled(const QString& source)
     return image;
 }
 
+/// JPEG has no transparency: what a drawing leaves clear shows as paper, not as black.
+QImage OnWhite(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return image;
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    return flat;
+}
+
 QByteArray EncodeJpeg(const QImage& image)
 {
     QByteArray encoded;
@@ -87,7 +100,7 @@ Async<std::optional<LocalCopy>> MakeLowResCopyAsync(QString source, QString fold
 {
     try {
         LocalCopy copy = co_await RunOnWorker([source, folder = std::move(folder)] {
-            const LocalCopy written = WriteCopy(folder, LowResName(source), EncodeJpeg(DecodeScaled(source)));
+            const LocalCopy written = WriteCopy(folder, LowResName(source), EncodeJpeg(OnWhite(DecodeScaled(source))));
             // The record names the copy as the picture's, whatever name was free for its file.
             return LocalCopy{LowResName(source), written.Path};
         });

@@ -245,6 +245,24 @@ TEST_F(CreateFormTest, SaveAndCancelWaitWhileASaveRuns)
     EXPECT_EQ(dialogs.BusyOpen, 0);
 }
 
+TEST_F(CreateFormTest, ASaveOutlivesItsForm)
+{
+    Attach("photo.jpg", PaddedTo(DrawJpeg({3000, 2000}), 600'000));
+    server.AddFault({"POST", "/api/notes/AddToIssue/*", Fault::Hang});
+    form->save();
+    ASSERT_TRUE(WaitUntil([&] { return server.Hanging() == 1; }));
+    form.reset();
+    server.Release();
+
+    ASSERT_TRUE(WaitUntil([&] { return events->Count("end") == 1; }));
+    EXPECT_EQ(events->Said, QStringList({"stamped", "start", "end", "added"}));
+    ASSERT_TRUE(events->Added);
+    ASSERT_EQ(events->Added->Files->size(), 1);
+    EXPECT_TRUE(events->Added->Files->first()->HasLowResVersion);
+    EXPECT_EQ(dialogs.BusyOpen, 0);
+    EXPECT_EQ(Copies(), QStringList());
+}
+
 TEST_F(CreateFormTest, OfflineTheFormClosesOnceAfterItsSaveAndThePrompt)
 {
     offlinePrompt->Hold = true;

@@ -119,7 +119,8 @@ TEST_F(LocalCopiesTest, CopiesWrittenAtOnceClaimNamesOfTheirOwn)
 TEST_F(LocalCopiesTest, ACopyThatFailsLeavesNothing)
 {
     EXPECT_THROW(Await(CopyFileAsync(folder, "gone.jpg", home.filePath("gone.jpg"))), Error);
-    EXPECT_THROW(Await(WriteCopyAsync(home.filePath("no such folder"), "a.jpg", "x")), Error);
+    WriteFile(home.filePath("not a folder"), "a file in the way");
+    EXPECT_THROW(Await(WriteCopyAsync(home.filePath("not a folder"), "a.jpg", "x")), Error);
 
     // A disk that fills up halfway through the copy.
     rlimit before{};

@@ -109,6 +109,23 @@ TEST_F(LowResCopyTest, FitsTheBoxUprightAsAJpegUnderTheSourcesExtension)
     EXPECT_TRUE(IsNear(wide.pixelColor(500, 200), Right));
 }
 
+TEST_F(LowResCopyTest, WhatADrawingLeavesClearIsWhite)
+{
+    QImage drawing(1600, 1200, QImage::Format_ARGB32);
+    drawing.fill(Qt::transparent);
+    drawing.setPixelColor(0, 0, Qt::black);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QImageWriter(&buffer, "png").write(drawing));
+
+    const auto copy = Await(MakeLowResCopyAsync(Put("plan.png", png), folder));
+    ASSERT_TRUE(copy);
+    const QImage image = Decoded(copy->Path);
+    EXPECT_EQ(image.size(), QSize(600, 450));
+    EXPECT_TRUE(IsNear(image.pixelColor(300, 200), Qt::white)) << image.pixelColor(300, 200).name().toStdString();
+}
+
 TEST_F(LowResCopyTest, NeverWritesOverAnotherFile)
 {
     const QString source = Put("photo.jpg", DrawJpeg({3000, 2000}));

@@ -41,7 +41,7 @@ protected:
         WriteFile(path, content);
         return path;
     }
-    QStringList Left() const { return QDir(folder).entryList(QDir::Files); }
+    QStringList Remaining() const { return QDir(folder).entryList(QDir::Files); }
 
     UploadResult Upload(const QString& name, const QString& path, bool isImage = true)
     {
@@ -138,7 +138,28 @@ TEST_F(UploaderTest, ALargePictureGoesUpAsItsCopyAndThenItselfByteForByteLinked)
     QImageReader reader(&buffer);
     EXPECT_EQ(reader.format(), "jpeg");
     EXPECT_EQ(reader.read().size(), QSize(600, 400));
-    EXPECT_EQ(Left(), QStringList()) << "the files client deletes what the server holds";
+    EXPECT_EQ(Remaining(), QStringList()) << "the files client deletes what the server holds";
+}
+
+TEST_F(UploaderTest, APhotoTakenSidewaysHasAnUprightCopyAndKeepsItsOwnBytes)
+{
+    // Stored 2000 wide and 3000 high with the tag that turns it clockwise: the stored left half is the top.
+    const QByteArray photo = PaddedTo(WithOrientation(DrawJpeg({2000, 3000}), 6), 800'000);
+    const UploadResult result = Upload("turned.jpg", Put("turned.jpg", photo));
+    ASSERT_TRUE(result.File);
+    ASSERT_TRUE(result.File->HasLowResVersion);
+
+    EXPECT_EQ(Blob(result.File->FilePath), photo) << "the tag stays for the viewers to apply";
+    QByteArray small = Blob(OnServer(result.File->LowResVersionId)["FilePath"].toString());
+    QBuffer buffer(&small);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QImage copy = reader.read();
+    EXPECT_EQ(copy.size(), QSize(600, 400));
+    EXPECT_TRUE(IsNear(copy.pixelColor(300, 60), Left));
+    EXPECT_TRUE(IsNear(copy.pixelColor(300, 340), Right));
+    EXPECT_EQ(Remaining(), QStringList());
 }
 
 TEST_F(UploaderTest, WhatIsNotALargePictureGoesAlone)
@@ -167,7 +188,7 @@ TEST_F(UploaderTest, WhatIsNotALargePictureGoesAlone)
         EXPECT_EQ(Blob(record["FilePath"].toString()), test.content) << test.name.toStdString();
     }
     EXPECT_TRUE(log.Contains("Error creating thumbnail file."));
-    EXPECT_EQ(Left(), QStringList());
+    EXPECT_EQ(Remaining(), QStringList());
 }
 
 TEST_F(UploaderTest, OfflineBothAreQueuedLinkedAndTheSynchronisationPassSendsThem)
@@ -182,7 +203,7 @@ TEST_F(UploaderTest, OfflineBothAreQueuedLinkedAndTheSynchronisationPassSendsThe
     EXPECT_TRUE(result.File->HasLowResVersion);
     EXPECT_GT(result.File->LowResVersionId, 0);
     EXPECT_EQ(result.File->FilePath, path);
-    EXPECT_EQ(Left(), QStringList({"photo.jpg", "photo_v2.jpg"})) << "the pass sends them later";
+    EXPECT_EQ(Remaining(), QStringList({"photo.jpg", "photo_v2.jpg"})) << "the pass sends them later";
     EXPECT_EQ(context->Store().GetUnsyncedChangeCount(), 1) << "a copy is no change of its own to the user";
 
     server.SetOffline(false);
@@ -195,7 +216,7 @@ TEST_F(UploaderTest, OfflineBothAreQueuedLinkedAndTheSynchronisationPassSendsThe
     EXPECT_EQ(copy["FileName"], "photo_v2.jpg");
     EXPECT_EQ(full["HasLowResVersion"], true);
     EXPECT_EQ(Blob(full["FilePath"].toString()), photo);
-    EXPECT_EQ(Left(), QStringList());
+    EXPECT_EQ(Remaining(), QStringList());
 }
 
 TEST_F(UploaderTest, ARefusedSignInStillQueuesAndWhatNobodyTookIsReported)
@@ -207,7 +228,7 @@ TEST_F(UploaderTest, ARefusedSignInStillQueuesAndWhatNobodyTookIsReported)
     ASSERT_TRUE(queued.File) << "the store took it before the refusal";
     EXPECT_TRUE(queued.File->HasLowResVersion);
     EXPECT_TRUE(queued.FailedThumbnail.isEmpty());
-    EXPECT_EQ(Left(), QStringList({"photo.jpg", "photo_v2.jpg"}));
+    EXPECT_EQ(Remaining(), QStringList({"photo.jpg", "photo_v2.jpg"}));
 
     // Nobody is signed in to stamp them: neither the server nor the store takes anything.
     context->Facade().SetCurrentUser(nullptr);
@@ -215,7 +236,7 @@ TEST_F(UploaderTest, ARefusedSignInStillQueuesAndWhatNobodyTookIsReported)
     EXPECT_TRUE(refused.NotAuthorized);
     EXPECT_FALSE(refused.File);
     EXPECT_EQ(refused.FailedThumbnail, "other_v2.jpg");
-    EXPECT_EQ(Left(), QStringList({"other.jpg", "photo.jpg", "photo_v2.jpg"})) << "the form keeps its own copy";
+    EXPECT_EQ(Remaining(), QStringList({"other.jpg", "photo.jpg", "photo_v2.jpg"})) << "the form keeps its own copy";
 
     target.Kind = ParentEntityType::SubSystem;
     EXPECT_THROW(Upload("other.jpg", QDir(folder).filePath("other.jpg")), Error);
