@@ -219,7 +219,7 @@ TEST_F(NoteScreens, ALongNoteWrapsAndAnEditShowsInItsRowOnTheList)
     ASSERT_TRUE(Ui().WaitUntil([&] { return Rows().contains(longer); }));
 }
 
-TEST_F(NoteScreens, ANoteWrittenOnTheFormIsListedOnceTheFormCloses)
+TEST_F(NoteScreens, ANoteWrittenOnTheFormIsListedWhenItClosesAndACancelledOneIsNot)
 {
     OpenHospital();
     OpenNotes();
@@ -236,6 +236,17 @@ TEST_F(NoteScreens, ANoteWrittenOnTheFormIsListedOnceTheFormCloses)
     ASSERT_TRUE(Ui().WaitUntil([&] { return Rows().count("Bags fitted and pressure drop recorded.") == 1; }));
     EXPECT_EQ(Pages("Vontarel::Views::Notes::NoteListPage"), 1);
     EXPECT_TRUE(Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
+
+    // Cancel closes the form and writes nothing.
+    const int rows = int(Rows().size());
+    server.ClearRequests();
+    Ui().Tap(Control(AppResources::ButtonAddNote()));
+    Ui().Tap(Ui().Get(AppResources::LabelNote()));
+    Ui().Type("Not to be kept");
+    Ui().Tap(Control(AppResources::ButtonCancel()));
+    ASSERT_TRUE(Ui().WaitUntil([&] { return Pages("Vontarel::Views::Notes::AddNotePage") == 0; }));
+    EXPECT_EQ(Rows().size(), rows);
+    EXPECT_TRUE(server.Requests().isEmpty());
 }
 
 TEST_F(NoteScreens, OfflineANoteWithALargePhotoClosesOnePageAndAfterTheSyncShowsOnceWithItsGlyph)
