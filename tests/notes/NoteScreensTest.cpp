@@ -186,6 +186,20 @@ TEST_F(NoteScreens, TheListShowsTheIssuesNotesAndATapOpensTheNoteWithItsDetailsA
     Ui().Screenshot("note-tab-details");
 }
 
+TEST_F(NoteScreens, AGuestReadsAColleaguesNoteOfAnotherCompanyWithoutEditingIt)
+{
+    OpenHospital(QStringLiteral("priya.nair@kesslerelectric.example"));
+    OpenNotes();
+    Ui().Get(AppResources::ButtonAddNote()); // adding is for every role
+    app->Tap(DustNote);
+    auto& text = Named("NoteText");
+    EXPECT_FALSE(text.property("editable").toBool());
+    Ui().Tap(text);
+    Ui().Settle();
+    EXPECT_TRUE(app->Shell().Popups().IsEmpty());
+    Ui().Screenshot("note-details-guest");
+}
+
 TEST_F(NoteScreens, ALongNoteWrapsAndAnEditShowsInItsRowOnTheList)
 {
     OpenHospital();
