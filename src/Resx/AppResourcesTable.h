@@ -79,6 +79,7 @@
     X(LabelDateCompleted, labelDateCompleted, "Date Completed") \
     X(LabelDateCreated, labelDateCreated, "Date Created") \
     X(LabelDateEntered, labelDateEntered, "Date Entered") \
+    X(LabelDateOfLastEdit, labelDateOfLastEdit, "Date of Last Edit") \
     X(LabelDeleteIssueQuestion, labelDeleteIssueQuestion, "Are you sure you want to delete this issue?  This cannot be undone.") \
     X(LabelDeleteIssueTitle, labelDeleteIssueTitle, "Delete {0}") \
     X(LabelDeleteNotSupported, labelDeleteNotSupported, "Deleting of existing files is not currently supported.") \

@@ -129,5 +129,13 @@
     X(TreeNameFontSize, treeNameFontSize, 20) \
     X(FileRowHeight, fileRowHeight, 50) \
     X(FileRowMargin, fileRowMargin, 10) \
-    X(FileButtonWidth, fileButtonWidth, 110)
+    X(FileButtonWidth, fileButtonWidth, 110) \
+    X(NoteRowHeight, noteRowHeight, 175) \
+    X(NoteRowMargin, noteRowMargin, 10) \
+    X(NoteRowLineHeight, noteRowLineHeight, 20) \
+    X(NoteRowIconLineHeight, noteRowIconLineHeight, 25) \
+    X(NoteTextMinimumHeight, noteTextMinimumHeight, 45) \
+    X(NoteEditorHeight, noteEditorHeight, 150) \
+    X(NoteCaptionFontSize, noteCaptionFontSize, 18) \
+    X(AttachmentListHeight, attachmentListHeight, 150)
 // clang-format on

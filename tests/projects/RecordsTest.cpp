@@ -121,14 +121,14 @@ TEST_F(RecordsTest, ASyncedRecordKeepsItsObjectUnderTheServersIdAndWhatHangsUnde
     ASSERT_EQ(Occurrences(task->Issues, issue), 1);
     ASSERT_EQ(Occurrences(system->Issues, issue), 1);
 
-    // The notes page keeps the notes it shows under their record.
+    // The new-note form announces the note; the records keep it under its issue.
     auto note = std::make_shared<Note>();
     note->ProjectId = projectId;
     note->IssueId = issue->Id;
     note->NoteText = "Seen on the roof";
     note = Await(context->Store().AddNoteAsync(note, true));
-    issue->Notes.emplace();
-    issue->Notes->append(note);
+    context->Hub().Send<EntityAddedMessage, std::shared_ptr<Note>>(MessageIds::NoteAdded, note);
+    ASSERT_EQ(Occurrences(issue->Notes, note), 1);
 
     ASSERT_TRUE(Await(context->Store().SyncChangesWithServerAsync()));
 

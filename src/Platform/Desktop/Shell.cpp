@@ -33,6 +33,8 @@ Q_IMPORT_QML_PLUGIN(Vontarel_ViewModels_SystemsPlugin)
 Q_IMPORT_QML_PLUGIN(Vontarel_Views_SystemsPlugin)
 Q_IMPORT_QML_PLUGIN(Vontarel_ViewModels_FilesPlugin)
 Q_IMPORT_QML_PLUGIN(Vontarel_Views_FilesPlugin)
+Q_IMPORT_QML_PLUGIN(Vontarel_ViewModels_NotesPlugin)
+Q_IMPORT_QML_PLUGIN(Vontarel_Views_NotesPlugin)
 
 namespace Vontarel::Desktop {
 

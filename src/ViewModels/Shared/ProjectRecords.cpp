@@ -26,12 +26,43 @@ public:
     std::function<void(const Ptr&)> Added, Changed, Removed;
     /// After a record took the server's id in place of `oldId`: what hangs under it follows.
     std::function<void(Record&, int oldId)> Renamed = [](Record&, int) {};
+    /// Whether a record that changed its id is announced as changed, keeping its place in every list, rather
+    /// than as removed and added anew. Its removal alone is then announced once the turn is over.
+    bool RenameIsChange = false;
 
     /// Takes note of a record that already stands in `list`.
     void Known(const Ptr& record, ChildList<Record>* list)
     {
-        _placed[record.get()].append(list);
+        auto& placed = _placed[record.get()];
+        if (!placed.contains(list))
+            placed.append(list);
         _byId.insert(record->Id, record);
+    }
+
+    /// Takes note of what a record brought along in one of its child lists: an entry that is a copy of a record
+    /// already known gives way to that record, so that every list holds the one shared object.
+    void Adopt(ChildList<Record>& list)
+    {
+        if (!list)
+            return;
+        for (auto& entry : *list) {
+            if (!entry)
+                continue;
+            if (const auto ours = Find(entry->Id); ours && ours != entry) {
+                CopyOwnValues(*ours, *entry);
+                entry = ours;
+            }
+            Known(entry, &list);
+        }
+        // A record listed twice, by itself or by a copy, stands there once.
+        QSet<const Record*> seen;
+        list->removeIf([&seen](const Ptr& entry) {
+            if (!entry)
+                return false;
+            const bool again = seen.contains(entry.get());
+            seen.insert(entry.get());
+            return again;
+        });
     }
 
     void Place(const Ptr& record)
@@ -50,6 +81,16 @@ public:
 
     Ptr Find(int id) const { return _byId.value(id); }
 
+    /// Every list a known record stands in.
+    QSet<ChildList<Record>*> AllLists() const
+    {
+        QSet<ChildList<Record>*> lists;
+        for (const auto& placed : _placed)
+            for (auto* list : placed)
+                lists.insert(list);
+        return lists;
+    }
+
     void OnAdded(const Ptr& incoming, QObject* owner)
     {
         if (!incoming)
@@ -58,6 +99,13 @@ public:
             const int oldId = old->Id;
             CopyOwnValues(*old, *incoming);
             Renamed(*old, oldId);
+            if (RenameIsChange) {
+                _leaving.removeOne(old);
+                _byId.insert(old->Id, old);
+                Rehome(old);
+                Changed(old);
+                return;
+            }
             Place(old);
             Added(old);
             return;
@@ -90,9 +138,22 @@ public:
         const auto ours = Find(id);
         if (!ours)
             return;
-        Unplace(ours);
         // An addition in the same turn is this record again, under the server's id.
         _replaced = ours;
+        if (RenameIsChange) {
+            _byId.remove(id);
+            _leaving.append(ours);
+            QTimer::singleShot(0, owner, [this, ours] {
+                if (_replaced == ours)
+                    _replaced = nullptr;
+                if (!_leaving.removeOne(ours))
+                    return;
+                Unplace(ours);
+                Removed(ours);
+            });
+            return;
+        }
+        Unplace(ours);
         QTimer::singleShot(0, owner, [this] { _replaced = nullptr; });
         Removed(ours);
     }
@@ -120,6 +181,8 @@ private:
     QHash<const Record*, Lists> _placed;
     QHash<int, Ptr> _byId;
     Ptr _replaced;
+    /// Deleted this turn, and not back under a new id: removed from the lists once the turn is over.
+    QList<Ptr> _leaving;
 };
 
 namespace {
@@ -151,6 +214,7 @@ ProjectRecords::ProjectRecords(std::shared_ptr<Models::Project> project)
     : _project(std::move(project))
     , _tasks(std::make_unique<Listing<Task>>())
     , _issues(std::make_unique<Listing<Issue>>())
+    , _notes(std::make_unique<Listing<Note>>())
     , _files(std::make_unique<Listing<File>>())
 {
     IndexTree();
@@ -225,8 +289,32 @@ void ProjectRecords::IndexTree()
             lists.append(&task->Issues);
         return lists;
     };
+    _notes->Places = [this](const Note& note) {
+        Listing<Note>::Lists lists;
+        if (note.IssueId != 0)
+            if (const auto issue = _issues->Find(note.IssueId))
+                lists.append(&issue->Notes);
+        if (note.TaskId != 0)
+            if (const auto task = _tasks->Find(note.TaskId))
+                lists.append(&task->Notes);
+        for (const auto& system : _systems.value(note.SystemId))
+            lists.append(&system->Notes);
+        for (const auto& subSystem : _subSystems.value(note.SubSystemId))
+            lists.append(&subSystem->Notes);
+        // The project's own notes are those of no other parent.
+        if (note.IssueId == 0 && note.TaskId == 0 && note.SystemId == 0 && note.SubSystemId == 0
+            && note.ProjectId == _project->Id)
+            lists.append(&_project->Notes);
+        return lists;
+    };
     _files->Places = [this](const File& file) {
         Listing<File>::Lists lists;
+        if (file.NoteId != 0)
+            if (const auto note = _notes->Find(file.NoteId))
+                lists.append(&note->Files);
+        if (file.NoteId == 0 && file.IssueId == 0 && file.TaskId == 0 && file.SystemId == 0 && file.SubSystemId == 0
+            && file.ProjectId == _project->Id)
+            lists.append(&_project->Files);
         for (const auto& system : _systems.value(file.SystemId))
             lists.append(&system->Files);
         for (const auto& subSystem : _subSystems.value(file.SubSystemId))
@@ -247,6 +335,23 @@ void ProjectRecords::IndexTree()
         _issues->Known(issue, &_project->Issues);
         _issues->Place(issue);
     }
+    const auto knowNotes = [this](ChildList<Note>& notes) {
+        for (const auto& note : Items(notes))
+            if (note)
+                _notes->Known(note, &notes);
+    };
+    knowNotes(_project->Notes);
+    for (const auto& system : systems) {
+        knowNotes(system->Notes);
+        for (const auto& subSystem : Items(system->SubSystems))
+            if (subSystem)
+                knowNotes(subSystem->Notes);
+    }
+    for (const auto& task : Items(_project->Worklist))
+        knowNotes(task->Notes);
+    for (const auto& issue : Items(_project->Issues))
+        knowNotes(issue->Notes);
+
     const auto knowFiles = [this](ChildList<File>& files) {
         for (const auto& file : Items(files))
             if (file)
@@ -262,6 +367,11 @@ void ProjectRecords::IndexTree()
         knowFiles(task->Files);
     for (const auto& issue : Items(_project->Issues))
         knowFiles(issue->Files);
+    knowFiles(_project->Files);
+    for (const auto& list : _notes->AllLists())
+        for (const auto& note : Items(*list))
+            if (note)
+                knowFiles(note->Files);
 
     _tasks->Renamed = [](Task& task, int) {
         for (const auto& issue : Items(task.Issues))
@@ -270,6 +380,10 @@ void ProjectRecords::IndexTree()
             note->TaskId = task.Id;
         for (const auto& file : Items(task.Files))
             file->TaskId = task.Id;
+    };
+    _notes->Renamed = [](Note& note, int) {
+        for (const auto& file : Items(note.Files))
+            file->NoteId = note.Id;
     };
     _issues->Renamed = [](Issue& issue, int) {
         for (const auto& note : Items(issue.Notes))
@@ -301,12 +415,31 @@ void ProjectRecords::Subscribe(MessageHub& hub)
     _issues->Added = [this](const auto& issue) { emit issueAdded(issue); };
     _issues->Changed = [this](const auto& issue) { emit issueChanged(issue); };
     _issues->Removed = [this](const auto& issue) { emit issueRemoved(issue); };
-    _files->Added = [this](const auto& file) { emit fileAdded(file); };
-    _files->Changed = [](const auto&) {};
-    _files->Removed = [this](const auto& file) { emit fileRemoved(file); };
+    _notes->RenameIsChange = true;
+    _notes->Added = [this](const auto& note) {
+        _files->Adopt(note->Files);
+        emit noteAdded(note);
+    };
+    _notes->Changed = [this](const auto& note) { emit noteChanged(note); };
+    _notes->Removed = [this](const auto& note) { emit noteRemoved(note); };
+    // A note shows whether it has files: it changes with them.
+    const auto noteOf = [this](const File& file) { return file.NoteId != 0 ? _notes->Find(file.NoteId) : nullptr; };
+    _files->RenameIsChange = true;
+    _files->Added = [this, noteOf](const auto& file) {
+        emit fileAdded(file);
+        if (const auto note = noteOf(*file))
+            emit noteChanged(note);
+    };
+    _files->Changed = [this](const auto& file) { emit fileChanged(file); };
+    _files->Removed = [this, noteOf](const auto& file) {
+        emit fileRemoved(file);
+        if (const auto note = noteOf(*file))
+            emit noteChanged(note);
+    };
 
     Follow(hub, *_tasks, MessageIds::TaskAdded, MessageIds::TaskUpdated, MessageIds::TaskDeleted);
     Follow(hub, *_issues, MessageIds::IssueAdded, MessageIds::IssueUpdated, MessageIds::IssueDeleted);
+    Follow(hub, *_notes, MessageIds::NoteAdded, MessageIds::NoteUpdated, MessageIds::NoteDeleted);
     Follow(hub, *_files, MessageIds::FileAdded, QString(), MessageIds::FileDeleted);
 
     hub.Subscribe<EntityUpdatedMessage, std::shared_ptr<System>>(
@@ -349,6 +482,11 @@ std::shared_ptr<Task> ProjectRecords::FindTask(int id) const
 std::shared_ptr<Issue> ProjectRecords::FindIssue(int id) const
 {
     return _issues->Find(id);
+}
+
+std::shared_ptr<Note> ProjectRecords::FindNote(int id) const
+{
+    return _notes->Find(id);
 }
 
 } // namespace Vontarel::ViewModels

@@ -7,7 +7,9 @@
 //
 // The pass announces a record it has created on the server as the deletion of the temporary id followed at once
 // by the addition of the server's copy. The owner takes that pair as one record that changed its id: whoever holds
-// the record, a page open on it say, carries on with the server's id and keeps its notes, files and tables.
+// the record, a page open on it say, carries on with the server's id and keeps its notes, files and tables. A note
+// or a file that changed its id is announced as changed and keeps its place in its lists; a list model thus never
+// shows it twice, nor drops the row that the user is looking at.
 #include "Core/Async.h"
 #include "Messaging/MessageHub.h"
 #include "Models/Records.h"
@@ -73,6 +75,7 @@ private:
     QHash<int, QList<std::shared_ptr<Models::SubSystem>>> _subSystems;
     std::unique_ptr<Listing<Models::Task>> _tasks;
     std::unique_ptr<Listing<Models::Issue>> _issues;
+    std::unique_ptr<Listing<Models::Note>> _notes;
     std::unique_ptr<Listing<Models::File>> _files;
 };
 

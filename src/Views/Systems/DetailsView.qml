@@ -12,6 +12,8 @@ NoBounceScrollView {
     required property DetailsViewModel viewModel
     /// Whether a long value wraps and makes its row taller, rather than being cut to one line.
     property bool wrapValues: false
+    /// The least height of the rows named here by key, such as a text that should read as more than a line.
+    property var minimumHeights: ({})
     default property alias below: column.data
 
     contentWidth: width
@@ -32,6 +34,7 @@ NoBounceScrollView {
                 required property var model
 
                 Layout.fillWidth: true
+                Layout.minimumHeight: view.minimumHeights[model.key] ?? 0
                 objectName: model.key
                 editable: model.editable && view.viewModel.canEdit
                 endsGroup: model.endsGroup

@@ -1,0 +1,147 @@
+#include "ViewModels/Notes/AddNoteViewModel.h"
+
+#include "Client/IssuesClient.h"
+#include "Client/NotesClient.h"
+#include "Client/TasksClient.h"
+#include "Core/Text.h"
+#include "Logging/Logger.h"
+#include "Messaging/MessageIds.h"
+#include "Messaging/Messages.h"
+#include "Resx/AppResources.h"
+#include "ViewModels/Shared/ProjectRecords.h"
+
+namespace Vontarel::ViewModels {
+
+using Converters::ParentEntityType;
+using Resx::AppResources;
+
+namespace {
+
+NoteParent MakeParent(const std::shared_ptr<ProjectRecords>& records, ParentEntityType type,
+                      std::shared_ptr<Models::Issue> issue, std::shared_ptr<Models::Task> task)
+{
+    NoteParent parent{type, records ? records->Project() : nullptr, std::move(issue), std::move(task)};
+    parent.CheckPresent();
+    return parent;
+}
+
+/// What the attachments' log lines name: "Issue 12".
+AttachmentOwner OwnerOf(const NoteParent& parent)
+{
+    return {parent.Type, parent.Id()};
+}
+
+} // namespace
+
+AddNoteViewModel::AddNoteViewModel(ScreenContext screen, std::shared_ptr<ProjectRecords> records,
+                                   ParentEntityType parentType, std::shared_ptr<Models::Issue> issue,
+                                   std::shared_ptr<Models::Task> task, QObject* parent)
+    : CreateFormViewModel(screen, OwnerOf(MakeParent(records, parentType, issue, task)), parent)
+    , _records(std::move(records))
+    , _parent(MakeParent(_records, parentType, std::move(issue), std::move(task)))
+{
+    SetNavBarTitle(AppResources::TitleAddNote());
+}
+
+AddNoteViewModel::~AddNoteViewModel() = default;
+
+void AddNoteViewModel::SetNoteText(const QString& text)
+{
+    if (IsSameText(text, _noteText))
+        return;
+    _noteText = text;
+    emit noteTextChanged();
+}
+
+QString AddNoteViewModel::CancelLog() const
+{
+    return QString("Cancel new note clicked on %1 %2.").arg(_parent.TypeName()).arg(ParentId());
+}
+
+Async<std::shared_ptr<Models::Note>> AddNoteViewModel::CreateNoteAsync(Client::IVontarelClient* client,
+                                                                       NoteParent parent,
+                                                                       std::shared_ptr<Models::Note> note)
+{
+    switch (parent.Type) {
+    case ParentEntityType::Issue:
+        note->IssueId = parent.Issue->Id;
+        co_return co_await client->Notes().AddToIssueAsync(note, false);
+    case ParentEntityType::Project:
+        note->ProjectId = parent.Project->Id;
+        co_return co_await client->Notes().AddToProjectAsync(note, false);
+    case ParentEntityType::Task:
+        note->TaskId = parent.Task->Id;
+        co_return co_await client->Notes().AddToTaskAsync(note, false);
+    default:
+        throw Error("Unrecognized type for note creation.");
+    }
+}
+
+Async<> AddNoteViewModel::StampParentAsync(ScreenContext screen, NoteParent parent,
+                                           std::shared_ptr<Models::ApplicationUser> user)
+{
+    const auto now = Models::DateTime::UtcNow();
+    if (parent.Type == ParentEntityType::Issue) {
+        auto& issue = *parent.Issue;
+        // A note by the company the issue is assigned to is the respondent's; any other the owner's.
+        if (user->CompanyModelId == issue.AssignedToCompanyId) {
+            issue.LastRespondentEdit = now;
+            issue.LastRespondentEditByEmail = user->Email;
+            issue.LastRespondentEditById = user->Id;
+        } else {
+            issue.LastOwnerEdit = now;
+            issue.LastOwnerEditByEmail = user->Email;
+            issue.LastOwnerEditById = user->Id;
+        }
+        co_await screen.Client.Issues().UpdateAsync(parent.Issue, false);
+        screen.Hub.Send<Messaging::EntityUpdatedMessage, std::shared_ptr<Models::Issue>>(
+            Messaging::MessageIds::IssueUpdated, parent.Issue);
+    } else if (parent.Type == ParentEntityType::Task) {
+        auto& task = *parent.Task;
+        task.LastEdit = now;
+        task.LastEditByEmail = user->Email;
+        task.LastEditById = user->Id;
+        co_await screen.Client.Tasks().UpdateAsync(parent.Task, false);
+    }
+}
+
+Async<bool> AddNoteViewModel::SaveFormAsync()
+{
+    const ScreenContext screen = _screen;
+    if (IsBlank(_noteText)) {
+        co_await screen.Dialogs.ShowMessageAsync(AppResources::ErrorNoteTextRequired(), AppResources::TitleError());
+        co_return false;
+    }
+    Logger::Info("Save new note clicked on {0} {1}.", _parent.TypeName(), ParentId());
+
+    const auto user = screen.SignIn.GetUserInfo();
+    if (!user) {
+        co_await screen.Prompt.NotAuthorizedAsync();
+        co_return false;
+    }
+    auto note = std::make_shared<Models::Note>();
+    note->NoteText = _noteText;
+    note->EnteredById = user->Id;
+    note->EnteredByEmail = user->Email;
+    note->EnteredDate = Models::DateTime::UtcNow();
+
+    const NoteParent parent = _parent;
+    const int companyId = parent.Project ? parent.Project->CompanyModelId : 0;
+    CreateSteps<Models::Note> steps;
+    steps.EntityWord = AppResources::EntityNote();
+    steps.Item = note;
+    steps.Create = [client = &screen.Client, parent](std::shared_ptr<Models::Note> item) {
+        return CreateNoteAsync(client, parent, std::move(item));
+    };
+    steps.StampParent = [screen, parent, user] { return StampParentAsync(screen, parent, user); };
+    steps.AttachTo = [companyId](const Models::Note& created) {
+        return Attachments::UploadTarget{ParentEntityType::Note, created.Id, companyId};
+    };
+    steps.Files = &Models::Note::Files;
+    steps.Added = Messaging::MessageIds::NoteAdded;
+    steps.CreateFailureLog = "Error creating note.";
+    steps.CreateError = AppResources::ErrorCreatingNote();
+    co_return co_await CreateAsync(std::move(steps));
+}
+
+} // namespace Vontarel::ViewModels
