@@ -117,6 +117,8 @@ TEST_F(FileAddTest, ListsTheUploadOnceAndStampsItsParent)
             EXPECT_EQ(Count(test.Parent.Issue->Files, row->File()), 1);
         if (test.Parent.Kind == ParentEntityType::Task)
             EXPECT_EQ(Count(test.Parent.Task->Files, row->File()), 1);
+        if (test.Parent.Kind == ParentEntityType::Note)
+            EXPECT_EQ(Count(test.Parent.Note->Files, row->File()), 1);
     }
 }
 
