@@ -316,6 +316,13 @@ TEST_F(NoteScreens, OfflineANoteWithALargePhotoClosesOnePageAndAfterTheSyncShows
     EXPECT_TRUE(QDir(device.DataFolder()).entryList({"bags*"}, QDir::Files).isEmpty())
         << QDir(device.DataFolder()).entryList(QDir::Files).join(", ").toStdString();
     Ui().Screenshot("notes-after-sync");
+
+    // The photo opens from the note's own files tab, downloaded from the blob store.
+    app->Tap("Photo of the new bags");
+    app->Tap(Format(AppResources::TitleFileListPage(), AppResources::EntityNote()));
+    app->Tap(AppResources::ButtonView() + " bags.jpg");
+    ASSERT_TRUE(Ui().WaitUntil([&] { return app->Shows(AppResources::TitlePicturePopup()); }));
+    Ui().Screenshot("note-photo-open");
 }
 
 } // namespace
