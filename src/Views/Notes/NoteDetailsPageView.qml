@@ -1,7 +1,7 @@
 import QtQuick
 import Vontarel.Themes
 import Vontarel.Views.Notes
-import Vontarel.Views.Systems
+import Vontarel.Views.Shell
 
 // The note's rows; its text wraps, in a row never lower than the others' group spacing.
 NoteDetailsPage {

@@ -1,4 +1,5 @@
 import QtQuick
+import Vontarel.Views.Shell
 import Vontarel.Views.Systems
 
 // The sub-system's rows; a long description wraps.

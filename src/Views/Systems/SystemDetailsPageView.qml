@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vontarel.Controls
 import Vontarel.Themes
+import Vontarel.Views.Shell
 import Vontarel.Views.Systems
 
 // The system's rows, then one row per custom property, captioned with the property's name.
