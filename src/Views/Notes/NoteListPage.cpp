@@ -1,9 +1,12 @@
 #include "Views/Notes/NoteListPage.h"
 
-#include "Views/Notes/NoteInputs.h"
+#include "Views/Files/ParentInputs.h"
 #include "Views/Shell/WindowScreen.h"
 
 namespace Vontarel::Views::Notes {
+
+using Files::MakeViewModel;
+using Files::ParentInputs;
 
 NoteListPage::NoteListPage(QQuickItem* parent)
     : Page(parent)
@@ -13,7 +16,7 @@ NoteListPage::NoteListPage(QQuickItem* parent)
 ViewModels::NoteListViewModel* NoteListPage::ViewModel()
 {
     if (!std::exchange(_made, true)) {
-        const auto inputs = NoteInputs::Read(_project, _parentType, _issue, _task);
+        const auto inputs = ParentInputs::Read(_project, _parentType, _issue, _task);
         _viewModel = MakeViewModel<ViewModels::NoteListViewModel>("note list page", [&] {
             return new ViewModels::NoteListViewModel(Shell::Screen(), inputs.Records, inputs.Type, inputs.Issue,
                                                      inputs.Task, this);

@@ -1,9 +1,12 @@
 #include "Views/Notes/NoteTabPage.h"
 
-#include "Views/Notes/NoteInputs.h"
+#include "Views/Files/ParentInputs.h"
 #include "Views/Shell/WindowScreen.h"
 
 namespace Vontarel::Views::Notes {
+
+using Files::MakeViewModel;
+using Files::ParentInputs;
 
 NoteTabPage::NoteTabPage(QQuickItem* parent)
     : TabbedPage(parent)
@@ -13,7 +16,7 @@ NoteTabPage::NoteTabPage(QQuickItem* parent)
 ViewModels::NoteTabViewModel* NoteTabPage::ViewModel()
 {
     if (!std::exchange(_made, true)) {
-        const auto inputs = NoteInputs::Read(_project, _parentType, _issue, _task, _note);
+        const auto inputs = ParentInputs::Read(_project, _parentType, _issue, _task, _note);
         _viewModel = MakeViewModel<ViewModels::NoteTabViewModel>("note tab page", [&] {
             if (!inputs.Note)
                 throw ArgumentError("note", "The note tab page needs its note.");

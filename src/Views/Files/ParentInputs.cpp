@@ -1,13 +1,13 @@
-#include "Views/Notes/NoteInputs.h"
+#include "Views/Files/ParentInputs.h"
 
-namespace Vontarel::Views::Notes {
+namespace Vontarel::Views::Files {
 
-NoteInputs NoteInputs::Read(const QVariant& project, int parentType, const QVariant& issue, const QVariant& task,
-                            const QVariant& note)
+ParentInputs ParentInputs::Read(const QVariant& project, int parentType, const QVariant& issue, const QVariant& task,
+                                const QVariant& note)
 {
     return {project.value<std::shared_ptr<ViewModels::ProjectRecords>>(),
             static_cast<Converters::ParentEntityType>(parentType), issue.value<std::shared_ptr<Models::Issue>>(),
             task.value<std::shared_ptr<Models::Task>>(), note.value<std::shared_ptr<Models::Note>>()};
 }
 
-} // namespace Vontarel::Views::Notes
+} // namespace Vontarel::Views::Files

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the notes pages are opened with, as the navigator hands it over: the project's records, the parent type
-// as an int, and the parent and note records. Each page declares the inputs it takes and reads them here once
-// they are all in.
+// What the pages of a record's notes and files are opened with, as the navigator hands it over: the project's
+// records, the parent type as an int, and the parent and note records. Each page declares the inputs it takes and
+// reads them here once they are all in.
 
 #include "Converters/RoleConverters.h"
 #include "Logging/Logger.h"
@@ -10,9 +10,9 @@
 
 #include <QVariant>
 
-namespace Vontarel::Views::Notes {
+namespace Vontarel::Views::Files {
 
-struct NoteInputs
+struct ParentInputs
 {
     std::shared_ptr<ViewModels::ProjectRecords> Records;
     Converters::ParentEntityType Type = Converters::ParentEntityType::Project;
@@ -20,8 +20,8 @@ struct NoteInputs
     std::shared_ptr<Models::Task> Task;
     std::shared_ptr<Models::Note> Note;
 
-    static NoteInputs Read(const QVariant& project, int parentType, const QVariant& issue, const QVariant& task,
-                           const QVariant& note = {});
+    static ParentInputs Read(const QVariant& project, int parentType, const QVariant& issue, const QVariant& task,
+                             const QVariant& note = {});
 };
 
 /// Makes a page's view model once its inputs are in; none, and the failure logged, when they do not fit it.
@@ -36,4 +36,4 @@ ViewModel* MakeViewModel(const char* page, const std::function<ViewModel*()>& ma
     }
 }
 
-} // namespace Vontarel::Views::Notes
+} // namespace Vontarel::Views::Files
