@@ -10,11 +10,9 @@
 #include "Views/Shell/PageStack.h"
 #include "support/Await.h"
 #include "support/Benchmark.h"
+#include "support/LoopWatch.h"
 #include "support/ui/AppDriver.h"
 #include "support/ui/VirtualDisplay.h"
-
-#include <QElapsedTimer>
-#include <QTimer>
 
 namespace Vontarel::Bench {
 namespace {
@@ -39,33 +37,20 @@ Opening Open(const Testing::DevServer& server)
     QQuickItem& row = app.Ui().Get(projects.first()->Name);
     auto& pages = dynamic_cast<Views::Shell::PageStack&>(app.Shell().Navigator());
 
-    // A timer that fires as often as the loop lets it: the longest gap between two firings is the longest block.
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer beat;
-    beat.setTimerType(Qt::PreciseTimer);
-    beat.setInterval(1);
-    QObject::connect(&beat, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    qint64 shown = 0;
+    Bench::LoopWatch watch;
+    double shown = 0;
     const auto frames = QObject::connect(&app.Shell().Window(), &QQuickWindow::frameSwapped, [&] {
         if (!shown && qobject_cast<Views::Projects::ProjectTabPage*>(pages.Current()))
-            shown = clock.nsecsElapsed();
+            shown = watch.Elapsed();
     });
 
-    clock.start();
-    beat.start();
+    watch.Start();
     app.Ui().Tap(row);
     if (!app.Ui().WaitUntil([&] { return shown != 0; }))
         throw std::runtime_error("The project's tab page did not show.");
-    beat.stop();
     QObject::disconnect(frames);
-    longest = std::max(longest, shown - last);
-    return {double(shown) / 1e6, double(longest) / 1e6};
+    const double longest = watch.Stop(shown);
+    return {shown, longest};
 }
 
 std::vector<Opening> Openings(const QString& size)

@@ -6,17 +6,16 @@
 #include "Attachments/LowResCopy.h"
 #include "support/Await.h"
 #include "support/Benchmark.h"
+#include "support/LoopWatch.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace Vontarel::Bench {
 namespace {
@@ -79,26 +78,15 @@ struct Copying
 /// Ours, awaited from this thread's event loop while a timer measures how long the loop is kept from turning.
 Copying Ours(const QString& source, const QString& folder)
 {
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer beat;
-    beat.setTimerType(Qt::PreciseTimer);
-    beat.setInterval(1);
-    QObject::connect(&beat, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    clock.start();
-    beat.start();
+    Bench::LoopWatch watch;
+    watch.Start();
     const auto copy = Testing::Await(Attachments::MakeLowResCopyAsync(source, folder));
-    const qint64 whole = clock.nsecsElapsed();
-    beat.stop();
+    const double whole = watch.Elapsed();
+    const double longest = watch.Stop(whole);
     if (!copy)
         throw std::runtime_error("No copy was made.");
     QFile::remove(copy->Path);
-    return {double(whole) / 1e6, double(std::max(longest, whole - last)) / 1e6};
+    return {whole, longest};
 }
 
 int Run()

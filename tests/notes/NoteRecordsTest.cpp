@@ -16,12 +16,6 @@ using Messaging::EntityUpdatedMessage;
 namespace MessageIds = Messaging::MessageIds;
 
 template <typename Record>
-int Occurrences(const ChildList<Record>& list, const std::shared_ptr<Record>& record)
-{
-    return list ? int(list->count(record)) : 0;
-}
-
-template <typename Record>
 int WithId(const ChildList<Record>& list, int id)
 {
     return list ? int(std::count_if(list->begin(), list->end(), [id](const auto& entry) { return entry->Id == id; }))

@@ -17,6 +17,13 @@
 
 namespace Vontarel::Testing {
 
+/// How many times `record` itself stands in `list`.
+template <typename Record>
+int Occurrences(const Models::ChildList<Record>& list, const std::shared_ptr<Record>& record)
+{
+    return list ? int(list->count(record)) : 0;
+}
+
 /// The user, as a test scripts them: each editor takes the next answer, or cancels when none is left.
 class ScriptedDialogs : public ViewModels::IDialogs
 {

@@ -13,12 +13,6 @@ using Messaging::EntityDeletedMessage;
 using Messaging::EntityUpdatedMessage;
 namespace MessageIds = Messaging::MessageIds;
 
-template <typename Record>
-int Occurrences(const ChildList<Record>& list, const std::shared_ptr<Record>& record)
-{
-    return list ? int(list->count(record)) : 0;
-}
-
 /// The open project's records as the screens and the synchronisation pass change them.
 class RecordsTest : public ProjectsTest
 {

@@ -29,15 +29,7 @@ Async<> AttachmentDrafts::TakePictureAsync()
     if (_locked)
         co_return;
     const QPointer self(this);
-    const auto copy = co_await StagePhotoAsync(_screen, _folder, _owner);
-    if (!copy)
-        co_return;
-    // A copy that no list holds would lie in the folder for ever.
-    if (!self || self->_locked) {
-        RemoveLogged(copy->Path, "Error deleting file on cancel.");
-        co_return;
-    }
-    self->_items.Append(std::make_shared<FileListItemViewModel>(copy->Name, copy->Path));
+    List(self, co_await StagePhotoAsync(_screen, _folder, _owner));
 }
 
 Async<> AttachmentDrafts::SelectFileAsync()
@@ -45,12 +37,17 @@ Async<> AttachmentDrafts::SelectFileAsync()
     if (_locked)
         co_return;
     const QPointer self(this);
-    const auto copy = co_await StagePickedAsync(_screen, _folder, &_items, _owner);
+    List(self, co_await StagePickedAsync(_screen, _folder, &_items, _owner));
+}
+
+void AttachmentDrafts::List(const QPointer<AttachmentDrafts>& self, const std::optional<Attachments::LocalCopy>& copy)
+{
     if (!copy)
-        co_return;
+        return;
+    // A copy that no list holds would lie in the folder for ever.
     if (!self || self->_locked) {
         RemoveLogged(copy->Path, "Error deleting file on cancel.");
-        co_return;
+        return;
     }
     self->_items.Append(std::make_shared<FileListItemViewModel>(copy->Name, copy->Path));
 }

@@ -35,6 +35,9 @@ public:
     Q_INVOKABLE void remove(int row);
 
 private:
+    /// Lists a copy that was made, or deletes it when the form has gone or is saving meanwhile.
+    static void List(const QPointer<AttachmentDrafts>& self, const std::optional<Attachments::LocalCopy>& copy);
+
     ScreenContext _screen;
     QString _folder;
     AttachmentOwner _owner;
