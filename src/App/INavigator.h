@@ -38,6 +38,16 @@ inline const QString NoteList = QStringLiteral("Notes/NoteListPage");
 inline const QString NoteTab = QStringLiteral("Notes/NoteTabPage");
 /// The new-note form.
 inline const QString AddNote = QStringLiteral("Notes/AddNotePage");
+// The issues of a project, a system, a sub-system or a task. Their inputs: "project" and "parentType" as above,
+// and the parent record as "system", "subSystem" or "task".
+/// A parent's issues as a tab.
+inline const QString IssueList = QStringLiteral("Issues/IssueListPage");
+/// One issue's tabs, "Issue Details" first: the inputs "project" and "issue".
+inline const QString IssueTab = QStringLiteral("Issues/IssueTabPage");
+/// An issue's fields, as the first tab of its tabs: the inputs "project" and "issue".
+inline const QString IssueDetails = QStringLiteral("Issues/IssueDetailsPage");
+/// The new-issue form for a parent.
+inline const QString AddIssue = QStringLiteral("Issues/AddIssuePage");
 } // namespace Pages
 
 class INavigator

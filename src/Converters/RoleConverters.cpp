@@ -6,6 +6,25 @@
 
 namespace Vontarel::Converters {
 
+QString ParentTypeName(ParentEntityType type)
+{
+    switch (type) {
+    case ParentEntityType::Project:
+        return "Project";
+    case ParentEntityType::Issue:
+        return "Issue";
+    case ParentEntityType::Task:
+        return "Task";
+    case ParentEntityType::Note:
+        return "Note";
+    case ParentEntityType::SubSystem:
+        return "SubSystem";
+    case ParentEntityType::System:
+        return "System";
+    }
+    return QString::number(int(type));
+}
+
 bool IsGuestRole(const QString& role)
 {
     return role == Models::Roles::Guest || role == Models::Roles::PrivilegedGuest;

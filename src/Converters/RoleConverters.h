@@ -17,6 +17,9 @@ namespace Vontarel::Converters {
 /// What a list, page or row belongs to.
 enum class ParentEntityType { Project = 0, Issue = 1, Task = 2, Note = 3, SubSystem = 4, System = 5 };
 
+/// The type's name as log lines write it: "SubSystem"; a value outside the type as its number.
+QString ParentTypeName(ParentEntityType type);
+
 /// "Guest" or "Privileged Guest", compared exactly.
 bool IsGuestRole(const QString& role);
 

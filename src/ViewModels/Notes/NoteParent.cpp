@@ -57,21 +57,7 @@ Models::ChildList<Models::Note>* NoteParent::Notes() const
 
 QString NoteParent::TypeName() const
 {
-    switch (Type) {
-    case ParentEntityType::Project:
-        return "Project";
-    case ParentEntityType::Issue:
-        return "Issue";
-    case ParentEntityType::Task:
-        return "Task";
-    case ParentEntityType::Note:
-        return "Note";
-    case ParentEntityType::SubSystem:
-        return "SubSystem";
-    case ParentEntityType::System:
-        return "System";
-    }
-    return QString::number(int(Type));
+    return Converters::ParentTypeName(Type);
 }
 
 } // namespace Vontarel::ViewModels

@@ -412,6 +412,8 @@ void ProjectRecords::Subscribe(MessageHub& hub)
     _tasks->Added = [this](const auto& task) { emit taskAdded(task); };
     _tasks->Changed = [this](const auto& task) { emit taskChanged(task); };
     _tasks->Removed = [this](const auto& task) { emit taskRemoved(task); };
+    // A list, a search and an open page carry on with an issue that received its server id: it is one issue.
+    _issues->RenameIsChange = true;
     _issues->Added = [this](const auto& issue) { emit issueAdded(issue); };
     _issues->Changed = [this](const auto& issue) { emit issueChanged(issue); };
     _issues->Removed = [this](const auto& issue) { emit issueRemoved(issue); };

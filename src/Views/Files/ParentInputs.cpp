@@ -10,4 +10,13 @@ ParentInputs ParentInputs::Read(const QVariant& project, int parentType, const Q
             task.value<std::shared_ptr<Models::Task>>(), note.value<std::shared_ptr<Models::Note>>()};
 }
 
+ParentInputs ParentInputs::Read(const QVariant& project, int parentType, const QVariant& issue, const QVariant& task,
+                                const QVariant& system, const QVariant& subSystem)
+{
+    ParentInputs inputs = Read(project, parentType, issue, task);
+    inputs.System = system.value<std::shared_ptr<Models::System>>();
+    inputs.SubSystem = subSystem.value<std::shared_ptr<Models::SubSystem>>();
+    return inputs;
+}
+
 } // namespace Vontarel::Views::Files

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the pages of a record's notes and files are opened with, as the navigator hands it over: the project's
-// records, the parent type as an int, and the parent and note records. Each page declares the inputs it takes and
+// What the pages of a record's notes, files and issues are opened with, as the navigator hands it over: the
+// project's records, the parent type as an int, and the parent and note records. Each page declares the inputs it takes and
 // reads them here once they are all in.
 
 #include "Converters/RoleConverters.h"
@@ -19,9 +19,14 @@ struct ParentInputs
     std::shared_ptr<Models::Issue> Issue;
     std::shared_ptr<Models::Task> Task;
     std::shared_ptr<Models::Note> Note;
+    std::shared_ptr<Models::System> System;
+    std::shared_ptr<Models::SubSystem> SubSystem;
 
     static ParentInputs Read(const QVariant& project, int parentType, const QVariant& issue, const QVariant& task,
                              const QVariant& note = {});
+    /// The same for a page that is also opened on a system or a sub-system.
+    static ParentInputs Read(const QVariant& project, int parentType, const QVariant& issue, const QVariant& task,
+                             const QVariant& system, const QVariant& subSystem);
 };
 
 /// Makes a page's view model once its inputs are in; none, and the failure logged, when they do not fit it.

@@ -1,0 +1,33 @@
+#pragma once
+// The parent that an issue view model is opened for: a project, a system, a sub-system or a task, with the
+// project always at hand. The list and the new-issue form check that the record of the type is there before
+// anything else.
+#include "Converters/RoleConverters.h"
+#include "Models/Records.h"
+
+#include <memory>
+
+namespace Vontarel::ViewModels {
+
+struct IssueParent
+{
+    Converters::ParentEntityType Type = Converters::ParentEntityType::Project;
+    std::shared_ptr<Models::Project> Project;
+    std::shared_ptr<Models::System> System;
+    std::shared_ptr<Models::SubSystem> SubSystem;
+    std::shared_ptr<Models::Task> Task;
+
+    /// Fails naming the parameter when the record of the type is missing: "System may not be null if type is
+    /// system.". Only the check of the type runs; the other types pass.
+    void CheckPresent() const;
+    /// Project, System, SubSystem or Task: the types that have issues.
+    bool IsSupported() const;
+    /// The parent record's id; 0 for a type that has no issues.
+    int Id() const;
+    /// The parent record's own issues; none for a type that has no issues.
+    Models::ChildList<Models::Issue>* Issues() const;
+    /// The type's name as a log line writes it: "SubSystem".
+    QString TypeName() const;
+};
+
+} // namespace Vontarel::ViewModels
