@@ -20,8 +20,8 @@ void IssueParent::CheckPresent() const
 
 bool IssueParent::IsSupported() const
 {
-    return Type == ParentEntityType::Project || Type == ParentEntityType::System
-           || Type == ParentEntityType::SubSystem || Type == ParentEntityType::Task;
+    return Type == ParentEntityType::Project || Type == ParentEntityType::System || Type == ParentEntityType::SubSystem
+           || Type == ParentEntityType::Task;
 }
 
 int IssueParent::Id() const

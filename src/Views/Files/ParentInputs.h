@@ -1,8 +1,8 @@
 #pragma once
 
 // What the pages of a record's notes, files and issues are opened with, as the navigator hands it over: the
-// project's records, the parent type as an int, and the parent and note records. Each page declares the inputs it takes and
-// reads them here once they are all in.
+// project's records, the parent type as an int, and the parent and note records. Each page declares the inputs it takes
+// and reads them here once they are all in.
 
 #include "Converters/RoleConverters.h"
 #include "Logging/Logger.h"
