@@ -109,6 +109,10 @@ TEST_F(IssueListScreens, TheProjectsIssuesTabListsEveryIssueAndFiltersAsOneTypes
     EXPECT_EQ(Rows(), all.mid(0, Rows().size()));
     Ui().Get(AppResources::ButtonAddIssue());
     Ui().Screenshot("issue-list-project");
+    Ui().Resize({800, 600});
+    Ui().Settle();
+    Ui().Screenshot("issue-list-project-800");
+    Ui().Resize({1280, 800});
 
     // Every open issue, and nothing else: no other text of the hospital's issues holds "open".
     Search("OPEN");
@@ -148,7 +152,6 @@ TEST_F(IssueListScreens, ATappedRowOpensTheIssuesTabs)
 TEST_F(IssueListScreens, ASystemsIssuesTabListsItsOwnAndItsSubSystemsIssuesOnASmallWindow)
 {
     OpenHospital();
-    Ui().Resize({800, 600});
     const auto records = Records();
     std::shared_ptr<Models::System> ahu;
     for (const auto& issue : *records->Project()->Issues)
@@ -158,6 +161,9 @@ TEST_F(IssueListScreens, ASystemsIssuesTabListsItsOwnAndItsSubSystemsIssuesOnASm
     Views::Shell::Navigator().Push(App::Pages::SystemTab,
                                    {{"project", QVariant::fromValue(records)}, {"system", QVariant::fromValue(ahu)}});
     ChooseTab(AppResources::TitleIssues());
+    Ui().Settle();
+    Ui().Screenshot("issue-list-system");
+    Ui().Resize({800, 600});
 
     QSet<int> subSystems;
     for (const auto& subSystem : *ahu->SubSystems)

@@ -110,8 +110,6 @@ void IssueListViewModel::Append(const std::shared_ptr<Models::Issue>& issue)
 
 void IssueListViewModel::Show(const std::shared_ptr<Models::Issue>& issue)
 {
-    if (!issue)
-        return;
     auto* row = RowOf(*issue);
     if (!Holds(issue)) {
         // An issue that moved away from the parent.
@@ -137,8 +135,16 @@ void IssueListViewModel::Follow()
 {
     // The records have hung the issue under its parents, or taken it out, by the time they announce it; an issue
     // that took the server's id is announced as changed and is still the same record.
-    connect(_records.get(), &ProjectRecords::issueAdded, this, &IssueListViewModel::Show);
-    connect(_records.get(), &ProjectRecords::issueChanged, this, &IssueListViewModel::Show);
+    const auto follow = [this](const char* line) {
+        return [this, line](const std::shared_ptr<Models::Issue>& issue) {
+            if (!issue)
+                return;
+            Logger::Info(QString::fromLatin1(line), issue->Id, _parent.TypeName(), ParentId());
+            Show(issue);
+        };
+    };
+    connect(_records.get(), &ProjectRecords::issueAdded, this, follow("New issue {0} added to {1} {2}."));
+    connect(_records.get(), &ProjectRecords::issueChanged, this, follow("Issue {0} updated on {1} {2}."));
     connect(_records.get(), &ProjectRecords::issueRemoved, this, &IssueListViewModel::Drop);
 }
 

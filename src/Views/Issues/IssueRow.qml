@@ -9,7 +9,8 @@ import Vontarel.ViewModels.Issues
 // One issue of the list: a card of five lines, captions to the right of their column, values to the left. The
 // description keeps to one line cut at its end, the association is cut at its start, the status sits on its
 // colour only as wide as its words, and the last line shows the files glyph, then the notes glyph, while the issue
-// has them. The four columns share the width 3 : 3 : 3 : 5. A tap on the card opens the issue.
+// has them. The four columns share the width 3 : 3 : 3 : 5, and the card is 120 high unless its text needs more.
+// A tap on the card opens the issue.
 AbstractButton {
     id: row
 
@@ -17,7 +18,8 @@ AbstractButton {
 
     readonly property real unit: (availableWidth - 3 * Theme.issueRowMargin) / 14
 
-    implicitHeight: Math.max(Theme.issueRowHeight, implicitContentHeight + topPadding + bottomPadding)
+    implicitHeight: Math.max(Theme.issueRowHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
     topInset: Theme.captionMargin
     bottomInset: Theme.captionMargin
     leftInset: Theme.issueRowMargin
