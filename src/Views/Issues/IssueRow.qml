@@ -18,8 +18,7 @@ AbstractButton {
 
     readonly property real unit: (availableWidth - 3 * Theme.issueRowMargin) / 14
 
-    implicitHeight: Math.max(Theme.issueRowHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding)
+    implicitHeight: Math.max(Theme.issueRowHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)
     topInset: Theme.captionMargin
     bottomInset: Theme.captionMargin
     leftInset: Theme.issueRowMargin
