@@ -340,14 +340,18 @@ TEST_F(IssueSearchTest, RowsAddedOrChangedWhileAFilterStandsShowAsTheyNowMatch)
     Announce(other);
     EXPECT_EQ(Shown(*list->Items()), QStringList({"T-1", "T-2", "T-5"}));
 
-    // The closed one reopens and takes its place in the order; T-1 closes and hides.
-    other->IssueOwnerStatus = IssueStatusEnum::Open;
-    AnnounceUpdate(other);
+    // Issues that reopen take their places in the order, in the middle and at the end; T-1 closes and hides.
+    for (const int id : {990203, 990302}) {
+        const auto reopened = records->FindIssue(id);
+        ASSERT_TRUE(reopened);
+        reopened->IssueOwnerStatus = IssueStatusEnum::Open;
+        AnnounceUpdate(reopened);
+    }
     const auto t1 = records->FindIssue(990201);
     ASSERT_TRUE(t1);
     t1->IssueOwnerStatus = IssueStatusEnum::Closed;
     AnnounceUpdate(t1);
-    EXPECT_EQ(Shown(*list->Items()), QStringList({"T-2", "T-5", "T-6"}));
+    EXPECT_EQ(Shown(*list->Items()), QStringList({"T-2", "T-3", "T-5", "T-6"}));
 
     list->search("");
     EXPECT_EQ(Shown(*list->Items()), QStringList({"T-1", "T-2", "T-3", "T-4", "T-5", "T-6"}));
