@@ -137,5 +137,8 @@
     X(NoteTextMinimumHeight, noteTextMinimumHeight, 45) \
     X(NoteEditorHeight, noteEditorHeight, 150) \
     X(NoteCaptionFontSize, noteCaptionFontSize, 18) \
+    X(FormRowSpacing, formRowSpacing, 25) \
+    X(FormCaptionMargin, formCaptionMargin, 15) \
+    X(DescriptionEditorHeight, descriptionEditorHeight, 150) \
     X(AttachmentListHeight, attachmentListHeight, 150)
 // clang-format on
