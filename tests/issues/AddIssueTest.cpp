@@ -531,7 +531,14 @@ TEST_F(AddIssueTest, ATaskWithoutAParentTakesNoIssueAndTheFormStaysOpenWithItsTy
     EXPECT_EQ(announced.Closed, 0);
     EXPECT_FALSE(form->Saving());
     EXPECT_EQ(dialogs.BusyOpen, 0);
-    EXPECT_TRUE(TheProject()->IssuePriorities->contains("Blocker"));
+    EXPECT_EQ(TheProject()->IssuePriorities->count("Blocker"), 1);
+
+    // Tried again, the typed priority is not listed twice, on the device either.
+    Await(form->SaveAsync());
+    EXPECT_EQ(dialogs.Messages.size(), 2);
+    EXPECT_EQ(TheProject()->IssuePriorities->count("Blocker"), 1);
+    Restart();
+    EXPECT_EQ(records->Project()->IssuePriorities->count("Blocker"), 1);
 }
 
 TEST_F(AddIssueTest, AttachmentsThatWentNowhereAreToldOnceAndTheIssueStands)

@@ -388,7 +388,9 @@ Async<bool> AddIssueViewModel::SaveFormAsync()
     issue->IssueIdentifier = IssuePrefix();
     issue->Category = TypedOrPicked(_newCategory, _category);
 
-    const QString newPriority = IsBlank(_newPriority) ? QString() : _newPriority;
+    // A priority the project lists already, after a save that failed say, is not listed twice.
+    const bool listed = _parent.Project->IssuePriorities.value_or(QStringList()).contains(_newPriority);
+    const QString newPriority = IsBlank(_newPriority) || listed ? QString() : _newPriority;
     if (!newPriority.isNull())
         AddNewPriority(newPriority);
 

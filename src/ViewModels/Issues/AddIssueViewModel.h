@@ -4,7 +4,7 @@
 // order and only the first one missing is told; the issue is created under its parent with the project's prefix
 // as its identifier, which the server's replaces once it has the issue, and the attachments go to the issue.
 //
-// A typed priority wins over a picked one and joins the project's list on this device; a typed category only
+// A typed priority wins over a picked one and joins the project's list on this device, once; a typed category only
 // goes into the issue. The pick lists are the project's as the form opened.
 #include "ViewModels/Files/CreateFormViewModel.h"
 #include "ViewModels/Issues/IssueParent.h"
