@@ -264,7 +264,11 @@ TEST_F(AddIssueScreens, AFilledFormWithTwoPicturesCreatesOneIssueOnTheSystemAndC
     EXPECT_EQ(form.Attachments()->Rows().size(), 2);
     Screenshots("add-issue-filled");
 
-    Ui().Tap(Control(AppResources::ButtonAddIssue()));
+    // A double tap: the second lands on the busy dialog or on a form that is saving already.
+    server.ClearRequests();
+    auto& save = Control(AppResources::ButtonAddIssue());
+    Ui().Tap(save);
+    Ui().Tap(save);
     ASSERT_TRUE(Ui().WaitUntil([&] { return Forms() == 0 && app->Shell().Popups().IsEmpty(); }));
     ASSERT_EQ(int(system->Issues->size()), before + 1);
     const auto issue = system->Issues->last();
@@ -274,10 +278,14 @@ TEST_F(AddIssueScreens, AFilledFormWithTwoPicturesCreatesOneIssueOnTheSystemAndC
     EXPECT_EQ(Records()->Project()->Issues->count(issue), 1);
     ASSERT_TRUE(issue->Files);
     EXPECT_EQ(issue->Files->size(), 2);
-    int issuesSent = 0;
-    for (const auto request : server.Requests())
-        issuesSent += request.toObject()["path"].toString().contains("/api/issues/AddToSystem/") ? 1 : 0;
-    EXPECT_EQ(issuesSent, 1);
+    const auto sent = [&](const QString& route) {
+        int count = 0;
+        for (const auto request : server.Requests())
+            count += request.toObject()["path"].toString().contains(route) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(sent("/api/issues/AddToSystem/"), 1);
+    EXPECT_EQ(sent("/api/files/AddToIssue/"), 3) << "the large picture's copy, it, and the small one";
 }
 
 TEST_F(AddIssueScreens, TheHoursEntryTakesOnlyANumberAndTheDueDateOpensItsEditor)
