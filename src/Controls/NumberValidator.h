@@ -1,7 +1,8 @@
 #pragma once
 
 // Keeps an entry to what is, or can still become, a number under the app's number rules: a keystroke that would
-// make anything else is refused. Nothing, a number, or the start of one ("-", "3.") may stand.
+// make anything else is refused. Nothing, a number, or the start of one ("-", "3.") may stand, and a lone point
+// becomes "0.".
 
 #include <QQmlEngine>
 #include <QValidator>

@@ -145,5 +145,8 @@
     X(IssueStatusLeftPadding, issueStatusLeftPadding, 2) \
     X(IssueStatusRightPadding, issueStatusRightPadding, 7) \
     X(IssueStatusVerticalPadding, issueStatusVerticalPadding, 1) \
+    X(FormRowSpacing, formRowSpacing, 25) \
+    X(FormCaptionMargin, formCaptionMargin, 15) \
+    X(DescriptionEditorHeight, descriptionEditorHeight, 150) \
     X(AttachmentListHeight, attachmentListHeight, 150)
 // clang-format on

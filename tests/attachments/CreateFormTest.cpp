@@ -72,6 +72,7 @@ protected:
             .Added = MessageIds::NoteAdded,
             .CreateFailureLog = "Error creating note.",
             .CreateError = AppResources::ErrorCreatingNote(),
+            .UploadFailure = AppResources::LabelNoteFileUploadError(),
         });
     }
 

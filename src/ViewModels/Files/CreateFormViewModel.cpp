@@ -193,9 +193,8 @@ Async<bool> CreateFormViewModel::CreateAsync(CreateSteps<Record> steps)
 
     screen.Hub.Send<EntityAddedMessage, std::shared_ptr<Record>>(steps.Added, steps.Item);
     if (!uploaded.Failed.isEmpty())
-        co_await screen.Dialogs.ShowMessageAsync(
-            Format(AppResources::LabelNoteFileUploadError(), "\n" + uploaded.Failed.join("\n")),
-            AppResources::TitleUploadError(), {}, AppResources::ButtonClose());
+        co_await screen.Dialogs.ShowMessageAsync(Format(steps.UploadFailure, "\n" + uploaded.Failed.join("\n")),
+                                                 AppResources::TitleUploadError(), {}, AppResources::ButtonClose());
     if (notAuthorized || uploaded.NotAuthorized)
         co_await screen.Prompt.NotAuthorizedAsync();
     co_return true;

@@ -10,8 +10,9 @@
 //  3. once the record exists nothing reports its creation as failed: it stamps the parent (a failure is only
 //     logged), and between "CompoundCreateStart" and "CompoundCreateEnd", which always follows, uploads the
 //     attachments one after another, a large picture's low-resolution copy first;
-//  4. tells the user which attachments were neither uploaded nor queued, announces the record with its files,
-//     and asks for the form to close once the store's offline prompt is gone;
+//  4. tells the user, in one message of the form's own, of the attachments that were neither uploaded nor
+//     queued, announces the record with its files, and asks for the form to close once the store's offline
+//     prompt is gone;
 //  5. when the server refuses the sign-in, at the create or between uploads, the record and the rest of its
 //     attachments are queued all the same, and the refusal is reported once, with the login page.
 #include "App/BaseViewModel.h"
@@ -40,6 +41,8 @@ struct CreateSteps
     /// The log line and the user's message when the create failed.
     QString CreateFailureLog;
     QString CreateError;
+    /// The user's message when attachments were neither uploaded nor queued; {0}, where it stands, lists them.
+    QString UploadFailure;
 };
 
 class CreateFormViewModel : public App::BaseViewModel

@@ -141,6 +141,7 @@ Async<bool> AddNoteViewModel::SaveFormAsync()
     steps.Added = Messaging::MessageIds::NoteAdded;
     steps.CreateFailureLog = "Error creating note.";
     steps.CreateError = AppResources::ErrorCreatingNote();
+    steps.UploadFailure = AppResources::LabelNoteFileUploadError();
     co_return co_await CreateAsync(std::move(steps));
 }
 

@@ -414,7 +414,10 @@ void ProjectRecords::Subscribe(MessageHub& hub)
     _tasks->Removed = [this](const auto& task) { emit taskRemoved(task); };
     // A list, a search and an open page carry on with an issue that received its server id: it is one issue.
     _issues->RenameIsChange = true;
-    _issues->Added = [this](const auto& issue) { emit issueAdded(issue); };
+    _issues->Added = [this](const auto& issue) {
+        _files->Adopt(issue->Files);
+        emit issueAdded(issue);
+    };
     _issues->Changed = [this](const auto& issue) { emit issueChanged(issue); };
     _issues->Removed = [this](const auto& issue) { emit issueRemoved(issue); };
     _notes->RenameIsChange = true;

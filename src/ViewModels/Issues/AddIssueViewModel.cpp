@@ -1,0 +1,416 @@
+#include "ViewModels/Issues/AddIssueViewModel.h"
+
+#include "Client/IssuesClient.h"
+#include "Client/ProjectsClient.h"
+#include "Client/SubSystemsClient.h"
+#include "Client/SystemsClient.h"
+#include "Converters/NumberText.h"
+#include "Core/Errors.h"
+#include "Logging/Logger.h"
+#include "Messaging/MessageIds.h"
+#include "Resx/AppResources.h"
+#include "ViewModels/Shared/ProjectRecords.h"
+
+#include <QCollator>
+#include <QMetaEnum>
+
+#include <algorithm>
+
+namespace Vontarel::ViewModels {
+
+using Converters::ParentEntityType;
+using Models::Issue;
+using Resx::AppResources;
+
+namespace {
+
+constexpr int DaysUntilDue = 7;
+
+IssueParent MakeParent(const std::shared_ptr<ProjectRecords>& records, ParentEntityType type,
+                       std::shared_ptr<Models::SubSystem> subSystem, std::shared_ptr<Models::System> system,
+                       std::shared_ptr<Models::Task> task)
+{
+    if (!records || !records->Project())
+        throw ArgumentError("project", "Project is required.");
+    IssueParent parent{type, records->Project()};
+    if (type == ParentEntityType::SubSystem)
+        parent.SubSystem = std::move(subSystem);
+    else if (type == ParentEntityType::System)
+        parent.System = std::move(system);
+    else if (type == ParentEntityType::Task)
+        parent.Task = std::move(task);
+    parent.CheckPresent();
+    return parent;
+}
+
+/// Texts in the user's alphabetical order; the C locale would sort by code point, so it stands for English.
+void SortAlphabetically(QStringList& texts)
+{
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English);
+    const QCollator collator(locale);
+    // Equal texts keep their order.
+    QList<std::pair<QString, qsizetype>> keyed;
+    for (qsizetype index = 0; index < texts.size(); ++index)
+        keyed.append({texts.at(index), index});
+    std::sort(keyed.begin(), keyed.end(), [&collator](const auto& a, const auto& b) {
+        const int order = collator.compare(a.first, b.first);
+        return order != 0 ? order < 0 : a.second < b.second;
+    });
+    for (qsizetype index = 0; index < texts.size(); ++index)
+        texts[index] = keyed.at(index).first;
+}
+
+/// The project's entries that say something, in its order.
+QStringList Offered(const Models::TextList& list)
+{
+    QStringList offered;
+    for (const QString& entry : list.value_or(QStringList()))
+        if (!IsBlank(entry))
+            offered.append(entry);
+    return offered;
+}
+
+QStringList StatusWords()
+{
+    const QMetaEnum meta = QMetaEnum::fromType<IssueStatusEnum>();
+    QStringList words;
+    for (int index = 0; index < meta.keyCount(); ++index)
+        words.append(SplitCamelCase(QString::fromLatin1(meta.key(index))));
+    SortAlphabetically(words);
+    return words;
+}
+
+/// The member that the words name: "Awaiting Verification" is AwaitingVerification.
+std::optional<IssueStatusEnum> StatusOf(const QString& words)
+{
+    const QByteArray name = QString(words).remove(u' ').toLatin1();
+    if (name.isEmpty())
+        return std::nullopt;
+    bool found = false;
+    const int value = QMetaEnum::fromType<IssueStatusEnum>().keyToValue(name.constData(), &found);
+    return found ? std::optional(static_cast<IssueStatusEnum>(value)) : std::nullopt;
+}
+
+/// The typed value when there is one, else the picked one.
+QString TypedOrPicked(const QString& typed, const QString& picked)
+{
+    return IsBlank(typed) ? picked : typed;
+}
+
+/// What a task's issue is listed under: the last part of the task's own place, "A;B; C" giving "C".
+QString TaskPlace(const QString& associatedWith)
+{
+    const QStringList parts = associatedWith.split(u';', Qt::SkipEmptyParts);
+    if (!parts.isEmpty())
+        return parts.last().trimmed();
+    return associatedWith.isNull() ? QString("") : associatedWith;
+}
+
+} // namespace
+
+AddIssueViewModel::AddIssueViewModel(ScreenContext screen, std::shared_ptr<ProjectRecords> records,
+                                     ParentEntityType parentType, std::shared_ptr<Models::SubSystem> subSystem,
+                                     std::shared_ptr<Models::System> system, std::shared_ptr<Models::Task> task,
+                                     QObject* parent)
+    : AddIssueViewModel(screen, records,
+                        MakeParent(records, parentType, std::move(subSystem), std::move(system), std::move(task)),
+                        parent)
+{
+}
+
+AddIssueViewModel::AddIssueViewModel(ScreenContext screen, std::shared_ptr<ProjectRecords> records,
+                                     IssueParent issueParent, QObject* parent)
+    : CreateFormViewModel(screen, {issueParent.Type, issueParent.Id()}, parent)
+    , _records(std::move(records))
+    , _parent(std::move(issueParent))
+    , _priorities(Offered(_parent.Project->IssuePriorities))
+    , _categories(Offered(_parent.Project->IssueCategories))
+    , _statuses(StatusWords())
+    , _dueDate(Models::DateTime::FromTicks(Models::DateTime::UtcNow().Ticks()
+                                           + DaysUntilDue * Models::DateTime::TicksPerDay))
+    , _hours(_parent.Project->DefaultIssueHours)
+    , _hoursText(Converters::FormatNumber(_hours))
+{
+    SetNavBarTitle(AppResources::TitleAddIssue());
+}
+
+AddIssueViewModel::~AddIssueViewModel() = default;
+
+QStringList AddIssueViewModel::Users() const
+{
+    QStringList emails;
+    for (const auto& user : _parent.Project->Users.value_or(QList<std::shared_ptr<Models::ApplicationUser>>()))
+        emails.append(user ? user->Email : QString());
+    return emails;
+}
+
+void AddIssueViewModel::SetPriority(const QString& priority)
+{
+    SetProperty(_priority, priority, &AddIssueViewModel::priorityChanged);
+}
+
+void AddIssueViewModel::SetNewPriority(const QString& priority)
+{
+    SetProperty(_newPriority, priority, &AddIssueViewModel::newPriorityChanged);
+}
+
+void AddIssueViewModel::SetCategory(const QString& category)
+{
+    SetProperty(_category, category, &AddIssueViewModel::categoryChanged);
+}
+
+void AddIssueViewModel::SetNewCategory(const QString& category)
+{
+    SetProperty(_newCategory, category, &AddIssueViewModel::newCategoryChanged);
+}
+
+void AddIssueViewModel::SetDescription(const QString& description)
+{
+    SetProperty(_description, description, &AddIssueViewModel::descriptionChanged);
+}
+
+void AddIssueViewModel::SetStatus(const QString& status)
+{
+    SetProperty(_status, status, &AddIssueViewModel::statusChanged);
+}
+
+void AddIssueViewModel::SetAssignedTo(const QString& email)
+{
+    SetProperty(_assignedTo, email, &AddIssueViewModel::assignedToChanged);
+    // Taken again at every pick: the project's users may have changed since.
+    _assignedToId = QString();
+    _assignedToCompanyId = 0;
+    for (const auto& user : _parent.Project->Users.value_or(QList<std::shared_ptr<Models::ApplicationUser>>())) {
+        if (user && IsSameText(user->Email, email)) {
+            _assignedToId = user->Id;
+            _assignedToCompanyId = user->CompanyModelId;
+            return;
+        }
+    }
+}
+
+void AddIssueViewModel::SetDueDate(Models::DateTime dueDate)
+{
+    SetProperty(_dueDate, dueDate, &AddIssueViewModel::dueDateChanged);
+}
+
+QString AddIssueViewModel::DueDateText() const
+{
+    return _screen.Dates.ShortFormatedDateTime(_dueDate);
+}
+
+void AddIssueViewModel::SetHours(double hours)
+{
+    if (SetProperty(_hours, hours, &AddIssueViewModel::hoursChanged))
+        SetProperty(_hoursText, Converters::FormatNumber(hours), &AddIssueViewModel::hoursTextChanged);
+}
+
+void AddIssueViewModel::SetHoursText(const QString& text)
+{
+    // The text stays as typed, "1." say, while the hours take each number it reads as.
+    SetProperty(_hoursText, text, &AddIssueViewModel::hoursTextChanged);
+    if (const auto hours = Converters::ParseNumber(text))
+        SetProperty(_hours, *hours, &AddIssueViewModel::hoursChanged);
+}
+
+void AddIssueViewModel::PickPriority(int index)
+{
+    if (index >= 0 && index < _priorities.size())
+        SetPriority(_priorities.at(index));
+}
+
+void AddIssueViewModel::PickCategory(int index)
+{
+    if (index >= 0 && index < _categories.size())
+        SetCategory(_categories.at(index));
+}
+
+void AddIssueViewModel::PickStatus(int index)
+{
+    if (index >= 0 && index < _statuses.size())
+        SetStatus(_statuses.at(index));
+}
+
+void AddIssueViewModel::PickAssignee(int index)
+{
+    const QStringList users = Users();
+    if (index >= 0 && index < users.size())
+        SetAssignedTo(users.at(index));
+}
+
+void AddIssueViewModel::AddNewPriority(const QString& priority)
+{
+    // A project without a list gets one: the typed priority is never lost.
+    QStringList priorities = _parent.Project->IssuePriorities.value_or(QStringList());
+    priorities.append(priority);
+    SortAlphabetically(priorities);
+    _parent.Project->IssuePriorities = priorities;
+}
+
+void AddIssueViewModel::editDueDate()
+{
+    SafeFireAndForget(EditDueDateAsync());
+}
+
+Async<> AddIssueViewModel::EditDueDateAsync()
+{
+    const QPointer self(this);
+    const ScreenContext screen = _screen;
+    const auto answer = co_await screen.Dialogs.EditDateAsync(_dueDate, AppResources::TitleEdit(),
+                                                              AppResources::LabelDueDate(), screen.ProjectZone());
+    if (self && answer)
+        self->SetDueDate(answer->NewDate);
+}
+
+QString AddIssueViewModel::CancelLog() const
+{
+    return Format("Cancel new issue clicked on {0} {1}.", _parent.TypeName(), ParentId());
+}
+
+QString AddIssueViewModel::MissingInput() const
+{
+    if (IsBlank(_description))
+        return AppResources::ErrorDescriptionRequired();
+    if (!StatusOf(_status))
+        return AppResources::ErrorStatusRequired();
+    if (IsBlank(_assignedTo))
+        return AppResources::ErrorAssignedToRequired();
+    if (IsBlank(_newPriority) && IsBlank(_priority))
+        return AppResources::ErrorPriorityRequired();
+    return {};
+}
+
+QString AddIssueViewModel::CreateFailureLog() const
+{
+    switch (_parent.Type) {
+    case ParentEntityType::Project:
+        return Format("There was an error creating an issue on project {0}.", ParentId());
+    case ParentEntityType::System:
+        return Format("There was an error creating an issue on system {0}.", ParentId());
+    case ParentEntityType::SubSystem:
+        return Format("There was an error creating an issue on sub system {0}.", ParentId());
+    case ParentEntityType::Task:
+        return Format("There was an error creating an issue on task {0}.", ParentId());
+    default:
+        return Format("There was an error creating an issue on {0} {1}.", _parent.TypeName(), ParentId());
+    }
+}
+
+Async<QString> AddIssueViewModel::AssociatedWithAsync(ScreenContext screen, IssueParent parent)
+{
+    QString place;
+    try {
+        switch (parent.Type) {
+        case ParentEntityType::SubSystem:
+            place = co_await screen.Client.SubSystems().GetSubSystemHierarchyAsync(parent.SubSystem->Id);
+            break;
+        case ParentEntityType::System:
+            place = co_await screen.Client.Systems().GetSystemHierarchyAsync(parent.System->Id);
+            break;
+        case ParentEntityType::Project:
+            place = AppResources::EntityProject();
+            break;
+        case ParentEntityType::Task:
+            place = TaskPlace(parent.Task->AssociatedWith);
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& error) {
+        // The server names the parent itself when the issue names none.
+        Logger::Error(error, "Error reading where the new issue belongs.");
+    }
+    co_return place.isNull() ? QString("") : place;
+}
+
+Async<std::shared_ptr<Issue>> AddIssueViewModel::CreateIssueAsync(ScreenContext screen, IssueParent parent,
+                                                                  QString newPriority, std::shared_ptr<Issue> issue)
+{
+    // The device keeps a typed priority for the project even when the issue then fails.
+    if (!IsBlank(newPriority))
+        co_await screen.Client.Projects().AddNewIssuePriorityAsync(parent.Project->Id, newPriority);
+    issue->AssociatedWith = co_await AssociatedWithAsync(screen, parent);
+
+    auto& issues = screen.Client.Issues();
+    switch (parent.Type) {
+    case ParentEntityType::SubSystem:
+        co_return co_await issues.AddToSubSystemAsync(issue, parent.Id(), false);
+    case ParentEntityType::Project:
+        co_return co_await issues.AddToProjectAsync(issue, parent.Id(), false);
+    case ParentEntityType::System:
+        co_return co_await issues.AddToSystemAsync(issue, parent.Id(), false);
+    case ParentEntityType::Task: {
+        // The issue names exactly one parent of the task, the nearest; a task with none takes no issue.
+        const Models::Task& task = *parent.Task;
+        std::optional<int> subSystemId, projectId, systemId;
+        if (task.SubSystemId != 0)
+            subSystemId = task.SubSystemId;
+        else if (task.ProjectId != 0)
+            projectId = task.ProjectId;
+        else if (task.SystemId != 0)
+            systemId = task.SystemId;
+        co_return co_await issues.AddToTaskAsync(issue, parent.Id(), false, subSystemId, projectId, systemId);
+    }
+    default:
+        throw Error("Unrecognized type for issue creation.");
+    }
+}
+
+Async<bool> AddIssueViewModel::SaveFormAsync()
+{
+    const ScreenContext screen = _screen;
+    if (const QString missing = MissingInput(); !missing.isEmpty()) {
+        co_await screen.Dialogs.ShowMessageAsync(missing, AppResources::TitleError());
+        co_return false;
+    }
+    Logger::Info("Save new issue clicked on {0} {1}.", _parent.TypeName(), ParentId());
+
+    const auto user = screen.SignIn.GetUserInfo();
+    if (!user) {
+        co_await screen.Prompt.NotAuthorizedAsync();
+        co_return false;
+    }
+    auto issue = std::make_shared<Issue>();
+    issue->Priority = TypedOrPicked(_newPriority, _priority);
+    issue->IssueDescription = _description;
+    issue->IssueOwnerStatus = *StatusOf(_status);
+    issue->DueBy = _dueDate;
+    issue->Hours = _hours;
+    issue->AssignedToIndividualEmail = _assignedTo;
+    issue->AssignedToIndividualId = _assignedToId;
+    issue->AssignedToCompanyId = _assignedToCompanyId;
+    issue->EnteredByEmail = user->Email;
+    issue->EnteredById = user->Id;
+    issue->EnteredDate = Models::DateTime::UtcNow();
+    // Shown until the server gives the issue its number.
+    issue->IssueIdentifier = IssuePrefix();
+    issue->Category = TypedOrPicked(_newCategory, _category);
+
+    // A priority the project lists already, after a save that failed say, is not listed twice.
+    const bool listed = _parent.Project->IssuePriorities.value_or(QStringList()).contains(_newPriority);
+    const QString newPriority = IsBlank(_newPriority) || listed ? QString() : _newPriority;
+    if (!newPriority.isNull())
+        AddNewPriority(newPriority);
+
+    const IssueParent parent = _parent;
+    const int companyId = parent.Project->CompanyModelId;
+    CreateSteps<Issue> steps;
+    steps.EntityWord = AppResources::EntityIssue();
+    steps.Item = issue;
+    steps.Create = [screen, parent, newPriority](std::shared_ptr<Issue> item) {
+        return CreateIssueAsync(screen, parent, newPriority, std::move(item));
+    };
+    steps.AttachTo = [companyId](const Issue& created) {
+        return Attachments::UploadTarget{ParentEntityType::Issue, created.Id, companyId};
+    };
+    steps.Files = &Issue::Files;
+    steps.Added = Messaging::MessageIds::IssueAdded;
+    steps.CreateFailureLog = CreateFailureLog();
+    steps.CreateError = AppResources::ErrorCreatingIssue();
+    steps.UploadFailure = AppResources::LabelAddingFile();
+    co_return co_await CreateAsync(std::move(steps));
+}
+
+} // namespace Vontarel::ViewModels

@@ -1,0 +1,319 @@
+// The new-issue form in the real window, opened for a system of the demo hospital as the system's issue list
+// opens it, and used as a person would: picking, typing, attaching two pictures from the picker, saving.
+
+#include "Controls/Popups/PopupStack.h"
+#include "Converters/RoleConverters.h"
+#include "ScreensFixture.h"
+#include "ViewModels/Issues/AddIssueViewModel.h"
+#include "ViewModels/Shared/ProjectRecords.h"
+#include "Views/Shell/Page.h"
+#include "Views/Shell/WindowScreen.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+namespace Vontarel::Testing {
+namespace {
+
+const QString Hospital = QStringLiteral("St Aldhelm Hospital \u2013 Plant Room Upgrade");
+const QString Chiller = QStringLiteral("CH-1 Chiller");
+constexpr const char* FormPage = "Vontarel::Views::Issues::AddIssuePage";
+
+class AddIssueScreens : public ScreensTest
+{
+protected:
+    UiDriver& Ui() { return app->Ui(); }
+
+    void OpenHospital()
+    {
+        Start();
+        SignIn();
+        app->Tap(Hospital);
+        Ui().Get(AppResources::TitleWork());
+        if (!Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }))
+            throw Error("The busy dialog of the download stays.");
+    }
+
+    /// The open project's records, as its tab page holds them.
+    std::shared_ptr<ViewModels::ProjectRecords> Records()
+    {
+        const auto pages
+            = Ui().FindAll([](QQuickItem& item) { return item.inherits("Vontarel::Views::Projects::ProjectTabPage"); });
+        if (pages.isEmpty())
+            throw Error("No project is open.");
+        return pages.first()->property("project").value<std::shared_ptr<ViewModels::ProjectRecords>>();
+    }
+
+    std::shared_ptr<Models::System> TheChiller()
+    {
+        for (const auto& issue : *Records()->Project()->Issues)
+            if (const auto system = Records()->FindSystem(issue->SystemId); system && system->SystemName == Chiller)
+                return system;
+        throw Error("The chiller is missing.");
+    }
+
+    /// Opens the form as the chiller's issue list does, and waits for it.
+    ViewModels::AddIssueViewModel& OpenForm()
+    {
+        Views::Shell::Navigator().Push(App::Pages::AddIssue, {{"project", QVariant::fromValue(Records())},
+                                                              {"parentType", int(Converters::ParentEntityType::System)},
+                                                              {"system", QVariant::fromValue(TheChiller())}});
+        Ui().Get(AppResources::ButtonSelectFile());
+        const auto pages = Ui().FindAll([](QQuickItem& item) { return item.inherits(FormPage); });
+        if (pages.size() != 1)
+            throw Error("The form is not open once.");
+        return *pages.first()->property("viewModel").value<ViewModels::AddIssueViewModel*>();
+    }
+
+    int Forms()
+    {
+        return int(Ui().FindAll([](QQuickItem& item) { return item.inherits(FormPage); }).size());
+    }
+
+    /// The shown button named so: the form's Add Issue, say, where the title shares its text.
+    QQuickItem& Control(const QString& name)
+    {
+        QQuickItem* found = nullptr;
+        if (!Ui().WaitUntil([&] {
+                const auto all = Ui().FindAll([&](QQuickItem& item) {
+                    return item.inherits("QQuickAbstractButton") && UiDriver::IsShown(item)
+                           && UiDriver::AccessibleName(item) == name;
+                });
+                found = all.isEmpty() ? nullptr : all.last();
+                return found != nullptr;
+            }))
+            throw Error("No control " + name + " shows.");
+        return *found;
+    }
+
+    /// Scrolls the form, as a finger would, until the item stands in the middle of it, and gives the item.
+    QQuickItem& Reveal(QQuickItem& item)
+    {
+        QQuickItem* flickable = item.parentItem();
+        while (flickable && !flickable->inherits("QQuickFlickable"))
+            flickable = flickable->parentItem();
+        if (!flickable)
+            return item;
+        const qreal content = flickable->property("contentHeight").toReal();
+        const qreal y = item.mapToItem(flickable, QPointF(0, 0)).y() + flickable->property("contentY").toReal();
+        const qreal top = std::clamp(y - flickable->height() / 3, 0.0, std::max(0.0, content - flickable->height()));
+        flickable->setProperty("contentY", top);
+        Ui().Settle();
+        return item;
+    }
+    QQuickItem& Reveal(const QString& name) { return Reveal(Ui().Get(name)); }
+
+    /// The form scrolls up and down; sideways nothing may be cut off, and every control is a finger's size.
+    void ExpectFits(const QString& screen)
+    {
+        const qreal width = Ui().Window().width();
+        for (QQuickItem* item : Ui().FindAll([](QQuickItem& each) {
+                 return UiDriver::IsShown(each) && !UiDriver::AccessibleName(each).isEmpty() && each.width() > 0;
+             })) {
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            const std::string name = UiDriver::AccessibleName(*item).toStdString();
+            EXPECT_GE(box.left(), -1) << screen.toStdString() << ": " << name;
+            EXPECT_LE(box.right(), width + 1) << screen.toStdString() << ": " << name;
+            if (item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextField"))
+                EXPECT_GE(qMin(box.width(), box.height()), 44) << screen.toStdString() << ": " << name;
+        }
+    }
+
+    /// Opens the picker named so and taps its entry.
+    void Choose(const QString& picker, const QString& entry)
+    {
+        Ui().Tap(Reveal(picker));
+        Ui().Tap(Control(entry));
+        const auto choices = [&] {
+            return Ui().FindAll([&](QQuickItem& item) {
+                return item.inherits("QQuickItemDelegate") && UiDriver::IsShown(item)
+                       && UiDriver::AccessibleName(item) == entry;
+            });
+        };
+        if (!Ui().WaitUntil([&] { return choices().isEmpty(); }))
+            throw Error("The list of " + picker + " stays open.");
+    }
+
+    /// Replaces the text of the entry named so by typing.
+    void Retype(const QString& entry, const QString& text)
+    {
+        Ui().Tap(Reveal(entry));
+        Ui().Press(Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            Ui().Press(Qt::Key_Backspace);
+        else
+            Ui().Type(text);
+    }
+
+    QString EntryText(const QString& entry) { return Ui().Get(entry).property("text").toString(); }
+
+    /// Where the file picker opens: the device's picture folder, as the desktop's user folders name it.
+    QString PictureFolder()
+    {
+        const QString folder = device.Home() + "/Pictures";
+        QDir().mkpath(folder);
+        QDir().mkpath(device.Home() + "/config");
+        QFile dirs(device.Home() + "/config/user-dirs.dirs");
+        if (dirs.open(QIODevice::WriteOnly))
+            dirs.write(QString("XDG_PICTURES_DIR=\"%1\"\n").arg(folder).toUtf8());
+        return folder;
+    }
+
+    /// Picks the file in the picker's dialog, as a user does.
+    void Pick(const QString& name)
+    {
+        const auto delegate = [&]() -> QQuickItem* {
+            const auto found = Ui().FindAll([&](QQuickItem& item) {
+                return item.objectName().startsWith("fileDialogDelegate") && item.property("fileName") == name;
+            });
+            return found.isEmpty() ? nullptr : found.first();
+        };
+        const auto open = [&]() -> QQuickItem* {
+            const auto found = Ui().FindAll([&](QQuickItem& item) {
+                return item.inherits("QQuickAbstractButton") && item.property("text") == "Open" && item.isEnabled();
+            });
+            return found.isEmpty() ? nullptr : found.first();
+        };
+        if (!Ui().WaitUntil([&] { return delegate() != nullptr; }))
+            throw Error("The picker does not offer " + name);
+        Ui().Click(*delegate());
+        if (!Ui().WaitUntil([&] { return open() != nullptr; }))
+            throw Error("The picker offers no Open button.");
+        Ui().Click(*open());
+        Ui().Get(name);
+    }
+
+    /// The form at both window sizes, at its top and scrolled to its attachments.
+    void Screenshots(const QString& name)
+    {
+        for (const QSize size : {QSize(1280, 800), QSize(800, 600)}) {
+            const QString sized = size.width() == 1280 ? name : name + "-800x600";
+            Ui().Resize(size);
+            Ui().Settle();
+            Reveal(AppResources::LabelPriority());
+            Ui().Screenshot(sized);
+            ExpectFits(sized);
+            Reveal(AppResources::ButtonTakePicture());
+            Ui().Screenshot(sized + "-bottom");
+        }
+        Ui().Resize({1280, 800});
+        Ui().Settle();
+    }
+};
+
+QByteArray Noise(QSize size)
+{
+    QImage photo(size, QImage::Format_RGB32);
+    auto* random = QRandomGenerator::global();
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x % 256, y % 256, int(random->bounded(256))));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "JPEG", 90);
+    return jpeg;
+}
+
+TEST_F(AddIssueScreens, AFilledFormWithTwoPicturesCreatesOneIssueOnTheSystemAndCloses)
+{
+    const QString pictures = PictureFolder();
+    const QByteArray large = Noise({2000, 1500});
+    ASSERT_GT(large.size(), 500'000);
+    QFile strainer(pictures + "/strainer.jpg");
+    ASSERT_TRUE(strainer.open(QIODevice::WriteOnly) && strainer.write(large) == large.size());
+    strainer.close();
+    QFile tag(pictures + "/tag.jpg");
+    ASSERT_TRUE(tag.open(QIODevice::WriteOnly) && tag.write(Noise({300, 200})) > 0);
+    tag.close();
+
+    OpenHospital();
+    const auto system = TheChiller();
+    const int before = int(system->Issues->size());
+    auto& form = OpenForm();
+    EXPECT_EQ(EntryText(AppResources::LabelEstimatedHours()), "0.5");
+    Screenshots("add-issue-empty");
+
+    // Saved empty, the form says what is missing first and stays.
+    Ui().Tap(Control(AppResources::ButtonAddIssue()));
+    app->Dismiss(AppResources::ErrorDescriptionRequired());
+    EXPECT_EQ(Forms(), 1);
+
+    Choose(AppResources::LabelPriority(), "High");
+    Choose(AppResources::LabelCategory(), "Installation");
+    Ui().Tap(Reveal(AppResources::LabelDescription()));
+    Ui().Type("Condenser water strainer blocked.");
+    Choose(AppResources::LabelInitialStatus(), "Awaiting Verification");
+    Choose(AppResources::LabelAssignedTo(), "kim.tanaka@ardentcontrols.example");
+    Retype(AppResources::LabelEstimatedHours(), "2.5");
+    Ui().Tap(Reveal(Control(AppResources::ButtonSelectFile())));
+    Pick("strainer.jpg");
+    Ui().Tap(Reveal(Control(AppResources::ButtonSelectFile())));
+    Pick("tag.jpg");
+    EXPECT_EQ(form.Priority(), "High");
+    EXPECT_EQ(form.Category(), "Installation");
+    EXPECT_EQ(form.Description(), "Condenser water strainer blocked.");
+    EXPECT_EQ(form.Status(), "Awaiting Verification");
+    EXPECT_EQ(form.AssignedTo(), "kim.tanaka@ardentcontrols.example");
+    EXPECT_EQ(form.Hours(), 2.5);
+    EXPECT_EQ(form.Attachments()->Rows().size(), 2);
+    Screenshots("add-issue-filled");
+
+    // A double tap: the second lands on the busy dialog or on a form that is saving already.
+    server.ClearRequests();
+    auto& save = Control(AppResources::ButtonAddIssue());
+    Ui().Tap(save);
+    Ui().Tap(save);
+    ASSERT_TRUE(Ui().WaitUntil([&] { return Forms() == 0 && app->Shell().Popups().IsEmpty(); }));
+    ASSERT_EQ(int(system->Issues->size()), before + 1);
+    const auto issue = system->Issues->last();
+    EXPECT_EQ(issue->IssueDescription, "Condenser water strainer blocked.");
+    EXPECT_EQ(issue->IssueOwnerStatus, IssueStatusEnum::AwaitingVerification);
+    EXPECT_TRUE(issue->IssueIdentifier.startsWith("SAH-"));
+    EXPECT_EQ(Records()->Project()->Issues->count(issue), 1);
+    ASSERT_TRUE(issue->Files);
+    EXPECT_EQ(issue->Files->size(), 2);
+    const auto sent = [&](const QString& route) {
+        int count = 0;
+        for (const auto request : server.Requests())
+            count += request.toObject()["path"].toString().contains(route) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(sent("/api/issues/AddToSystem/"), 1);
+    EXPECT_EQ(sent("/api/files/AddToIssue/"), 3) << "the large picture's copy, it, and the small one";
+}
+
+TEST_F(AddIssueScreens, TheHoursEntryTakesOnlyANumberAndTheDueDateOpensItsEditor)
+{
+    OpenHospital();
+    auto& form = OpenForm();
+    const QString hours = AppResources::LabelEstimatedHours();
+    Retype(hours, ".");
+    EXPECT_EQ(EntryText(hours), "0.");
+    EXPECT_EQ(form.Hours(), 0);
+    Retype(hours, "1.5x-");
+    EXPECT_EQ(EntryText(hours), "1.5");
+    EXPECT_EQ(form.Hours(), 1.5);
+    Retype(hours, "");
+    EXPECT_EQ(EntryText(hours), "");
+    EXPECT_EQ(form.Hours(), 1.5) << "an empty entry keeps the last number";
+
+    auto& popups = app->Shell().Popups();
+    Ui().Tap(Reveal(Control(AppResources::LabelDueDate())));
+    ASSERT_TRUE(Ui().WaitUntil(
+        [&] { return popups.Top() && popups.Top()->CurrentState() == Controls::PopupPage::State::Open; }));
+    Ui().Screenshot("add-issue-due-date");
+    Ui().Tap(Ui().Get(AppResources::ButtonCancel(), popups.Top()));
+    ASSERT_TRUE(Ui().WaitUntil([&] { return popups.IsEmpty(); }));
+
+    Ui().Tap(Control(AppResources::ButtonCancel()));
+    ASSERT_TRUE(Ui().WaitUntil([&] { return Forms() == 0; }));
+}
+
+} // namespace
+} // namespace Vontarel::Testing
