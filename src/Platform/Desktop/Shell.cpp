@@ -35,6 +35,8 @@ Q_IMPORT_QML_PLUGIN(Vontarel_ViewModels_FilesPlugin)
 Q_IMPORT_QML_PLUGIN(Vontarel_Views_FilesPlugin)
 Q_IMPORT_QML_PLUGIN(Vontarel_ViewModels_NotesPlugin)
 Q_IMPORT_QML_PLUGIN(Vontarel_Views_NotesPlugin)
+Q_IMPORT_QML_PLUGIN(Vontarel_ViewModels_IssuesPlugin)
+Q_IMPORT_QML_PLUGIN(Vontarel_Views_IssuesPlugin)
 
 namespace Vontarel::Desktop {
 
