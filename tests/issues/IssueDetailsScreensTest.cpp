@@ -212,6 +212,43 @@ TEST_F(IssueScreens, TheRespondentCompletesAnOpenIssueInOnePutAndBothStatusesSho
     EXPECT_EQ(EditableFields(), QStringList{"RespondentStatus"});
 }
 
+TEST_F(IssueScreens, ATypedCategoryIsSavedShownAndOfferedFromThenOn)
+{
+    OpenHospital("alex.morgan@northbridge.example");
+    const auto issue = IssueStarting(Leak);
+    const auto records = Records();
+    const QStringList categories = *records->Project()->IssueCategories;
+    OpenIssue(issue);
+    server.ClearRequests();
+
+    Ui().Tap(GetNamed("Category"));
+    auto& editor = OpenEditor();
+    EXPECT_EQ(editor.property("items").toStringList(), categories);
+    Ui().Tap(Ui().Get(AppResources::LabelNewCategory(), &editor));
+    Ui().Type("Cladding");
+    Ui().Tap(Ui().Get(AppResources::ButtonSave(), &editor));
+    EXPECT_TRUE(Ui().WaitUntil([&] { return Value("Category") == "Cladding"; })) << Value("Category").toStdString();
+    EXPECT_TRUE(Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
+    const QString route = QString("api/issues/%1").arg(issue->Id);
+    ASSERT_TRUE(Ui().WaitUntil([&] { return !Puts(route).isEmpty(); }));
+    const auto puts = Puts(route);
+    ASSERT_EQ(puts.size(), 1);
+    EXPECT_EQ(puts[0]["Category"].toString(), "Cladding");
+    // Once the issue is kept, the project's list holds the new category.
+    ASSERT_TRUE(Ui().WaitUntil([&] { return records->Project()->IssueCategories->contains("Cladding"); }));
+
+    // The next editor offers it, picked; an untouched save changes nothing.
+    server.ClearRequests();
+    Ui().Tap(GetNamed("Category"));
+    auto& again = OpenEditor();
+    const QStringList items = again.property("items").toStringList();
+    EXPECT_EQ(items.count("Cladding"), 1);
+    EXPECT_EQ(again.property("selectedIndex").toInt(), items.indexOf("Cladding"));
+    Ui().Tap(Ui().Get(AppResources::ButtonSave(), &again));
+    EXPECT_TRUE(Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
+    EXPECT_TRUE(Puts("").isEmpty());
+}
+
 TEST_F(IssueScreens, AddResponseStaysAboveTheRowsAndOpensTheNewNoteForm)
 {
     OpenHospital("alex.morgan@northbridge.example");

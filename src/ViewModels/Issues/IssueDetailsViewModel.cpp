@@ -103,9 +103,11 @@ IssueDetailsViewModel::IssueDetailsViewModel(ScreenContext screen, std::shared_p
         std::move(issue),
         {
             ChoiceField("Priority", &AppResources::LabelPriority, &AppResources::LabelNewPriority,
-                        &Models::Issue::Priority, &Models::Project::IssuePriorities),
+                        &Models::Issue::Priority, &Models::Project::IssuePriorities,
+                        &Client::ProjectsClient::AddNewIssuePriorityAsync),
             ChoiceField("Category", &AppResources::LabelCategory, &AppResources::LabelNewCategory,
-                        &Models::Issue::Category, &Models::Project::IssueCategories),
+                        &Models::Issue::Category, &Models::Project::IssueCategories,
+                        &Client::ProjectsClient::AddNewIssueCategoryAsync),
             SortedChoices(
                 StatusField<Models::Issue>("Status", &AppResources::LabelStatus, &Models::Issue::IssueOwnerStatus)),
             TextField<Models::Issue>("Description", &AppResources::LabelDescription, &Models::Issue::IssueDescription),
@@ -152,13 +154,11 @@ IssueDetailsViewModel::~IssueDetailsViewModel() = default;
 EditableField<Models::Issue> IssueDetailsViewModel::ChoiceField(const QString& key, QString (*caption)(),
                                                                 QString (*newCaption)(),
                                                                 QString Models::Issue::* member,
-                                                                Models::TextList Models::Project::* list)
+                                                                Models::TextList Models::Project::* list,
+                                                                AddToProject add)
 {
     const auto project = _records->Project();
     auto* client = &_screen.Client;
-    const AddToProject add = list == &Models::Project::IssuePriorities
-                                 ? &Client::ProjectsClient::AddNewIssuePriorityAsync
-                                 : &Client::ProjectsClient::AddNewIssueCategoryAsync;
     EditableField<Models::Issue> field{key,
                                        caption,
                                        EditorKind::EditablePick,

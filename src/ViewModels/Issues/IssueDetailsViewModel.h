@@ -4,6 +4,7 @@
 // change more than its field: a respondent who completes an open issue puts it to Awaiting Verification, and the
 // client stamps who edited last. Every kept save is announced as "IssueUpdated", so that the list rows and the
 // tab page's title follow it.
+#include "Client/ProjectsClient.h"
 #include "Converters/IssueRights.h"
 #include "ViewModels/Shared/CommonFields.h"
 #include "ViewModels/Shared/DetailsViewModel.h"
@@ -65,8 +66,10 @@ private:
     Converters::IssueEditor Editor() const;
     /// The priority or category field: a pick from the project's list, or a value typed as new, which then joins
     /// the list on the device.
+    using AddToProject = Async<> (Client::ProjectsClient::*)(int, QString);
     EditableField<Models::Issue> ChoiceField(const QString& key, QString (*caption)(), QString (*newCaption)(),
-                                             QString Models::Issue::* member, Models::TextList Models::Project::* list);
+                                             QString Models::Issue::* member, Models::TextList Models::Project::* list,
+                                             AddToProject add);
 
     std::shared_ptr<ProjectRecords> _records;
     FieldTable<Models::Issue> _table;
