@@ -198,6 +198,7 @@ TEST_F(IssueDetailsTest, ReassigningTakesTheAssigneesCompany)
     server.ClearRequests();
     dialogs.Answer(Kim);
     EXPECT_EQ(Await(details.EditAsync("AssignedTo")), EditOutcome::Saved);
+    EXPECT_EQ(dialogs.Editors, QStringList{"Assigned To"});
     EXPECT_EQ(issue->AssignedToIndividualEmail, Kim);
     EXPECT_EQ(issue->AssignedToCompanyId, 2);
     const auto puts = Puts(issue);
@@ -268,8 +269,13 @@ TEST_F(IssueDetailsTest, EveryKeptSaveIsAnnouncedTheHoursToo)
     const auto issue = IssueStarting(Leak);
     IssueDetailsViewModel details(Screen(), records, issue);
     QSignalSpy changed(records.get(), &ViewModels::ProjectRecords::issueChanged);
-    EXPECT_EQ(Await(details.SetAsync("Hours", 2.5)), EditOutcome::Saved);
-    EXPECT_EQ(Await(details.SetAsync("Description", QString())), EditOutcome::Saved);
+    dialogs.Answer(2.5);
+    EXPECT_EQ(Await(details.EditAsync("Hours")), EditOutcome::Saved);
+    EXPECT_EQ(dialogs.Editors, QStringList{"Hours"});
+    // An absent description and an empty one differ.
+    issue->IssueDescription = QString();
+    EXPECT_EQ(Await(details.SetAsync("Description", QString(""))), EditOutcome::Saved);
+    EXPECT_FALSE(issue->IssueDescription.isNull());
     EXPECT_EQ(changed.size(), 2);
     EXPECT_EQ(Shown(*details.Rows())["Hours"], "2.5");
     // The same value again is no change.

@@ -97,6 +97,9 @@ IssueDetailsViewModel::IssueDetailsViewModel(ScreenContext screen, std::shared_p
                 emails.append(user ? user->Email : QString());
             return emails;
         }};
+    assignee.EditorCaption = &AppResources::LabelAssignedTo;
+    auto hours = NumberField<Models::Issue>("Hours", &AppResources::LabelEstimatedHours, &Models::Issue::Hours);
+    hours.EditorCaption = &AppResources::LabelHours;
 
     auto* client = &screen.Client;
     _table = {
@@ -114,7 +117,7 @@ IssueDetailsViewModel::IssueDetailsViewModel(ScreenContext screen, std::shared_p
             DateField<Models::Issue>("DueBy", &AppResources::LabelDueDate, &Models::Issue::DueBy),
             SortedChoices(respondent),
             assignee,
-            NumberField<Models::Issue>("Hours", &AppResources::LabelEstimatedHours, &Models::Issue::Hours),
+            hours,
         },
         [client](std::shared_ptr<Models::Issue> record) { return client->Issues().UpdateAsync(record, false); },
         "There was an error updating the Issue."};

@@ -60,6 +60,8 @@ struct EditableField
     std::function<QString()> NewChoiceCaption = {};
     /// Runs once the record that holds a typed new value is kept: the new value joins the list it lacked.
     std::function<Async<>(QString)> ChoiceAdded = {};
+    /// The editor's label where it is shorter than the row's caption.
+    std::function<QString()> EditorCaption = {};
 };
 
 /// Saves the record the way its client does: true when it was kept, on the server or queued on the device.
@@ -90,7 +92,7 @@ template <typename Record>
 Async<std::optional<FieldValue>> AskFieldAsync(ScreenContext screen, EditableField<Record> field, FieldValue current)
 {
     const QString title = Resx::AppResources::TitleEdit();
-    const QString caption = field.Caption();
+    const QString caption = field.EditorCaption ? field.EditorCaption() : field.Caption();
     switch (field.Editor) {
     case EditorKind::Text: {
         const auto answer = co_await screen.Dialogs.EditTextAsync(std::get<QString>(current), title, caption);
