@@ -226,6 +226,7 @@ TEST_F(IssueScreens, ATypedCategoryIsSavedShownAndOfferedFromThenOn)
     EXPECT_EQ(editor.property("items").toStringList(), categories);
     Ui().Tap(Ui().Get(AppResources::LabelNewCategory(), &editor));
     Ui().Type("Cladding");
+    Ui().Screenshot("issue-category-editor");
     Ui().Tap(Ui().Get(AppResources::ButtonSave(), &editor));
     EXPECT_TRUE(Ui().WaitUntil([&] { return Value("Category") == "Cladding"; })) << Value("Category").toStdString();
     EXPECT_TRUE(Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
