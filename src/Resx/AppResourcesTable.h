@@ -120,6 +120,7 @@
     X(LabelNotAuthorized, labelNotAuthorized, "You must login to use Vontarel. You will now be directed to the login screen. Any unsaved changes will be stored locally.") \
     X(LabelNote, labelNote, "Note") \
     X(LabelNoteFileUploadError, labelNoteFileUploadError, "The note was saved but the following files failed to upload:{0}") \
+    X(LabelNotes, labelNotes, "Notes") \
     X(LabelPassword, labelPassword, "Password") \
     X(LabelPendingChange, labelPendingChange, "There is {0} local change that needs to be sent to the cloud. When a data connection is available Vontarel will sync the changes.") \
     X(LabelPendingChanges, labelPendingChanges, "There are {0} local changes that need to be sent to the cloud. When a data connection is available Vontarel will sync the changes.") \

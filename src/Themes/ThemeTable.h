@@ -44,7 +44,8 @@
     X(EditableValueColor, editableValueColor, 0xFFFFFF00) \
     X(RowBadgeColor, rowBadgeColor, 0x33000000) \
     X(FileViewIconColor, fileViewIconColor, 0xFFADD8E6) \
-    X(FileRemoveIconColor, fileRemoveIconColor, 0xFFFF0000)
+    X(FileRemoveIconColor, fileRemoveIconColor, 0xFFFF0000) \
+    X(IssueStatusTextColor, issueStatusTextColor, 0xFF000000)
 
 #define VONTAREL_THEME_SIZES(X) \
     X(BaseButtonHeight, baseButtonHeight, 44) \
@@ -137,5 +138,12 @@
     X(NoteTextMinimumHeight, noteTextMinimumHeight, 45) \
     X(NoteEditorHeight, noteEditorHeight, 150) \
     X(NoteCaptionFontSize, noteCaptionFontSize, 18) \
+    X(IssueRowHeight, issueRowHeight, 120) \
+    X(IssueRowMargin, issueRowMargin, 10) \
+    X(IssueRowLineHeight, issueRowLineHeight, 20) \
+    X(IssueRowIconSpacing, issueRowIconSpacing, 6) \
+    X(IssueStatusLeftPadding, issueStatusLeftPadding, 2) \
+    X(IssueStatusRightPadding, issueStatusRightPadding, 7) \
+    X(IssueStatusVerticalPadding, issueStatusVerticalPadding, 1) \
     X(AttachmentListHeight, attachmentListHeight, 150)
 // clang-format on

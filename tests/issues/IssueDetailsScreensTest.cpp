@@ -212,6 +212,44 @@ TEST_F(IssueScreens, TheRespondentCompletesAnOpenIssueInOnePutAndBothStatusesSho
     EXPECT_EQ(EditableFields(), QStringList{"RespondentStatus"});
 }
 
+TEST_F(IssueScreens, ARowOfTheIssuesTabOpensTheIssueAndShowsWhatItsDetailsSaved)
+{
+    OpenHospital(Priya);
+    const auto issue = IssueStarting(Leak);
+    const auto tab = [&] {
+        const auto tabs = Ui().FindAll([&](QQuickItem& item) {
+            return item.inherits("QQuickTabButton") && UiDriver::AccessibleName(item) == AppResources::TitleIssues();
+        });
+        return tabs.value(0);
+    };
+    ASSERT_TRUE(Ui().WaitUntil([&] { return tab() != nullptr; }));
+    Ui().Tap(*tab());
+    app->Tap(issue->IssueIdentifier);
+    GetNamed("RespondentStatus");
+    EXPECT_TRUE(Ui().WaitUntil([&] { return Header() == issue->IssueIdentifier; })) << Header().toStdString();
+
+    Ui().Tap(GetNamed("RespondentStatus"));
+    auto& editor = OpenEditor();
+    Ui().Tap(Ui().Get(editor.property("fieldName").toString(), &editor));
+    Ui().Tap(Ui().Get("Complete"));
+    Ui().Tap(Ui().Get(AppResources::ButtonSave(), &editor));
+    EXPECT_TRUE(Ui().WaitUntil([&] { return Value("Status") == "Awaiting Verification"; }));
+    EXPECT_TRUE(Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
+
+    app->Tap(AppResources::ButtonBack());
+    const auto row = [&]() -> QQuickItem* {
+        const auto rows = Ui().FindAll([&](QQuickItem& item) {
+            return QString(item.metaObject()->className()).startsWith("IssueRow")
+                   && UiDriver::AccessibleName(item) == issue->IssueIdentifier;
+        });
+        return rows.value(0);
+    };
+    ASSERT_TRUE(Ui().WaitUntil([&] { return row() != nullptr; }));
+    auto* shown = row()->property("issue").value<QObject*>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->property("status").toString(), "Awaiting Verification");
+}
+
 TEST_F(IssueScreens, ATypedCategoryIsSavedShownAndOfferedFromThenOn)
 {
     OpenHospital("alex.morgan@northbridge.example");

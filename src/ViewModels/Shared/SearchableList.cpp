@@ -19,16 +19,12 @@ void SearchableList::SetItems(QList<QObject*> items)
         _shown.clear();
         endRemoveRows();
     }
-    const auto old = std::exchange(_items, std::move(items));
+    auto old = std::exchange(_items, std::move(items));
     for (auto* row : _items)
         row->setParent(this);
-    // A view lets go of its delegates when it next lays out, and they read their row until then; a tap on an old
-    // row may still be at work too. So the old rows stand down until the load after this one.
-    for (auto* row : std::exchange(_retired, {}))
-        row->deleteLater();
-    for (auto* row : old)
-        if (!_items.contains(row))
-            _retired.append(row);
+    const QSet<QObject*> kept(_items.begin(), _items.end());
+    old.removeIf([&](QObject* row) { return kept.contains(row); });
+    Retire(std::move(old));
     const auto wanted = Matching();
     if (!wanted.isEmpty()) {
         beginInsertRows({}, 0, int(wanted.size()) - 1);
@@ -39,23 +35,89 @@ void SearchableList::SetItems(QList<QObject*> items)
         emit countChanged();
 }
 
+void SearchableList::Append(QObject* row)
+{
+    if (!row || _items.contains(row))
+        return;
+    row->setParent(this);
+    _items.append(row);
+    if (!Matches(*row))
+        return;
+    beginInsertRows({}, int(_shown.size()), int(_shown.size()));
+    _shown.append(row);
+    endInsertRows();
+    emit countChanged();
+}
+
+void SearchableList::Refresh(QObject* row)
+{
+    const auto at = _items.indexOf(row);
+    if (at < 0)
+        return;
+    const bool shown = _shown.contains(row);
+    if (shown == Matches(*row))
+        return;
+    if (shown) {
+        const int index = int(_shown.indexOf(row));
+        beginRemoveRows({}, index, index);
+        _shown.removeAt(index);
+        endRemoveRows();
+    } else {
+        // Its place among the rows on show: after every shown row that comes before it in the list.
+        int index = 0;
+        for (int before = 0; before < at; ++before)
+            if (index < _shown.size() && _shown[index] == _items[before])
+                ++index;
+        beginInsertRows({}, index, index);
+        _shown.insert(index, row);
+        endInsertRows();
+    }
+    emit countChanged();
+}
+
+void SearchableList::Remove(QObject* row)
+{
+    if (!_items.removeOne(row))
+        return;
+    if (const auto index = _shown.indexOf(row); index >= 0) {
+        beginRemoveRows({}, int(index), int(index));
+        _shown.removeAt(index);
+        endRemoveRows();
+        emit countChanged();
+    }
+    Retire({row});
+}
+
+void SearchableList::Retire(QList<QObject*> rows)
+{
+    // A view lets go of its delegates when it next lays out, and they read their row until then; a tap on an old
+    // row may still be at work too. So a dropped row stands down until the next change that drops rows.
+    for (auto* row : std::exchange(_retired, std::move(rows)))
+        row->deleteLater();
+}
+
 void SearchableList::SetSearchText(const QString& text)
 {
     if (text == _searchText && text.isNull() == _searchText.isNull())
         return;
     _searchText = text;
+    _lowerSearch = QLocale().toLower(text);
     emit searchTextChanged();
     Show(Matching());
+}
+
+bool SearchableList::Matches(const QObject& row) const
+{
+    return _searchText.isEmpty() || _matcher(row, _lowerSearch);
 }
 
 QList<QObject*> SearchableList::Matching() const
 {
     if (_searchText.isEmpty())
         return _items;
-    const QString lowerSearch = QLocale().toLower(_searchText);
     QList<QObject*> matching;
     for (auto* row : _items)
-        if (_matcher(*row, lowerSearch))
+        if (_matcher(*row, _lowerSearch))
             matching.append(row);
     return matching;
 }

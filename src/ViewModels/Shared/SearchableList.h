@@ -1,8 +1,10 @@
 #pragma once
 // The searchable list behind every list page: the rows a loader built, and those of them that match the text in
 // the page's search bar. The rows are the view models of the list's records, owned here; a search shows a
-// subsequence of them, in their order, and a new load applies the text that stands to the new rows. Every change
-// reaches the view as rows removed and inserted, never as a reset, so a list keeps its place while one types.
+// subsequence of them, in their order, and a new load applies the text that stands to the new rows. A list that
+// follows its records row by row appends, refreshes and removes single rows, and the text that stands decides
+// whether each shows. Every change reaches the view as rows removed and inserted, never as a reset, so a list
+// keeps its place while one types.
 #include <QAbstractListModel>
 #include <QtQmlIntegration>
 
@@ -29,6 +31,12 @@ public:
     const QList<QObject*>& Items() const { return _items; }
     /// Puts these rows in place of the last load's, takes them over and drops the old ones.
     void SetItems(QList<QObject*> items);
+    /// Takes the row over and puts it last; it shows when it matches the text that stands.
+    void Append(QObject* row);
+    /// Tests the row again after its record changed: it shows or hides as it now matches, in its place.
+    void Refresh(QObject* row);
+    /// Takes the row out and drops it.
+    void Remove(QObject* row);
 
     QString SearchText() const { return _searchText; }
     void SetSearchText(const QString& text);
@@ -45,12 +53,15 @@ signals:
 private:
     QList<QObject*> Matching() const;
     void Show(const QList<QObject*>& wanted);
+    bool Matches(const QObject& row) const;
+    void Retire(QList<QObject*> rows);
 
     Matcher _matcher;
     QList<QObject*> _items;
     QList<QObject*> _shown;
     QList<QObject*> _retired;
     QString _searchText;
+    QString _lowerSearch;
 };
 
 /// The row test of most lists: a text of the row, lower-cased, holds the search text anywhere.

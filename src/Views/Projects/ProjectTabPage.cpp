@@ -1,5 +1,6 @@
 #include "Views/Projects/ProjectTabPage.h"
 
+#include "Converters/RoleConverters.h"
 #include "Logging/Logger.h"
 #include "ViewModels/Shared/ProjectRecords.h"
 #include "Views/Shell/WindowScreen.h"
@@ -38,7 +39,7 @@ void ProjectTabPage::componentComplete()
     if (_viewModel->ShowsSystems())
         AddTab(App::Pages::SystemsTree, project);
     AddTab(App::Pages::Placeholder, {{"title", ViewModels::ProjectViewModel::WorkTitle()}});
-    AddTab(App::Pages::Placeholder, {{"title", ViewModels::ProjectViewModel::IssuesTitle()}});
+    AddTab(App::Pages::IssueList, {{"project", Project()}, {"parentType", int(Converters::ParentEntityType::Project)}});
 }
 
 } // namespace Vontarel::Views::Projects

@@ -1,5 +1,6 @@
 #include "Views/Systems/RecordTabPage.h"
 
+#include "Converters/RoleConverters.h"
 #include "Resx/AppResources.h"
 
 namespace Vontarel::Views::Systems {
@@ -26,7 +27,11 @@ void RecordTabPage::AddRecordTabs(const QString& details, const QVariantMap& inp
 {
     AddTab(details, inputs);
     AddTab(App::Pages::Placeholder, {{"title", Resx::AppResources::TitleWork()}});
-    AddTab(App::Pages::Placeholder, {{"title", Resx::AppResources::TitleIssues()}});
+    // The record comes as "system" or "subSystem", and names the issues' parent type so.
+    auto issues = inputs;
+    issues.insert("parentType", int(inputs.contains("system") ? Converters::ParentEntityType::System
+                                                              : Converters::ParentEntityType::SubSystem));
+    AddTab(App::Pages::IssueList, issues);
 }
 
 } // namespace Vontarel::Views::Systems

@@ -1,0 +1,203 @@
+#include "Controls/Popups/PopupStack.h"
+#include "ScreensFixture.h"
+#include "ViewModels/Shared/ProjectRecords.h"
+#include "Views/Shell/Page.h"
+#include "Views/Shell/PageStack.h"
+
+#include <QFile>
+
+namespace Vontarel::Testing {
+namespace {
+
+const QString Hospital = QStringLiteral("St Aldhelm Hospital \u2013 Plant Room Upgrade");
+
+/// The issue lists in the real window, on the hospital's demo project.
+class IssueListScreens : public ScreensTest
+{
+protected:
+    UiDriver& Ui() { return app->Ui(); }
+
+    void OpenHospital(const QString& email = QStringLiteral("alex.morgan@northbridge.example"))
+    {
+        Start();
+        SignIn(email);
+        app->Tap(Hospital);
+        Ui().Get(AppResources::TitleWork());
+        if (!Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }))
+            throw Error("The busy dialog of the download stays.");
+    }
+
+    /// The open project's records, as its tab page holds them.
+    std::shared_ptr<ViewModels::ProjectRecords> Records()
+    {
+        const auto pages
+            = Ui().FindAll([](QQuickItem& item) { return item.inherits("Vontarel::Views::Projects::ProjectTabPage"); });
+        if (pages.isEmpty())
+            throw Error("No project is open.");
+        return pages.first()->property("project").value<std::shared_ptr<ViewModels::ProjectRecords>>();
+    }
+
+    /// Chooses the shown tab of that title.
+    void ChooseTab(const QString& title)
+    {
+        QQuickItem* tab = nullptr;
+        if (!Ui().WaitUntil([&] {
+                const auto tabs = Ui().FindAll([&](QQuickItem& item) {
+                    return item.inherits("QQuickTabButton") && UiDriver::AccessibleName(item) == title;
+                });
+                tab = tabs.isEmpty() ? nullptr : tabs.last();
+                return tab != nullptr;
+            }))
+            throw Error("No tab " + title + " shows.");
+        Ui().Tap(*tab);
+    }
+
+    /// The issue rows on show, top to bottom, by identifier.
+    QStringList Rows()
+    {
+        QList<QQuickItem*> rows = Ui().FindAll([](QQuickItem& item) {
+            return QString(item.metaObject()->className()).startsWith("IssueRow") && UiDriver::IsShown(item);
+        });
+        std::sort(rows.begin(), rows.end(),
+                  [](QQuickItem* a, QQuickItem* b) { return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y(); });
+        QStringList names;
+        for (auto* row : rows)
+            names.append(UiDriver::AccessibleName(*row));
+        return names;
+    }
+
+    /// The identifiers of the hospital's issues that pass the test, in the records' order.
+    QStringList IssuesWhere(const std::function<bool(const Models::Issue&)>& test)
+    {
+        return IssuesWhere(*Records(), test);
+    }
+    static QStringList IssuesWhere(const ViewModels::ProjectRecords& records,
+                                   const std::function<bool(const Models::Issue&)>& test)
+    {
+        QStringList found;
+        for (const auto& issue : *records.Project()->Issues)
+            if (test(*issue))
+                found.append(issue->IssueIdentifier);
+        return found;
+    }
+
+    void Search(const QString& text)
+    {
+        Ui().Tap(Ui().Get(AppResources::PlaceholderFilterIssues()));
+        Ui().Press(Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            Ui().Press(Qt::Key_Backspace);
+        else
+            Ui().Type(text);
+    }
+
+    static QStringList OpenPages()
+    {
+        QStringList names;
+        for (const auto* page : dynamic_cast<Views::Shell::PageStack&>(Views::Shell::Navigator()).Pages())
+            names.append(QString(page->metaObject()->className()).section('_', 0, 0));
+        return names;
+    }
+};
+
+TEST_F(IssueListScreens, TheProjectsIssuesTabListsEveryIssueAndFiltersAsOneTypes)
+{
+    OpenHospital();
+    ChooseTab(AppResources::TitleIssues());
+    const QStringList all = IssuesWhere([](const Models::Issue&) { return true; });
+    ASSERT_TRUE(Ui().WaitUntil([&] { return !Rows().isEmpty(); }));
+    EXPECT_EQ(Rows(), all.mid(0, Rows().size()));
+    Ui().Get(AppResources::ButtonAddIssue());
+    Ui().Screenshot("issue-list-project");
+    Ui().Resize({800, 600});
+    Ui().Settle();
+    Ui().Screenshot("issue-list-project-800");
+    Ui().Resize({1280, 800});
+
+    // Every open issue, and nothing else: no other text of the hospital's issues holds "open".
+    Search("OPEN");
+    const QStringList open
+        = IssuesWhere([](const Models::Issue& issue) { return issue.IssueOwnerStatus == IssueStatusEnum::Open; });
+    ASSERT_FALSE(open.isEmpty());
+    EXPECT_TRUE(Ui().WaitUntil([&] { return Rows() == open; })) << Rows().join(", ").toStdString();
+    Ui().Screenshot("issue-list-search");
+    ExpectSound(Ui(), "issue list, filtered");
+    EXPECT_TRUE(device.Log().contains("User filtered to OPEN on Project "));
+
+    Search("");
+    EXPECT_TRUE(Ui().WaitUntil([&] { return Rows() == all.mid(0, Rows().size()) && !Rows().isEmpty(); }));
+}
+
+TEST_F(IssueListScreens, ATappedRowOpensTheIssuesTabs)
+{
+    // The issue's tabs are a page of their own, which a build may not hold yet.
+    if (!QFile::exists(Views::Shell::PageSource(App::Pages::IssueTab).toString().replace("qrc:", ":")))
+        GTEST_SKIP() << "this build has no issue tab page";
+    OpenHospital();
+    ChooseTab(AppResources::TitleIssues());
+    Search("oil stain");
+    const QStringList leak
+        = IssuesWhere([](const Models::Issue& issue) { return issue.IssueDescription.startsWith("Oil stain"); });
+    ASSERT_EQ(leak.size(), 1);
+    ASSERT_TRUE(Ui().WaitUntil([&] { return Rows() == leak; })) << Rows().join(", ").toStdString();
+    const auto records = Records();
+    const auto issue = std::find_if(records->Project()->Issues->begin(), records->Project()->Issues->end(),
+                                    [&](const auto& each) { return each->IssueIdentifier == leak.first(); });
+    app->Tap(leak.first());
+    EXPECT_TRUE(Ui().WaitUntil([&] { return OpenPages().endsWith("IssueTabPage"); }))
+        << OpenPages().join(", ").toStdString();
+    EXPECT_TRUE(device.Log().contains(QString("Issue selected: %1 from issue list page.").arg((*issue)->Id)));
+}
+
+TEST_F(IssueListScreens, ASystemsIssuesTabListsItsOwnAndItsSubSystemsIssuesOnASmallWindow)
+{
+    OpenHospital();
+    const auto records = Records();
+    std::shared_ptr<Models::System> ahu;
+    for (const auto& issue : *records->Project()->Issues)
+        if (const auto system = records->FindSystem(issue->SystemId); system && system->SystemName.startsWith("AHU-1"))
+            ahu = system;
+    ASSERT_TRUE(ahu);
+    Views::Shell::Navigator().Push(App::Pages::SystemTab,
+                                   {{"project", QVariant::fromValue(records)}, {"system", QVariant::fromValue(ahu)}});
+    ChooseTab(AppResources::TitleIssues());
+    Ui().Settle();
+    Ui().Screenshot("issue-list-system");
+    Ui().Resize({800, 600});
+
+    QSet<int> subSystems;
+    for (const auto& subSystem : *ahu->SubSystems)
+        subSystems.insert(subSystem->Id);
+    const QStringList expected = IssuesWhere(*records, [&](const Models::Issue& issue) {
+        return issue.SystemId == ahu->Id || subSystems.contains(issue.SubSystemId);
+    });
+    ASSERT_GE(expected.size(), 2);
+    const QSet<QString> wanted(expected.begin(), expected.end());
+    EXPECT_TRUE(Ui().WaitUntil([&] {
+        const QStringList shown = Rows();
+        return QSet<QString>(shown.begin(), shown.end()) == wanted;
+    })) << Rows().join(", ").toStdString();
+    EXPECT_EQ(Rows().size(), expected.size());
+    Ui().Screenshot("issue-list-system-800");
+    ExpectSound(Ui(), "system issue list");
+}
+
+TEST_F(IssueListScreens, AGuestHasNoAddButton)
+{
+    OpenHospital(QStringLiteral("kim.tanaka@ardentcontrols.example"));
+    ChooseTab(AppResources::TitleIssues());
+    ASSERT_TRUE(Ui().WaitUntil([&] { return !Rows().isEmpty(); }));
+    EXPECT_EQ(Ui().Find(AppResources::ButtonAddIssue()), nullptr);
+    Ui().Screenshot("issue-list-guest");
+}
+
+TEST_F(IssueListScreens, APrivilegedGuestHasTheAddButton)
+{
+    OpenHospital(QStringLiteral("priya.nair@kesslerelectric.example"));
+    ChooseTab(AppResources::TitleIssues());
+    ASSERT_TRUE(Ui().WaitUntil([&] { return !Rows().isEmpty(); }));
+    Ui().Get(AppResources::ButtonAddIssue());
+}
+
+} // namespace
+} // namespace Vontarel::Testing
