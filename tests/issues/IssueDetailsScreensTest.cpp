@@ -234,6 +234,8 @@ TEST_F(IssueScreens, ARowOfTheIssuesTabOpensTheIssueAndShowsWhatItsDetailsSaved)
     Ui().Tap(Ui().Get("Complete"));
     Ui().Tap(Ui().Get(AppResources::ButtonSave(), &editor));
     EXPECT_TRUE(Ui().WaitUntil([&] { return Value("Status") == "Awaiting Verification"; }));
+    // The stamps show once the save has ended.
+    EXPECT_TRUE(Ui().WaitUntil([&] { return Value("LastRespondentEditBy") == Priya; }));
     EXPECT_TRUE(Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
 
     app->Tap(AppResources::ButtonBack());
