@@ -4,8 +4,6 @@
 #include "Views/Shell/Page.h"
 #include "Views/Shell/PageStack.h"
 
-#include <QFile>
-
 namespace Vontarel::Testing {
 namespace {
 
@@ -91,12 +89,10 @@ protected:
             Ui().Type(text);
     }
 
-    static QStringList OpenPages()
+    static bool TopPageIs(const char* type)
     {
-        QStringList names;
-        for (const auto* page : dynamic_cast<Views::Shell::PageStack&>(Views::Shell::Navigator()).Pages())
-            names.append(QString(page->metaObject()->className()).section('_', 0, 0));
-        return names;
+        const auto pages = dynamic_cast<Views::Shell::PageStack&>(Views::Shell::Navigator()).Pages();
+        return !pages.isEmpty() && pages.last()->inherits(type);
     }
 };
 
@@ -130,9 +126,6 @@ TEST_F(IssueListScreens, TheProjectsIssuesTabListsEveryIssueAndFiltersAsOneTypes
 
 TEST_F(IssueListScreens, ATappedRowOpensTheIssuesTabs)
 {
-    // The issue's tabs are a page of their own, which a build may not hold yet.
-    if (!QFile::exists(Views::Shell::PageSource(App::Pages::IssueTab).toString().replace("qrc:", ":")))
-        GTEST_SKIP() << "this build has no issue tab page";
     OpenHospital();
     ChooseTab(AppResources::TitleIssues());
     Search("oil stain");
@@ -144,8 +137,7 @@ TEST_F(IssueListScreens, ATappedRowOpensTheIssuesTabs)
     const auto issue = std::find_if(records->Project()->Issues->begin(), records->Project()->Issues->end(),
                                     [&](const auto& each) { return each->IssueIdentifier == leak.first(); });
     app->Tap(leak.first());
-    EXPECT_TRUE(Ui().WaitUntil([&] { return OpenPages().endsWith("IssueTabPage"); }))
-        << OpenPages().join(", ").toStdString();
+    EXPECT_TRUE(Ui().WaitUntil([&] { return TopPageIs("Vontarel::Views::Issues::IssueTabPage"); }));
     EXPECT_TRUE(device.Log().contains(QString("Issue selected: %1 from issue list page.").arg((*issue)->Id)));
 }
 

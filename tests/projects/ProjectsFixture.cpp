@@ -182,9 +182,28 @@ Async<std::optional<Controls::DateChangedEventArgs>> ScriptedDialogs::EditDateAs
 Async<std::optional<Controls::PicklistChangedEventArgs>> ScriptedDialogs::PickAsync(QString value, QStringList items,
                                                                                     QString, QString label)
 {
+    Offered.append(items);
     const auto answer = Next(label);
     if (!answer)
         co_return std::nullopt;
+    if (answer->type() == typeid(Untouched))
+        co_return Controls::PicklistChangedEventArgs{value, value, false};
+    const QString picked = std::any_cast<QString>(*answer);
+    EXPECT_TRUE(items.contains(picked)) << picked.toStdString();
+    co_return Controls::PicklistChangedEventArgs{value, picked, false};
+}
+
+Async<std::optional<Controls::PicklistChangedEventArgs>>
+ScriptedDialogs::PickOrNewAsync(QString value, QStringList items, QString, QString label, QString)
+{
+    Offered.append(items);
+    const auto answer = Next(label);
+    if (!answer)
+        co_return std::nullopt;
+    if (answer->type() == typeid(Untouched))
+        co_return Controls::PicklistChangedEventArgs{value, value, false};
+    if (const auto* typed = std::any_cast<Typed>(&*answer))
+        co_return Controls::PicklistChangedEventArgs{value, typed->Text, true};
     const QString picked = std::any_cast<QString>(*answer);
     EXPECT_TRUE(items.contains(picked)) << picked.toStdString();
     co_return Controls::PicklistChangedEventArgs{value, picked, false};

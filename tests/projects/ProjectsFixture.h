@@ -30,10 +30,20 @@ class ScriptedDialogs : public ViewModels::IDialogs
 public:
     std::deque<std::function<std::any(const std::any& opening)>> Answers;
     QStringList Messages;
-    QStringList Captions; ///< of each message: its title, a line break and its button's caption when it has one
-    QStringList Pictures; ///< the paths the picture viewer showed
-    QStringList Editors;  ///< the captions of the editors opened
+    QStringList Captions;       ///< of each message: its title, a line break and its button's caption when it has one
+    QStringList Pictures;       ///< the paths the picture viewer showed
+    QStringList Editors;        ///< the captions of the editors opened
+    QList<QStringList> Offered; ///< the items of each pick list opened
     int BusyOpen = 0;
+
+    /// An answer that saves the editor as it opened, untouched.
+    struct Untouched
+    {};
+    /// An answer that types a new value into the editable pick list's entry.
+    struct Typed
+    {
+        QString Text;
+    };
 
     /// The next editor saves `value`, whatever it opened on.
     template <typename Value>
@@ -53,6 +63,8 @@ public:
                                                                        QString label, QTimeZone zone) override;
     Async<std::optional<Controls::PicklistChangedEventArgs>> PickAsync(QString value, QStringList items, QString title,
                                                                        QString label) override;
+    Async<std::optional<Controls::PicklistChangedEventArgs>>
+    PickOrNewAsync(QString value, QStringList items, QString title, QString label, QString newItemLabel) override;
 
 private:
     std::optional<std::any> Next(const QString& label);

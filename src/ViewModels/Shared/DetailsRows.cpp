@@ -27,6 +27,12 @@ void DetailsRows::Refresh()
         emit dataChanged(index(0), index(int(_rows.size()) - 1), {ValueRole});
 }
 
+void DetailsRows::RefreshRights()
+{
+    if (!_rows.isEmpty())
+        emit dataChanged(index(0), index(int(_rows.size()) - 1), {MayEditRole});
+}
+
 int DetailsRows::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(_rows.size());
@@ -48,6 +54,8 @@ QVariant DetailsRows::data(const QModelIndex& index, int role) const
         return row.Editable;
     case EndsGroupRole:
         return row.EndsGroup;
+    case MayEditRole:
+        return row.Editable && (!row.MayEdit || row.MayEdit());
     default:
         return {};
     }
@@ -55,11 +63,8 @@ QVariant DetailsRows::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> DetailsRows::roleNames() const
 {
-    return {{KeyRole, "key"},
-            {CaptionRole, "caption"},
-            {ValueRole, "value"},
-            {EditableRole, "editable"},
-            {EndsGroupRole, "endsGroup"}};
+    return {{KeyRole, "key"},           {CaptionRole, "caption"},     {ValueRole, "value"},
+            {EditableRole, "editable"}, {EndsGroupRole, "endsGroup"}, {MayEditRole, "mayEdit"}};
 }
 
 } // namespace Vontarel::ViewModels

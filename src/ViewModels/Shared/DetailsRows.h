@@ -1,7 +1,7 @@
 #pragma once
 // The rows of a details page, top to bottom: each a caption and the record's value as the page shows it. An
-// editable row opens its field's editor when tapped, for a user who may edit; a read-only row never does. A row
-// that ends a group of fields leaves space below it.
+// editable row opens its field's editor when tapped, while the user may edit that field (mayEdit); a read-only row
+// never does. A row that ends a group of fields leaves space below it.
 #include <QAbstractListModel>
 #include <QtQmlIntegration>
 
@@ -17,6 +17,8 @@ struct DetailsRow
     std::function<QString()> Value;
     bool Editable = false;
     bool EndsGroup = false;
+    /// Whether the signed-in user may edit the field now; asked again whenever the rights may have changed.
+    std::function<bool()> MayEdit = {};
 };
 
 class DetailsRows : public QAbstractListModel
@@ -26,13 +28,15 @@ class DetailsRows : public QAbstractListModel
     QML_UNCREATABLE("rows come with their details view model")
 
 public:
-    enum Role { KeyRole = Qt::UserRole + 1, CaptionRole, ValueRole, EditableRole, EndsGroupRole };
+    enum Role { KeyRole = Qt::UserRole + 1, CaptionRole, ValueRole, EditableRole, EndsGroupRole, MayEditRole };
 
     explicit DetailsRows(QObject* parent = nullptr);
 
     void SetRows(QList<DetailsRow> rows);
     /// The record has changed: every row shows it anew.
     void Refresh();
+    /// Who may edit what may have changed: every row asks anew.
+    void RefreshRights();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -10,11 +10,17 @@ DetailsViewModel::DetailsViewModel(ScreenContext screen, QObject* parent)
 {
     connect(&_screen.Prompt, &SignInPrompt::signedIn, this, &DetailsViewModel::rightsChanged);
     connect(this, &DetailsViewModel::recordChanged, &_rows, &DetailsRows::Refresh);
+    connect(this, &DetailsViewModel::rightsChanged, &_rows, &DetailsRows::RefreshRights);
 }
 
 bool DetailsViewModel::CanEdit() const
 {
     return _screen.SignIn.GetUserInfo() && Converters::GuestRolesToVisibility(_screen.Role());
+}
+
+bool DetailsViewModel::CanEditField(const QString&) const
+{
+    return CanEdit();
 }
 
 void DetailsViewModel::edit(const QString& key)

@@ -23,6 +23,8 @@ public:
 
     /// Whether the signed-in user may edit this record now: anyone signed in but a guest.
     virtual bool CanEdit() const;
+    /// Whether the signed-in user may edit the row `key` now; the record's right unless a field has its own.
+    virtual bool CanEditField(const QString& key) const;
     DetailsRows* Rows() { return &_rows; }
 
     /// Opens the editor of the row `key` and saves the answer; does nothing for a user who may not edit.
@@ -47,7 +49,7 @@ protected:
     {
         const QPointer<DetailsViewModel> self(this);
         const ScreenContext screen = _screen;
-        const auto mayEdit = [self] { return self && self->CanEdit(); };
+        const auto mayEdit = [self, key] { return self && self->CanEditField(key); };
         EditOutcome outcome = EditOutcome::Unchanged;
         if (!value)
             outcome = co_await EditFieldAsync(screen, table, std::move(key), mayEdit, Announcer());
@@ -66,7 +68,8 @@ protected:
     {
         const auto* field = table.Find(key);
         Q_ASSERT(field);
-        return {key, field->Caption, [self, value] { return (self->*value)(); }, true, endsGroup};
+        return {key,  field->Caption, [self, value] { return (self->*value)(); },
+                true, endsGroup,      [self, key] { return self->CanEditField(key); }};
     }
     template <typename Self>
     static DetailsRow ReadOnlyRow(const Self* self, const QString& key, QString (*caption)(),

@@ -49,6 +49,10 @@ public:
     virtual Async<std::optional<Controls::PicklistChangedEventArgs>> PickAsync(QString value, QStringList items,
                                                                                QString title, QString label)
         = 0;
+    /// The pick list with an entry for a value the list lacks, captioned `newItemLabel`; a typed value comes back
+    /// marked new.
+    virtual Async<std::optional<Controls::PicklistChangedEventArgs>>
+    PickOrNewAsync(QString value, QStringList items, QString title, QString label, QString newItemLabel) = 0;
 };
 
 } // namespace Vontarel::ViewModels

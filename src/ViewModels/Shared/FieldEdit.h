@@ -24,9 +24,25 @@
 
 namespace Vontarel::ViewModels {
 
-enum class EditorKind { Text, Number, Date, Pick };
+/// `EditablePick` offers the list and a text entry for a value the list lacks.
+enum class EditorKind { Text, Number, Date, Pick, EditablePick };
 
-using FieldValue = std::variant<QString, double, Models::DateTime>;
+/// A value typed into the editable pick list's entry rather than picked.
+struct NewChoice
+{
+    QString Text;
+    bool operator==(const NewChoice&) const = default;
+};
+
+using FieldValue = std::variant<QString, double, Models::DateTime, NewChoice>;
+
+/// The text of a picked or a typed value.
+inline QString ChoiceText(const FieldValue& value)
+{
+    if (const auto* typed = std::get_if<NewChoice>(&value))
+        return typed->Text;
+    return std::get<QString>(value);
+}
 
 template <typename Record>
 struct EditableField
@@ -40,6 +56,12 @@ struct EditableField
     std::function<bool(Record&, const FieldValue&)> Write;
     /// The pick list's items, built anew at each edit.
     std::function<QStringList()> Choices = {};
+    /// The editable pick list's caption of its entry for a new value.
+    std::function<QString()> NewChoiceCaption = {};
+    /// Runs once the record that holds a typed new value is kept: the new value joins the list it lacked.
+    std::function<Async<>(QString)> ChoiceAdded = {};
+    /// The editor's label where it is shorter than the row's caption.
+    std::function<QString()> EditorCaption = {};
 };
 
 /// Saves the record the way its client does: true when it was kept, on the server or queued on the device.
@@ -70,7 +92,7 @@ template <typename Record>
 Async<std::optional<FieldValue>> AskFieldAsync(ScreenContext screen, EditableField<Record> field, FieldValue current)
 {
     const QString title = Resx::AppResources::TitleEdit();
-    const QString caption = field.Caption();
+    const QString caption = field.EditorCaption ? field.EditorCaption() : field.Caption();
     switch (field.Editor) {
     case EditorKind::Text: {
         const auto answer = co_await screen.Dialogs.EditTextAsync(std::get<QString>(current), title, caption);
@@ -97,6 +119,14 @@ Async<std::optional<FieldValue>> AskFieldAsync(ScreenContext screen, EditableFie
         if (!answer || IsSameText(answer->OldValue, answer->NewValue))
             co_return std::nullopt;
         co_return FieldValue(answer->NewValue);
+    }
+    case EditorKind::EditablePick: {
+        const auto answer = co_await screen.Dialogs.PickOrNewAsync(
+            std::get<QString>(current), field.Choices ? field.Choices() : QStringList(), title, caption,
+            field.NewChoiceCaption ? field.NewChoiceCaption() : QString());
+        if (!answer || IsSameText(answer->OldValue, answer->NewValue))
+            co_return std::nullopt;
+        co_return answer->IsNew ? FieldValue(NewChoice{answer->NewValue}) : FieldValue(answer->NewValue);
     }
     }
     co_return std::nullopt;
@@ -125,14 +155,20 @@ Async<EditOutcome> SaveFieldAsync(ScreenContext screen, std::shared_ptr<Record> 
     } catch (const std::exception& failure) {
         Logger::Error(failure, failureLog);
     }
+    // A typed value joins its list once the record that holds it is kept, on the server or on the device.
+    const bool typed = field.ChoiceAdded && std::holds_alternative<NewChoice>(value);
     if (refusedStoringNothing) {
         if (*refusedStoringNothing)
             CopyOwnValues(*record, before);
+        else if (typed)
+            co_await field.ChoiceAdded(ChoiceText(value));
         announce();
         co_await screen.Prompt.NotAuthorizedAsync();
         co_return *refusedStoringNothing ? EditOutcome::Restored : EditOutcome::Queued;
     }
     if (kept) {
+        if (typed)
+            co_await field.ChoiceAdded(ChoiceText(value));
         announce();
         co_return EditOutcome::Saved;
     }

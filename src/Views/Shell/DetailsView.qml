@@ -36,7 +36,7 @@ NoBounceScrollView {
                 Layout.fillWidth: true
                 Layout.minimumHeight: view.minimumHeights[model.key] ?? 0
                 objectName: model.key
-                editable: model.editable && view.viewModel.canEdit
+                editable: model.mayEdit
                 endsGroup: model.endsGroup
                 oneLine: !view.wrapValues
                 onClicked: view.viewModel.edit(model.key)

@@ -3,6 +3,7 @@
 #include "Controls/Popups/EditDateDialog.h"
 #include "Controls/Popups/EditDialog.h"
 #include "Controls/Popups/EditDoubleDialog.h"
+#include "Controls/Popups/EditEditablePicklistDialog.h"
 #include "Controls/Popups/EditPickListDialog.h"
 #include "Controls/Popups/IrregularDialog.h"
 #include "Controls/Popups/PicturePopup.h"
@@ -102,6 +103,13 @@ Async<std::optional<Controls::PicklistChangedEventArgs>> PopupDialogs::PickAsync
 {
     return AnswerOf<Controls::PicklistChangedEventArgs>(
         _popups, Controls::EditPickListDialog::Create(*_popups, value, items, title, label));
+}
+
+Async<std::optional<Controls::PicklistChangedEventArgs>>
+PopupDialogs::PickOrNewAsync(QString value, QStringList items, QString title, QString label, QString newItemLabel)
+{
+    return AnswerOf<Controls::PicklistChangedEventArgs>(
+        _popups, Controls::EditEditablePicklistDialog::Create(*_popups, value, items, title, label, newItemLabel));
 }
 
 WindowScreen::WindowScreen(App::AppContext& context, PopupStack& popups, App::INavigator& navigator)

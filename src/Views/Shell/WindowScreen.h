@@ -29,6 +29,8 @@ public:
                                                                        QString label, QTimeZone zone) override;
     Async<std::optional<Controls::PicklistChangedEventArgs>> PickAsync(QString value, QStringList items, QString title,
                                                                        QString label) override;
+    Async<std::optional<Controls::PicklistChangedEventArgs>>
+    PickOrNewAsync(QString value, QStringList items, QString title, QString label, QString newItemLabel) override;
 
 private:
     QPointer<Controls::PopupStack> _popups;

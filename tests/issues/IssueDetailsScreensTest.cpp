@@ -1,0 +1,341 @@
+#include "Controls/Popups/PopupStack.h"
+#include "Converters/RoleConverters.h"
+#include "ScreensFixture.h"
+#include "ViewModels/Shared/ProjectRecords.h"
+#include "Views/Shell/Page.h"
+#include "Views/Shell/WindowScreen.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace Vontarel::Testing {
+namespace {
+
+const QString Hospital = QStringLiteral("St Aldhelm Hospital \u2013 Plant Room Upgrade");
+const QString Priya = QStringLiteral("priya.nair@kesslerelectric.example");
+const QString Kim = QStringLiteral("kim.tanaka@ardentcontrols.example");
+/// Open, not yet answered, held by Priya, entered by Sam.
+const QString Leak = QStringLiteral("Oil stain below compressor A service valve.");
+/// Held by Lee of Ardent Controls, whose company shares assignments, entered by Sam.
+const QString Filter = QStringLiteral("Bag filters heavily loaded");
+const QStringList Fields{"Priority", "Category",         "Status",     "Description",
+                         "DueBy",    "RespondentStatus", "AssignedTo", "Hours"};
+
+/// One issue's tabs and details in the real window, opened on the hospital's issues.
+class IssueScreens : public ScreensTest
+{
+protected:
+    UiDriver& Ui() { return app->Ui(); }
+
+    void OpenHospital(const QString& email)
+    {
+        Start();
+        SignIn(email);
+        app->Tap(Hospital);
+        Ui().Get(AppResources::TitleWork());
+        if (!Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }))
+            throw Error("The busy dialog of the download stays.");
+    }
+
+    std::shared_ptr<ViewModels::ProjectRecords> Records()
+    {
+        const auto pages
+            = Ui().FindAll([](QQuickItem& item) { return item.inherits("Vontarel::Views::Projects::ProjectTabPage"); });
+        if (pages.isEmpty())
+            throw Error("No project is open.");
+        return pages.first()->property("project").value<std::shared_ptr<ViewModels::ProjectRecords>>();
+    }
+
+    std::shared_ptr<Models::Issue> IssueStarting(const QString& text)
+    {
+        for (const auto& issue : *Records()->Project()->Issues)
+            if (issue->IssueDescription.startsWith(text))
+                return issue;
+        throw Error("No issue starts with " + text);
+    }
+
+    /// Opens the issue's tabs as a tapped list row does, and waits for its details.
+    void OpenIssue(const std::shared_ptr<Models::Issue>& issue)
+    {
+        Views::Shell::Navigator().Push(
+            App::Pages::IssueTab, {{"project", QVariant::fromValue(Records())}, {"issue", QVariant::fromValue(issue)}});
+        GetNamed("Hours");
+        Ui().Settle();
+    }
+
+    QQuickItem& GetNamed(const QString& name)
+    {
+        QQuickItem* found = nullptr;
+        if (!Ui().WaitUntil([&] {
+                const auto all = Ui().FindAll([&](QQuickItem& item) { return item.objectName() == name; });
+                found = all.value(0);
+                return found != nullptr;
+            }))
+            throw Error("Nothing named " + name + " shows.");
+        return *found;
+    }
+
+    /// The fields that show the edit glyph and take a tap.
+    QStringList EditableFields()
+    {
+        QStringList keys;
+        for (const QString& key : Fields)
+            if (GetNamed(key).property("editable").toBool())
+                keys.append(key);
+        return keys;
+    }
+
+    QString Value(const QString& key) { return GetNamed(key).property("value").toString(); }
+
+    /// The title of the navigation bar on show.
+    QString Header()
+    {
+        const auto bars
+            = Ui().FindAll([](QQuickItem& item) { return item.inherits("Vontarel::Views::Shell::NavigationBar"); });
+        return bars.size() == 1 ? bars.first()->property("navBarTitle").toString() : QString();
+    }
+
+    QStringList TabTitles()
+    {
+        const auto pages
+            = Ui().FindAll([](QQuickItem& item) { return item.inherits("Vontarel::Views::Issues::IssueTabPage"); });
+        return pages.size() == 1 ? pages.first()->property("tabTitles").toStringList() : QStringList();
+    }
+
+    Controls::PopupPage& OpenEditor()
+    {
+        auto& popups = app->Shell().Popups();
+        if (!Ui().WaitUntil(
+                [&] { return popups.Top() && popups.Top()->CurrentState() == Controls::PopupPage::State::Open; }))
+            throw Error("No editor opens.");
+        return *popups.Top();
+    }
+
+    QList<QJsonObject> Puts(const QString& part) const
+    {
+        QList<QJsonObject> bodies;
+        for (const auto& request : server.Requests()) {
+            const auto object = request.toObject();
+            if (object["method"] == "PUT" && object["path"].toString().endsWith(part))
+                bodies.append(QJsonDocument::fromJson(object["body"].toString().toUtf8()).object());
+        }
+        return bodies;
+    }
+};
+
+struct RoleCase
+{
+    const char* Name;
+    QString User;
+    QString Issue;
+    /// The user entered the issue.
+    bool Creator = false;
+    /// The stored account companies say that nobody shares assignments.
+    bool SharingOff = false;
+    QStringList Editable = {};
+};
+
+class IssueRoleScreens : public IssueScreens, public testing::WithParamInterface<RoleCase>
+{};
+
+TEST_P(IssueRoleScreens, EachRoleSeesExactlyTheEditGlyphsOfItsRights)
+{
+    const RoleCase& role = GetParam();
+    OpenHospital(role.User);
+    const auto issue = IssueStarting(role.Issue);
+    auto& signIn = app->Context().SignIn();
+    if (role.Creator)
+        issue->EnteredById = signIn.GetUserInfo()->Id;
+    if (role.SharingOff) {
+        auto companies = signIn.GetUserAccountCompanies();
+        for (auto& company : companies) {
+            company = std::make_shared<Models::Company>(*company);
+            company->ShareIssueTaskAssignments = false;
+        }
+        signIn.StoreUserAccountCompanies(companies);
+    }
+    OpenIssue(issue);
+    EXPECT_EQ(EditableFields(), role.Editable);
+
+    // A field without its right takes no tap.
+    for (const QString& key : Fields) {
+        if (role.Editable.contains(key))
+            continue;
+        Ui().Tap(GetNamed(key));
+        Ui().Settle();
+        EXPECT_TRUE(app->Shell().Popups().IsEmpty()) << key.toStdString();
+    }
+    // One with it opens its editor.
+    if (!role.Editable.isEmpty()) {
+        Ui().Tap(GetNamed(role.Editable.first()));
+        auto& editor = OpenEditor();
+        Ui().Tap(Ui().Get(AppResources::ButtonCancel(), &editor));
+        EXPECT_TRUE(Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roles, IssueRoleScreens,
+                         testing::Values(RoleCase{"Creator", Priya, Filter, true, false, Fields},
+                                         RoleCase{"Assignee", Priya, Leak, false, false, {"RespondentStatus"}},
+                                         RoleCase{"ColleagueSharing", Kim, Filter, false, false, Fields},
+                                         RoleCase{"ColleagueNotSharing", Kim, Filter, false, true, {}},
+                                         RoleCase{"Stranger", Priya, Filter, false, false, {}}),
+                         [](const testing::TestParamInfo<RoleCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(IssueScreens, TheRespondentCompletesAnOpenIssueInOnePutAndBothStatusesShowAtOnce)
+{
+    OpenHospital(Priya);
+    const auto issue = IssueStarting(Leak);
+    OpenIssue(issue);
+    EXPECT_EQ(Header(), issue->IssueIdentifier);
+    EXPECT_EQ(TabTitles(), (QStringList{AppResources::TitleIssueDetails(), AppResources::TitleIssueNotes(),
+                                        Format(AppResources::TitleFileListPage(), AppResources::EntityIssue())}));
+    EXPECT_EQ(Value("Status"), "Open");
+    server.ClearRequests();
+
+    Ui().Tap(GetNamed("RespondentStatus"));
+    auto& editor = OpenEditor();
+    EXPECT_EQ(editor.property("items").toStringList(), (QStringList{"Complete", "NA", "Open"}));
+    Ui().Tap(Ui().Get(editor.property("fieldName").toString(), &editor));
+    Ui().Tap(Ui().Get("Complete"));
+    Ui().Tap(Ui().Get(AppResources::ButtonSave(), &editor));
+    EXPECT_TRUE(Ui().WaitUntil([&] { return Value("Status") == "Awaiting Verification"; }))
+        << Value("Status").toStdString();
+    EXPECT_EQ(Value("RespondentStatus"), "Complete");
+    EXPECT_TRUE(Ui().WaitUntil([&] { return Value("LastRespondentEditBy") == Priya; }));
+    const auto puts = Puts(QString("api/issues/%1").arg(issue->Id));
+    ASSERT_EQ(puts.size(), 1);
+    EXPECT_EQ(puts[0]["IssueRespondentStatus"].toInt(), int(IssueStatusRespondent::Complete));
+    EXPECT_EQ(puts[0]["IssueOwnerStatus"].toInt(), int(IssueStatusEnum::AwaitingVerification));
+    EXPECT_TRUE(app->Shell().Popups().IsEmpty());
+    // Still only the respondent status is hers.
+    EXPECT_EQ(EditableFields(), QStringList{"RespondentStatus"});
+}
+
+TEST_F(IssueScreens, ARowOfTheIssuesTabOpensTheIssueAndShowsWhatItsDetailsSaved)
+{
+    OpenHospital(Priya);
+    const auto issue = IssueStarting(Leak);
+    const auto tab = [&] {
+        const auto tabs = Ui().FindAll([&](QQuickItem& item) {
+            return item.inherits("QQuickTabButton") && UiDriver::AccessibleName(item) == AppResources::TitleIssues();
+        });
+        return tabs.value(0);
+    };
+    ASSERT_TRUE(Ui().WaitUntil([&] { return tab() != nullptr; }));
+    Ui().Tap(*tab());
+    app->Tap(issue->IssueIdentifier);
+    GetNamed("RespondentStatus");
+    EXPECT_TRUE(Ui().WaitUntil([&] { return Header() == issue->IssueIdentifier; })) << Header().toStdString();
+
+    Ui().Tap(GetNamed("RespondentStatus"));
+    auto& editor = OpenEditor();
+    Ui().Tap(Ui().Get(editor.property("fieldName").toString(), &editor));
+    Ui().Tap(Ui().Get("Complete"));
+    Ui().Tap(Ui().Get(AppResources::ButtonSave(), &editor));
+    EXPECT_TRUE(Ui().WaitUntil([&] { return Value("Status") == "Awaiting Verification"; }));
+    // The stamps show once the save has ended.
+    EXPECT_TRUE(Ui().WaitUntil([&] { return Value("LastRespondentEditBy") == Priya; }));
+    EXPECT_TRUE(Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
+
+    app->Tap(AppResources::ButtonBack());
+    const auto row = [&]() -> QQuickItem* {
+        const auto rows = Ui().FindAll([&](QQuickItem& item) {
+            return QString(item.metaObject()->className()).startsWith("IssueRow")
+                   && UiDriver::AccessibleName(item) == issue->IssueIdentifier;
+        });
+        return rows.value(0);
+    };
+    ASSERT_TRUE(Ui().WaitUntil([&] { return row() != nullptr; }));
+    auto* shown = row()->property("issue").value<QObject*>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->property("status").toString(), "Awaiting Verification");
+}
+
+TEST_F(IssueScreens, ATypedCategoryIsSavedShownAndOfferedFromThenOn)
+{
+    OpenHospital("alex.morgan@northbridge.example");
+    const auto issue = IssueStarting(Leak);
+    const auto records = Records();
+    const QStringList categories = *records->Project()->IssueCategories;
+    OpenIssue(issue);
+    server.ClearRequests();
+
+    Ui().Tap(GetNamed("Category"));
+    auto& editor = OpenEditor();
+    EXPECT_EQ(editor.property("items").toStringList(), categories);
+    Ui().Tap(Ui().Get(AppResources::LabelNewCategory(), &editor));
+    Ui().Type("Cladding");
+    Ui().Screenshot("issue-category-editor");
+    Ui().Tap(Ui().Get(AppResources::ButtonSave(), &editor));
+    EXPECT_TRUE(Ui().WaitUntil([&] { return Value("Category") == "Cladding"; })) << Value("Category").toStdString();
+    EXPECT_TRUE(Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
+    const QString route = QString("api/issues/%1").arg(issue->Id);
+    ASSERT_TRUE(Ui().WaitUntil([&] { return !Puts(route).isEmpty(); }));
+    const auto puts = Puts(route);
+    ASSERT_EQ(puts.size(), 1);
+    EXPECT_EQ(puts[0]["Category"].toString(), "Cladding");
+    // Once the issue is kept, the project's list holds the new category.
+    ASSERT_TRUE(Ui().WaitUntil([&] { return records->Project()->IssueCategories->contains("Cladding"); }));
+
+    // The next editor offers it, picked; an untouched save changes nothing.
+    server.ClearRequests();
+    Ui().Tap(GetNamed("Category"));
+    auto& again = OpenEditor();
+    const QStringList items = again.property("items").toStringList();
+    EXPECT_EQ(items.count("Cladding"), 1);
+    EXPECT_EQ(again.property("selectedIndex").toInt(), items.indexOf("Cladding"));
+    Ui().Tap(Ui().Get(AppResources::ButtonSave(), &again));
+    EXPECT_TRUE(Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
+    EXPECT_TRUE(Puts("").isEmpty());
+}
+
+TEST_F(IssueScreens, AddResponseStaysAboveTheRowsAndOpensTheNewNoteForm)
+{
+    OpenHospital("alex.morgan@northbridge.example");
+    OpenIssue(IssueStarting(Leak));
+    auto& button = Ui().Get(AppResources::ButtonAddResponse());
+    const qreal top = button.mapToScene({0, 0}).y();
+    EXPECT_LT(top, GetNamed("IssueIdentifier").mapToScene({0, 0}).y());
+    Ui().Tap(button);
+    Ui().Get(AppResources::TitleAddNote());
+}
+
+class IssueLookScreens : public IssueScreens, public testing::WithParamInterface<QString>
+{};
+
+TEST_P(IssueLookScreens, TheTabsAndDetailsFitALargeAndASmallWindow)
+{
+    const QString& user = GetParam();
+    OpenHospital(user);
+    OpenIssue(IssueStarting(Leak));
+    for (const QSize size : {QSize(1280, 800), QSize(800, 600)}) {
+        SCOPED_TRACE(size.width());
+        Ui().Resize(size);
+        Ui().Settle();
+        Ui().Screenshot(
+            QStringLiteral("issue-details-%1-%2x%3").arg(user.section('.', 0, 0)).arg(size.width()).arg(size.height()));
+        // The button and the tabs stay in the window; every row that takes a tap is big enough for a finger.
+        const QRectF window(QPointF(0, 0), Ui().Window().size());
+        for (const QString& name : {AppResources::ButtonAddResponse(), AppResources::TitleIssueNotes()}) {
+            auto& item = Ui().Get(name);
+            const QRectF box = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+            EXPECT_TRUE(window.contains(box)) << name.toStdString();
+            EXPECT_GE(box.height(), 44) << name.toStdString();
+        }
+        for (const QString& key : Fields) {
+            auto& row = GetNamed(key);
+            if (row.property("editable").toBool())
+                EXPECT_GE(row.height(), 44) << key.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Users, IssueLookScreens,
+                         testing::Values(QStringLiteral("sam.okafor@northbridge.example"), Kim),
+                         [](const testing::TestParamInfo<QString>& info) {
+                             return info.param.section('.', 0, 0).toStdString();
+                         });
+
+} // namespace
+} // namespace Vontarel::Testing
