@@ -17,7 +17,6 @@ namespace {
 
 using Converters::ParentEntityType;
 
-const QString Hospital = QStringLiteral("St Aldhelm Hospital \u2013 Plant Room Upgrade");
 const QString FilterPhoto = QStringLiteral("ahu1-filter-bank.jpg");
 
 /// A JPEG of that size in pixels and exactly `bytes` long: comment segments after its start make up the rest.
@@ -100,8 +99,6 @@ protected:
         Ui().Get(shown);
         Ui().Settle();
     }
-
-    UiDriver& Ui() { return app->Ui(); }
 
     /// Waits until the picture viewer is open, and closes it.
     void ClosePicture()

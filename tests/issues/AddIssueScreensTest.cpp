@@ -20,35 +20,12 @@
 namespace Vontarel::Testing {
 namespace {
 
-const QString Hospital = QStringLiteral("St Aldhelm Hospital \u2013 Plant Room Upgrade");
 const QString Chiller = QStringLiteral("CH-1 Chiller");
 constexpr const char* FormPage = "Vontarel::Views::Issues::AddIssuePage";
 
 class AddIssueScreens : public ScreensTest
 {
 protected:
-    UiDriver& Ui() { return app->Ui(); }
-
-    void OpenHospital()
-    {
-        Start();
-        SignIn();
-        app->Tap(Hospital);
-        Ui().Get(AppResources::TitleWork());
-        if (!Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }))
-            throw Error("The busy dialog of the download stays.");
-    }
-
-    /// The open project's records, as its tab page holds them.
-    std::shared_ptr<ViewModels::ProjectRecords> Records()
-    {
-        const auto pages
-            = Ui().FindAll([](QQuickItem& item) { return item.inherits("Vontarel::Views::Projects::ProjectTabPage"); });
-        if (pages.isEmpty())
-            throw Error("No project is open.");
-        return pages.first()->property("project").value<std::shared_ptr<ViewModels::ProjectRecords>>();
-    }
-
     std::shared_ptr<Models::System> TheChiller()
     {
         for (const auto& issue : *Records()->Project()->Issues)
@@ -73,22 +50,6 @@ protected:
     int Forms()
     {
         return int(Ui().FindAll([](QQuickItem& item) { return item.inherits(FormPage); }).size());
-    }
-
-    /// The shown button named so: the form's Add Issue, say, where the title shares its text.
-    QQuickItem& Control(const QString& name)
-    {
-        QQuickItem* found = nullptr;
-        if (!Ui().WaitUntil([&] {
-                const auto all = Ui().FindAll([&](QQuickItem& item) {
-                    return item.inherits("QQuickAbstractButton") && UiDriver::IsShown(item)
-                           && UiDriver::AccessibleName(item) == name;
-                });
-                found = all.isEmpty() ? nullptr : all.last();
-                return found != nullptr;
-            }))
-            throw Error("No control " + name + " shows.");
-        return *found;
     }
 
     /// Scrolls the form, as a finger would, until the item stands in the middle of it, and gives the item.
@@ -151,42 +112,6 @@ protected:
     }
 
     QString EntryText(const QString& entry) { return Ui().Get(entry).property("text").toString(); }
-
-    /// Where the file picker opens: the device's picture folder, as the desktop's user folders name it.
-    QString PictureFolder()
-    {
-        const QString folder = device.Home() + "/Pictures";
-        QDir().mkpath(folder);
-        QDir().mkpath(device.Home() + "/config");
-        QFile dirs(device.Home() + "/config/user-dirs.dirs");
-        if (dirs.open(QIODevice::WriteOnly))
-            dirs.write(QString("XDG_PICTURES_DIR=\"%1\"\n").arg(folder).toUtf8());
-        return folder;
-    }
-
-    /// Picks the file in the picker's dialog, as a user does.
-    void Pick(const QString& name)
-    {
-        const auto delegate = [&]() -> QQuickItem* {
-            const auto found = Ui().FindAll([&](QQuickItem& item) {
-                return item.objectName().startsWith("fileDialogDelegate") && item.property("fileName") == name;
-            });
-            return found.isEmpty() ? nullptr : found.first();
-        };
-        const auto open = [&]() -> QQuickItem* {
-            const auto found = Ui().FindAll([&](QQuickItem& item) {
-                return item.inherits("QQuickAbstractButton") && item.property("text") == "Open" && item.isEnabled();
-            });
-            return found.isEmpty() ? nullptr : found.first();
-        };
-        if (!Ui().WaitUntil([&] { return delegate() != nullptr; }))
-            throw Error("The picker does not offer " + name);
-        Ui().Click(*delegate());
-        if (!Ui().WaitUntil([&] { return open() != nullptr; }))
-            throw Error("The picker offers no Open button.");
-        Ui().Click(*open());
-        Ui().Get(name);
-    }
 
     /// The form at both window sizes, at its top and scrolled to its attachments.
     void Screenshots(const QString& name)
@@ -253,8 +178,10 @@ TEST_F(AddIssueScreens, AFilledFormWithTwoPicturesCreatesOneIssueOnTheSystemAndC
     Retype(AppResources::LabelEstimatedHours(), "2.5");
     Ui().Tap(Reveal(Control(AppResources::ButtonSelectFile())));
     Pick("strainer.jpg");
+    Ui().Get("strainer.jpg");
     Ui().Tap(Reveal(Control(AppResources::ButtonSelectFile())));
     Pick("tag.jpg");
+    Ui().Get("tag.jpg");
     EXPECT_EQ(form.Priority(), "High");
     EXPECT_EQ(form.Category(), "Installation");
     EXPECT_EQ(form.Description(), "Condenser water strainer blocked.");

@@ -11,7 +11,6 @@
 namespace Vontarel::Testing {
 namespace {
 
-const QString Hospital = QStringLiteral("St Aldhelm Hospital \u2013 Plant Room Upgrade");
 const QString Priya = QStringLiteral("priya.nair@kesslerelectric.example");
 const QString Kim = QStringLiteral("kim.tanaka@ardentcontrols.example");
 /// Open, not yet answered, held by Priya, entered by Sam.
@@ -25,27 +24,6 @@ const QStringList Fields{"Priority", "Category",         "Status",     "Descript
 class IssueScreens : public ScreensTest
 {
 protected:
-    UiDriver& Ui() { return app->Ui(); }
-
-    void OpenHospital(const QString& email)
-    {
-        Start();
-        SignIn(email);
-        app->Tap(Hospital);
-        Ui().Get(AppResources::TitleWork());
-        if (!Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }))
-            throw Error("The busy dialog of the download stays.");
-    }
-
-    std::shared_ptr<ViewModels::ProjectRecords> Records()
-    {
-        const auto pages
-            = Ui().FindAll([](QQuickItem& item) { return item.inherits("Vontarel::Views::Projects::ProjectTabPage"); });
-        if (pages.isEmpty())
-            throw Error("No project is open.");
-        return pages.first()->property("project").value<std::shared_ptr<ViewModels::ProjectRecords>>();
-    }
-
     std::shared_ptr<Models::Issue> IssueStarting(const QString& text)
     {
         for (const auto& issue : *Records()->Project()->Issues)

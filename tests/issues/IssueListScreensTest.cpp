@@ -7,34 +7,11 @@
 namespace Vontarel::Testing {
 namespace {
 
-const QString Hospital = QStringLiteral("St Aldhelm Hospital \u2013 Plant Room Upgrade");
 
 /// The issue lists in the real window, on the hospital's demo project.
 class IssueListScreens : public ScreensTest
 {
 protected:
-    UiDriver& Ui() { return app->Ui(); }
-
-    void OpenHospital(const QString& email = QStringLiteral("alex.morgan@northbridge.example"))
-    {
-        Start();
-        SignIn(email);
-        app->Tap(Hospital);
-        Ui().Get(AppResources::TitleWork());
-        if (!Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }))
-            throw Error("The busy dialog of the download stays.");
-    }
-
-    /// The open project's records, as its tab page holds them.
-    std::shared_ptr<ViewModels::ProjectRecords> Records()
-    {
-        const auto pages
-            = Ui().FindAll([](QQuickItem& item) { return item.inherits("Vontarel::Views::Projects::ProjectTabPage"); });
-        if (pages.isEmpty())
-            throw Error("No project is open.");
-        return pages.first()->property("project").value<std::shared_ptr<ViewModels::ProjectRecords>>();
-    }
-
     /// Chooses the shown tab of that title.
     void ChooseTab(const QString& title)
     {

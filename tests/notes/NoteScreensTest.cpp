@@ -14,35 +14,12 @@
 namespace Vontarel::Testing {
 namespace {
 
-const QString Hospital = QStringLiteral("St Aldhelm Hospital \u2013 Plant Room Upgrade");
 const QString DustNote = QStringLiteral("Replacement bags ordered, delivery next week.");
 
 /// The notes pages in the real window, opened for the hospital's filter issue, whose note by Lee has a photo.
 class NoteScreens : public ScreensTest
 {
 protected:
-    UiDriver& Ui() { return app->Ui(); }
-
-    void OpenHospital(const QString& email = QStringLiteral("alex.morgan@northbridge.example"))
-    {
-        Start();
-        SignIn(email);
-        app->Tap(Hospital);
-        Ui().Get(AppResources::TitleWork());
-        if (!Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }))
-            throw Error("The busy dialog of the download stays.");
-    }
-
-    /// The open project's records, as its tab page holds them.
-    std::shared_ptr<ViewModels::ProjectRecords> Records()
-    {
-        const auto pages
-            = Ui().FindAll([](QQuickItem& item) { return item.inherits("Vontarel::Views::Projects::ProjectTabPage"); });
-        if (pages.isEmpty())
-            throw Error("No project is open.");
-        return pages.first()->property("project").value<std::shared_ptr<ViewModels::ProjectRecords>>();
-    }
-
     std::shared_ptr<Models::Issue> FilterIssue()
     {
         for (const auto& issue : *Records()->Project()->Issues)
@@ -77,22 +54,6 @@ protected:
         return names;
     }
 
-    /// The shown control named so, of the pages or the popups: a button, say, where a title shares its text.
-    QQuickItem& Control(const QString& name)
-    {
-        QQuickItem* found = nullptr;
-        if (!Ui().WaitUntil([&] {
-                const auto all = Ui().FindAll([&](QQuickItem& item) {
-                    return item.inherits("QQuickAbstractButton") && UiDriver::IsShown(item)
-                           && UiDriver::AccessibleName(item) == name;
-                });
-                found = all.isEmpty() ? nullptr : all.last();
-                return found != nullptr;
-            }))
-            throw Error("No control " + name + " shows.");
-        return *found;
-    }
-
     int Pages(const char* type)
     {
         return int(Ui().FindAll([&](QQuickItem& item) { return item.inherits(type); }).size());
@@ -105,41 +66,6 @@ protected:
         for (const auto* page : dynamic_cast<Views::Shell::PageStack&>(Views::Shell::Navigator()).Pages())
             names.append(QString(page->metaObject()->className()).section('_', 0, 0));
         return names;
-    }
-
-    /// Where the file picker opens: the device's picture folder, as the desktop's user folders name it.
-    QString PictureFolder()
-    {
-        const QString folder = device.Home() + "/Pictures";
-        QDir().mkpath(folder);
-        QDir().mkpath(device.Home() + "/config");
-        QFile dirs(device.Home() + "/config/user-dirs.dirs");
-        if (dirs.open(QIODevice::WriteOnly))
-            dirs.write(QString("XDG_PICTURES_DIR=\"%1\"\n").arg(folder).toUtf8());
-        return folder;
-    }
-
-    /// Picks the file in the picker's dialog, as a user does.
-    void Pick(const QString& name)
-    {
-        const auto delegate = [&]() -> QQuickItem* {
-            const auto found = Ui().FindAll([&](QQuickItem& item) {
-                return item.objectName().startsWith("fileDialogDelegate") && item.property("fileName") == name;
-            });
-            return found.isEmpty() ? nullptr : found.first();
-        };
-        const auto open = [&]() -> QQuickItem* {
-            const auto found = Ui().FindAll([&](QQuickItem& item) {
-                return item.inherits("QQuickAbstractButton") && item.property("text") == "Open" && item.isEnabled();
-            });
-            return found.isEmpty() ? nullptr : found.first();
-        };
-        if (!Ui().WaitUntil([&] { return delegate() != nullptr; }))
-            throw Error("The picker does not offer " + name);
-        Ui().Click(*delegate());
-        if (!Ui().WaitUntil([&] { return open() != nullptr; }))
-            throw Error("The picker offers no Open button.");
-        Ui().Click(*open());
     }
 
     /// Whether the row of that text shows the files glyph.

@@ -1,6 +1,11 @@
 #include "ScreensFixture.h"
 
 #include "Client/ProjectsClient.h"
+#include "Controls/Popups/PopupStack.h"
+#include "ViewModels/Shared/ProjectRecords.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <iostream>
 
@@ -38,6 +43,73 @@ void ScreensTest::OpenProject(const QString& name)
 QString ScreensTest::FirstProject() const
 {
     return {};
+}
+
+void ScreensTest::OpenHospital(const QString& email)
+{
+    Start();
+    SignIn(email);
+    app->Tap(Hospital);
+    Ui().Get(AppResources::TitleWork());
+    if (!Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }))
+        throw Error("The busy dialog of the download stays.");
+}
+
+std::shared_ptr<ViewModels::ProjectRecords> ScreensTest::Records()
+{
+    const auto pages
+        = Ui().FindAll([](QQuickItem& item) { return item.inherits("Vontarel::Views::Projects::ProjectTabPage"); });
+    if (pages.isEmpty())
+        throw Error("No project is open.");
+    return pages.first()->property("project").value<std::shared_ptr<ViewModels::ProjectRecords>>();
+}
+
+QQuickItem& ScreensTest::Control(const QString& name)
+{
+    QQuickItem* found = nullptr;
+    if (!Ui().WaitUntil([&] {
+            const auto all = Ui().FindAll([&](QQuickItem& item) {
+                return item.inherits("QQuickAbstractButton") && UiDriver::IsShown(item)
+                       && UiDriver::AccessibleName(item) == name;
+            });
+            found = all.isEmpty() ? nullptr : all.last();
+            return found != nullptr;
+        }))
+        throw Error("No control " + name + " shows.");
+    return *found;
+}
+
+QString ScreensTest::PictureFolder()
+{
+    const QString folder = device.Home() + "/Pictures";
+    QDir().mkpath(folder);
+    QDir().mkpath(device.Home() + "/config");
+    QFile dirs(device.Home() + "/config/user-dirs.dirs");
+    if (dirs.open(QIODevice::WriteOnly))
+        dirs.write(QString("XDG_PICTURES_DIR=\"%1\"\n").arg(folder).toUtf8());
+    return folder;
+}
+
+void ScreensTest::Pick(const QString& name)
+{
+    const auto delegate = [&]() -> QQuickItem* {
+        const auto found = Ui().FindAll([&](QQuickItem& item) {
+            return item.objectName().startsWith("fileDialogDelegate") && item.property("fileName") == name;
+        });
+        return found.isEmpty() ? nullptr : found.first();
+    };
+    const auto open = [&]() -> QQuickItem* {
+        const auto found = Ui().FindAll([&](QQuickItem& item) {
+            return item.inherits("QQuickAbstractButton") && item.property("text") == "Open" && item.isEnabled();
+        });
+        return found.isEmpty() ? nullptr : found.first();
+    };
+    if (!Ui().WaitUntil([&] { return delegate() != nullptr; }))
+        throw Error("The picker does not offer " + name);
+    Ui().Click(*delegate());
+    if (!Ui().WaitUntil([&] { return open() != nullptr; }))
+        throw Error("The picker offers no Open button.");
+    Ui().Click(*open());
 }
 
 } // namespace Vontarel::Testing

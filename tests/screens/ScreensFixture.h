@@ -7,9 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+namespace Vontarel::ViewModels {
+class ProjectRecords;
+}
+
 namespace Vontarel::Testing {
 
 using Resx::AppResources;
+
+/// The demo project with issues, notes and photos on its systems.
+inline const QString Hospital = QStringLiteral("St Aldhelm Hospital \u2013 Plant Room Upgrade");
 
 /// The project screens through the real app in a real window, on a device of its own, against the development
 /// server with the demo projects.
@@ -26,6 +35,19 @@ protected:
     void OpenProject(const QString& name);
     /// The name of the demo project the list shows first.
     QString FirstProject() const;
+
+    UiDriver& Ui() { return app->Ui(); }
+    /// Starts the app, signs in and opens the hospital, and waits until the download's busy dialog has gone: it
+    /// takes every tap while it stands.
+    void OpenHospital(const QString& email = QStringLiteral("alex.morgan@northbridge.example"));
+    /// The open project's records, as its tab page holds them.
+    std::shared_ptr<ViewModels::ProjectRecords> Records();
+    /// The shown button named so, of the pages or the popups: a form's button, say, where a title shares its text.
+    QQuickItem& Control(const QString& name);
+    /// Where the file picker opens: the device's picture folder, as the desktop's user folders name it.
+    QString PictureFolder();
+    /// Picks the file in the picker's dialog, as a user does.
+    void Pick(const QString& name);
 
     Device device;
     DevServer server;

@@ -12,7 +12,6 @@
 namespace Vontarel::Testing {
 namespace {
 
-const QString Hospital = QStringLiteral("St Aldhelm Hospital \u2013 Plant Room Upgrade");
 const QString Chiller = QStringLiteral("CH-1 Chiller");
 
 enum class Editor { Text, Number, Pick, Day };
@@ -32,10 +31,6 @@ struct FieldCase
 class SystemsScreen : public ScreensTest
 {
 protected:
-    UiDriver& Ui() { return app->Ui(); }
-
-    /// Signs in and opens the hospital, whose tab page shows its name.
-    void OpenHospital(const QString& email) { OpenProject(email, Hospital); }
     void OpenProject(const QString& email, const QString& project)
     {
         Start();
