@@ -5,6 +5,7 @@
 #include "Converters/RoleConverters.h"
 #include "ScreensFixture.h"
 #include "ViewModels/Issues/AddIssueViewModel.h"
+#include "ViewModels/Issues/IssueListViewModel.h"
 #include "ViewModels/Shared/ProjectRecords.h"
 #include "Views/Shell/Page.h"
 #include "Views/Shell/WindowScreen.h"
@@ -213,6 +214,112 @@ TEST_F(AddIssueScreens, AFilledFormWithTwoPicturesCreatesOneIssueOnTheSystemAndC
     };
     EXPECT_EQ(sent("/api/issues/AddToSystem/"), 1);
     EXPECT_EQ(sent("/api/files/AddToIssue/"), 3) << "the large picture's copy, it, and the small one";
+}
+
+TEST_F(AddIssueScreens, AnIssueRaisedOfflineWithAPhotoKeepsOneRowThroughTheSyncAndARestartAndSavesUnderTheServersId)
+{
+    const QString pictures = PictureFolder();
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    ASSERT_TRUE(photo.save(pictures + "/valve.jpg", "JPEG", 90));
+    const QString alex = QStringLiteral("alex.morgan@northbridge.example");
+    const QString description = QStringLiteral("Isolation valve seized on the return.");
+    const auto showIssues = [&] {
+        Ui().Tap(Ui().Get(AppResources::TitleIssues()));
+        Ui().Get(AppResources::PlaceholderFilterIssues());
+    };
+    // The project's list, row by row: the rows below the fold have no delegate to find.
+    const auto rows = [&](const QString& identifier) {
+        int count = 0;
+        for (auto* page :
+             Ui().FindAll([](QQuickItem& item) { return item.inherits("Vontarel::Views::Issues::IssueListPage"); }))
+            if (auto* list = page->property("viewModel").value<ViewModels::IssueListViewModel*>())
+                for (const QObject* row : list->Items()->Items())
+                    count += row->property("issueIdentifier").toString() == identifier ? 1 : 0;
+        return count;
+    };
+    const auto raised = [&]() -> std::shared_ptr<Models::Issue> {
+        for (const auto& issue : *Records()->Project()->Issues)
+            if (issue->IssueDescription == description)
+                return issue;
+        return nullptr;
+    };
+
+    OpenHospital(alex);
+    const QString prefix = Records()->Project()->IssuePrefix;
+    showIssues();
+    server.SetOffline(true);
+    Ui().Tap(Control(AppResources::ButtonAddIssue()));
+    Ui().Get(AppResources::ButtonSelectFile());
+    Choose(AppResources::LabelPriority(), "High");
+    Ui().Tap(Reveal(AppResources::LabelDescription()));
+    Ui().Type(description);
+    Choose(AppResources::LabelInitialStatus(), "Open");
+    Choose(AppResources::LabelAssignedTo(), alex);
+    Ui().Tap(Reveal(Control(AppResources::ButtonSelectFile())));
+    Pick("valve.jpg");
+    Ui().Get("valve.jpg");
+    Ui().Tap(Control(AppResources::ButtonAddIssue()));
+    // The store asks whether to go on telling that the device is offline; the form waits under the question.
+    Ui().Tap(Control(AppResources::ButtonNo()));
+    ASSERT_TRUE(Ui().WaitUntil([&] { return Forms() == 0 && app->Shell().Popups().IsEmpty(); }));
+    // Until the server numbers it, the issue goes by the project's prefix.
+    ASSERT_TRUE(Ui().WaitUntil([&] { return rows(prefix) == 1; }));
+
+    server.SetOffline(false);
+    ASSERT_TRUE(Await(app->Context().Store().SyncChangesWithServerAsync()));
+    const auto synced = raised();
+    ASSERT_TRUE(synced);
+    ASSERT_GT(synced->Id, 0);
+    const QString identifier = synced->IssueIdentifier;
+    EXPECT_NE(identifier, prefix);
+    EXPECT_TRUE(Ui().WaitUntil([&] { return rows(identifier) == 1 && rows(prefix) == 0; }));
+    ASSERT_TRUE(synced->Files);
+    EXPECT_EQ(synced->Files->size(), 1);
+
+    // On the stored copy after a restart: one row, and a save goes to the server's id.
+    Restart();
+    app->WaitForProjectList();
+    app->Tap(Hospital);
+    Ui().Get(AppResources::TitleWork());
+    ASSERT_TRUE(Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
+    showIssues();
+    ASSERT_TRUE(Ui().WaitUntil([&] { return rows(identifier) == 1; }));
+    EXPECT_EQ(rows(prefix), 0);
+    const auto stored = raised();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Id, synced->Id);
+    ASSERT_TRUE(stored->Files);
+    EXPECT_EQ(stored->Files->size(), 1);
+    // It stands last, below the fold: the search brings it up.
+    Ui().Tap(Ui().Get(AppResources::PlaceholderFilterIssues()));
+    Ui().Type(identifier);
+    app->Tap(identifier);
+    server.ClearRequests();
+    auto& popups = app->Shell().Popups();
+    QQuickItem* respondent = nullptr;
+    ASSERT_TRUE(Ui().WaitUntil([&] {
+        const auto found = Ui().FindAll(
+            [](QQuickItem& item) { return item.objectName() == "RespondentStatus" && UiDriver::IsShown(item); });
+        respondent = found.value(0);
+        return respondent != nullptr;
+    }));
+    Ui().Tap(*respondent);
+    ASSERT_TRUE(Ui().WaitUntil(
+        [&] { return popups.Top() && popups.Top()->CurrentState() == Controls::PopupPage::State::Open; }));
+    auto* editor = popups.Top();
+    Ui().Tap(Ui().Get(editor->property("fieldName").toString(), editor));
+    Ui().Tap(Ui().Get("NA"));
+    Ui().Tap(Ui().Get(AppResources::ButtonSave(), editor));
+    const QString route = QString("api/issues/%1").arg(stored->Id);
+    EXPECT_TRUE(Ui().WaitUntil([&] {
+        for (const auto request : server.Requests())
+            if (request.toObject()["method"].toString() == "PUT"
+                && request.toObject()["path"].toString().endsWith(route))
+                return true;
+        return false;
+    })) << "no save to "
+        << route.toStdString();
 }
 
 TEST_F(AddIssueScreens, TheHoursEntryTakesOnlyANumberAndTheDueDateOpensItsEditor)

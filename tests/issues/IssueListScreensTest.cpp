@@ -7,7 +7,6 @@
 namespace Vontarel::Testing {
 namespace {
 
-
 /// The issue lists in the real window, on the hospital's demo project.
 class IssueListScreens : public ScreensTest
 {
