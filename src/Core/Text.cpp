@@ -1,6 +1,9 @@
 #include "Core/Text.h"
 
+#include <QLocale>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace Vontarel {
 
@@ -42,6 +45,30 @@ QString SplitCamelCase(QString value)
     static const QRegularExpression afterAcronym(R"((\P{Ll})(\P{Ll}\p{Ll}))");
     static const QRegularExpression afterWord(R"((\p{Ll})(\P{Ll}))");
     return value.replace(afterAcronym, R"(\1 \2)").replace(afterWord, R"(\1 \2)");
+}
+
+QCollator TextCollator()
+{
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English);
+    return QCollator(locale);
+}
+
+void SortTexts(QStringList& texts)
+{
+    const QCollator collator = TextCollator();
+    // Equal texts fall back to their place, which keeps the sort stable; std::stable_sort's buffer is deprecated.
+    QList<std::pair<QString, qsizetype>> keyed;
+    keyed.reserve(texts.size());
+    for (qsizetype index = 0; index < texts.size(); ++index)
+        keyed.append({texts.at(index), index});
+    std::sort(keyed.begin(), keyed.end(), [&collator](const auto& a, const auto& b) {
+        const int order = collator.compare(a.first, b.first);
+        return order != 0 ? order < 0 : a.second < b.second;
+    });
+    for (qsizetype index = 0; index < texts.size(); ++index)
+        texts[index] = keyed.at(index).first;
 }
 
 } // namespace Vontarel

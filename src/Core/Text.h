@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCollator>
 #include <QMetaEnum>
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,12 @@ QString FlattenText(QString text);
 
 /// "AwaitingVerification" as "Awaiting Verification". Acronyms stay whole.
 QString SplitCamelCase(QString value);
+
+/// The collation of the user's language. Under the C locale QCollator sorts by code point, so English stands in.
+QCollator TextCollator();
+
+/// Sorts the texts in the user's alphabetical order; equal texts keep their order.
+void SortTexts(QStringList& texts);
 
 /// The name of an enumeration member, or its number when a newer server sent one that has none.
 template <typename Enum>

@@ -9,9 +9,9 @@
 #include "Logging/Logger.h"
 #include "Messaging/MessageIds.h"
 #include "Resx/AppResources.h"
+#include "ViewModels/Shared/CommonFields.h"
 #include "ViewModels/Shared/ProjectRecords.h"
 
-#include <QCollator>
 #include <QMetaEnum>
 
 #include <algorithm>
@@ -43,25 +43,6 @@ IssueParent MakeParent(const std::shared_ptr<ProjectRecords>& records, ParentEnt
     return parent;
 }
 
-/// Texts in the user's alphabetical order; the C locale would sort by code point, so it stands for English.
-void SortAlphabetically(QStringList& texts)
-{
-    QLocale locale;
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::English);
-    const QCollator collator(locale);
-    // Equal texts keep their order.
-    QList<std::pair<QString, qsizetype>> keyed;
-    for (qsizetype index = 0; index < texts.size(); ++index)
-        keyed.append({texts.at(index), index});
-    std::sort(keyed.begin(), keyed.end(), [&collator](const auto& a, const auto& b) {
-        const int order = collator.compare(a.first, b.first);
-        return order != 0 ? order < 0 : a.second < b.second;
-    });
-    for (qsizetype index = 0; index < texts.size(); ++index)
-        texts[index] = keyed.at(index).first;
-}
-
 /// The project's entries that say something, in its order.
 QStringList Offered(const Models::TextList& list)
 {
@@ -70,27 +51,6 @@ QStringList Offered(const Models::TextList& list)
         if (!IsBlank(entry))
             offered.append(entry);
     return offered;
-}
-
-QStringList StatusWords()
-{
-    const QMetaEnum meta = QMetaEnum::fromType<IssueStatusEnum>();
-    QStringList words;
-    for (int index = 0; index < meta.keyCount(); ++index)
-        words.append(SplitCamelCase(QString::fromLatin1(meta.key(index))));
-    SortAlphabetically(words);
-    return words;
-}
-
-/// The member that the words name: "Awaiting Verification" is AwaitingVerification.
-std::optional<IssueStatusEnum> StatusOf(const QString& words)
-{
-    const QByteArray name = QString(words).remove(u' ').toLatin1();
-    if (name.isEmpty())
-        return std::nullopt;
-    bool found = false;
-    const int value = QMetaEnum::fromType<IssueStatusEnum>().keyToValue(name.constData(), &found);
-    return found ? std::optional(static_cast<IssueStatusEnum>(value)) : std::nullopt;
 }
 
 /// The typed value when there is one, else the picked one.
@@ -127,7 +87,7 @@ AddIssueViewModel::AddIssueViewModel(ScreenContext screen, std::shared_ptr<Proje
     , _parent(std::move(issueParent))
     , _priorities(Offered(_parent.Project->IssuePriorities))
     , _categories(Offered(_parent.Project->IssueCategories))
-    , _statuses(StatusWords())
+    , _statuses(SortedStatusWords<IssueStatusEnum>())
     , _dueDate(Models::DateTime::FromTicks(Models::DateTime::UtcNow().Ticks()
                                            + DaysUntilDue * Models::DateTime::TicksPerDay))
     , _hours(_parent.Project->DefaultIssueHours)
@@ -245,7 +205,7 @@ void AddIssueViewModel::AddNewPriority(const QString& priority)
     // A project without a list gets one: the typed priority is never lost.
     QStringList priorities = _parent.Project->IssuePriorities.value_or(QStringList());
     priorities.append(priority);
-    SortAlphabetically(priorities);
+    SortTexts(priorities);
     _parent.Project->IssuePriorities = priorities;
 }
 
@@ -273,7 +233,7 @@ QString AddIssueViewModel::MissingInput() const
 {
     if (IsBlank(_description))
         return AppResources::ErrorDescriptionRequired();
-    if (!StatusOf(_status))
+    if (!StatusNamed<IssueStatusEnum>(_status))
         return AppResources::ErrorStatusRequired();
     if (IsBlank(_assignedTo))
         return AppResources::ErrorAssignedToRequired();
@@ -375,7 +335,7 @@ Async<bool> AddIssueViewModel::SaveFormAsync()
     auto issue = std::make_shared<Issue>();
     issue->Priority = TypedOrPicked(_newPriority, _priority);
     issue->IssueDescription = _description;
-    issue->IssueOwnerStatus = *StatusOf(_status);
+    issue->IssueOwnerStatus = *StatusNamed<IssueStatusEnum>(_status);
     issue->DueBy = _dueDate;
     issue->Hours = _hours;
     issue->AssignedToIndividualEmail = _assignedTo;

@@ -35,18 +35,6 @@ Async<> AddChoiceAsync(Client::IVontarelClient* client, std::shared_ptr<Models::
     co_await (client->Projects().*add)(project->Id, text);
 }
 
-/// The status words in the order of the alphabet, as the editor offers them.
-template <typename Record>
-EditableField<Record> SortedChoices(EditableField<Record> field)
-{
-    field.Choices = [choices = field.Choices] {
-        QStringList items = choices();
-        std::ranges::sort(items);
-        return items;
-    };
-    return field;
-}
-
 } // namespace
 
 IssueDetailsViewModel::IssueDetailsViewModel(ScreenContext screen, std::shared_ptr<ProjectRecords> records,
@@ -73,30 +61,16 @@ IssueDetailsViewModel::IssueDetailsViewModel(ScreenContext screen, std::shared_p
             record.IssueOwnerStatus = Vontarel::IssueStatusEnum::AwaitingVerification;
         return true;
     };
+    respondent.Choices = &SortedStatusWords<Vontarel::IssueStatusRespondent>;
+    auto status = StatusField<Models::Issue>("Status", &AppResources::LabelStatus, &Models::Issue::IssueOwnerStatus);
+    status.Choices = &SortedStatusWords<Vontarel::IssueStatusEnum>;
     // The assignee's company goes with the assignee.
-    EditableField<Models::Issue> assignee{
-        "AssignedTo",
-        &AppResources::LabelAssignedPerson,
-        EditorKind::Pick,
-        [](const Models::Issue& record) { return FieldValue(record.AssignedToIndividualEmail); },
-        [users](Models::Issue& record, const FieldValue& value) {
-            const QString& chosen = std::get<QString>(value);
-            for (const auto& user : users()) {
-                if (user && IsSameText(user->Email, chosen)) {
-                    record.AssignedToIndividualEmail = chosen;
-                    record.AssignedToIndividualId = user->Id;
-                    record.AssignedToCompanyId = user->CompanyModelId;
-                    return true;
-                }
-            }
-            return false;
-        },
-        [users] {
-            QStringList emails;
-            for (const auto& user : users())
-                emails.append(user ? user->Email : QString());
-            return emails;
-        }};
+    auto assignee = LookupField<Models::Issue, Models::ApplicationUser, QString>(
+        "AssignedTo", &AppResources::LabelAssignedPerson, &Models::Issue::AssignedToIndividualEmail,
+        &Models::Issue::AssignedToIndividualId, users, &Models::ApplicationUser::Email, &Models::ApplicationUser::Id,
+        [](Models::Issue& record, const Models::ApplicationUser& user) {
+            record.AssignedToCompanyId = user.CompanyModelId;
+        });
     assignee.EditorCaption = &AppResources::LabelAssignedTo;
     auto hours = NumberField<Models::Issue>("Hours", &AppResources::LabelEstimatedHours, &Models::Issue::Hours);
     hours.EditorCaption = &AppResources::LabelHours;
@@ -111,11 +85,10 @@ IssueDetailsViewModel::IssueDetailsViewModel(ScreenContext screen, std::shared_p
             ChoiceField("Category", &AppResources::LabelCategory, &AppResources::LabelNewCategory,
                         &Models::Issue::Category, &Models::Project::IssueCategories,
                         &Client::ProjectsClient::AddNewIssueCategoryAsync),
-            SortedChoices(
-                StatusField<Models::Issue>("Status", &AppResources::LabelStatus, &Models::Issue::IssueOwnerStatus)),
+            status,
             TextField<Models::Issue>("Description", &AppResources::LabelDescription, &Models::Issue::IssueDescription),
             DateField<Models::Issue>("DueBy", &AppResources::LabelDueDate, &Models::Issue::DueBy),
-            SortedChoices(respondent),
+            respondent,
             assignee,
             hours,
         },

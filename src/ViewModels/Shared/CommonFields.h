@@ -7,12 +7,14 @@
 
 namespace Vontarel::ViewModels {
 
-/// A pick from `options` (the project's users, its types), matched by name: writes the name and the option's id.
-/// The first option of that name wins; a name that no option has writes nothing.
+/// A pick from `options` (the project's users, its types), matched by name: writes the name and the option's id,
+/// and whatever else `alongside` takes from the option. The first option of that name wins; a name that no option
+/// has writes nothing.
 template <typename Record, typename Option, typename Id>
 EditableField<Record> LookupField(QString key, std::function<QString()> caption, QString Record::* name,
                                   Id Record::* id, std::function<QList<std::shared_ptr<Option>>()> options,
-                                  QString Option::* optionName, Id Option::* optionId)
+                                  QString Option::* optionName, Id Option::* optionId,
+                                  std::function<void(Record&, const Option&)> alongside = {})
 {
     return {std::move(key),
             caption,
@@ -24,6 +26,8 @@ EditableField<Record> LookupField(QString key, std::function<QString()> caption,
                     if (option && IsSameText((*option).*optionName, chosen)) {
                         record.*name = chosen;
                         record.*id = (*option).*optionId;
+                        if (alongside)
+                            alongside(record, *option);
                         return true;
                     }
                 }
@@ -37,6 +41,38 @@ EditableField<Record> LookupField(QString key, std::function<QString()> caption,
             }};
 }
 
+/// Every member of the enumeration in words, in the order of their values: "Not Started", "In Progress".
+template <typename Enum>
+QStringList StatusWordsOf()
+{
+    QStringList words;
+    const QMetaEnum meta = QMetaEnum::fromType<Enum>();
+    for (int index = 0; index < meta.keyCount(); ++index)
+        words.append(SplitCamelCase(QString::fromLatin1(meta.key(index))));
+    return words;
+}
+
+/// The same in the user's alphabetical order, as pick lists of statuses offer them.
+template <typename Enum>
+QStringList SortedStatusWords()
+{
+    QStringList words = StatusWordsOf<Enum>();
+    SortTexts(words);
+    return words;
+}
+
+/// The member that the words name: "In Progress" is InProgress; none for words that name no member.
+template <typename Enum>
+std::optional<Enum> StatusNamed(const QString& words)
+{
+    const QByteArray name = QString(words).remove(u' ').toLatin1();
+    if (name.isEmpty())
+        return std::nullopt;
+    bool found = false;
+    const int number = QMetaEnum::fromType<Enum>().keyToValue(name.constData(), &found);
+    return found ? std::optional(static_cast<Enum>(number)) : std::nullopt;
+}
+
 /// A status picked by its words: "In Progress" writes InProgress.
 template <typename Record, typename Enum>
 EditableField<Record> StatusField(QString key, std::function<QString()> caption, Enum Record::* member)
@@ -46,21 +82,12 @@ EditableField<Record> StatusField(QString key, std::function<QString()> caption,
             EditorKind::Pick,
             [member](const Record& record) { return FieldValue(SplitCamelCase(GetDescription(record.*member))); },
             [member](Record& record, const FieldValue& value) {
-                bool ok = false;
-                const QByteArray name = QString(std::get<QString>(value)).remove(u' ').toLatin1();
-                const int number = QMetaEnum::fromType<Enum>().keyToValue(name.constData(), &ok);
-                if (!ok)
-                    return false;
-                record.*member = static_cast<Enum>(number);
-                return true;
+                const auto status = StatusNamed<Enum>(std::get<QString>(value));
+                if (status)
+                    record.*member = *status;
+                return status.has_value();
             },
-            [] {
-                QStringList items;
-                const QMetaEnum meta = QMetaEnum::fromType<Enum>();
-                for (int index = 0; index < meta.keyCount(); ++index)
-                    items.append(SplitCamelCase(QString::fromLatin1(meta.key(index))));
-                return items;
-            }};
+            &StatusWordsOf<Enum>};
 }
 
 template <typename Record>

@@ -34,15 +34,6 @@ QString ProjectSystemItemViewModel::Name() const
 
 namespace {
 
-/// Names sort by the user's language; the C locale would sort by code point, so it stands for English.
-QCollator NameCollator()
-{
-    QLocale locale;
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::English);
-    return QCollator(locale);
-}
-
 template <typename Record>
 bool HasAny(const Models::ChildList<Record>& list)
 {
@@ -141,7 +132,7 @@ private:
         return nodes;
     }
 
-    const QCollator _collator = NameCollator();
+    const QCollator _collator = TextCollator();
     QSet<const Models::SystemGroup*> _seen;
 };
 
