@@ -69,15 +69,7 @@ Figures MeasureOn(const QString& projectSet)
     AppDriver app(device, server);
     auto& ui = app.Ui();
     app.SignIn(QStringLiteral("alex.morgan@northbridge.example"), server.Password());
-    const auto rows = ui.FindAll([](QQuickItem& item) {
-        return Testing::UiDriver::AccessibleName(item).startsWith(QStringLiteral("Generated Campus"));
-    });
-    if (rows.isEmpty())
-        throw std::runtime_error("The generated project is not listed.");
-    ui.Tap(*rows.first());
-    ui.Get(AppResources::TitleWork());
-    if (!ui.WaitUntil([&] { return app.Shell().Popups().IsEmpty(); }))
-        throw std::runtime_error("The download's busy dialog stays.");
+    app.OpenProject(QStringLiteral("Generated Campus"));
     const auto tabs
         = ui.FindAll([](QQuickItem& item) { return item.inherits("Vontarel::Views::Projects::ProjectTabPage"); });
     if (tabs.isEmpty())

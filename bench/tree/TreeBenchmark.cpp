@@ -62,15 +62,8 @@ double SearchOn(const QString& projectSet)
     AppDriver app(device, server);
     auto& ui = app.Ui();
     app.SignIn(QStringLiteral("alex.morgan@northbridge.example"), server.Password());
-    const auto rows = ui.FindAll([](QQuickItem& item) {
-        return Testing::UiDriver::AccessibleName(item).startsWith(QStringLiteral("Generated Campus"));
-    });
-    if (rows.isEmpty())
-        throw std::runtime_error("The generated project is not listed.");
-    ui.Tap(*rows.first());
+    app.OpenProject(QStringLiteral("Generated Campus"));
     auto& bar = ui.Get(AppResources::PlaceholderFilterSystems());
-    if (!ui.WaitUntil([&] { return app.Shell().Popups().IsEmpty(); }))
-        throw std::runtime_error("The download's busy dialog stays.");
     ui.Tap(bar);
 
     std::vector<double> rounds;

@@ -280,9 +280,7 @@ TEST_F(AddIssueScreens, AnIssueRaisedOfflineWithAPhotoKeepsOneRowThroughTheSyncA
     // On the stored copy after a restart: one row, and a save goes to the server's id.
     Restart();
     app->WaitForProjectList();
-    app->Tap(Hospital);
-    Ui().Get(AppResources::TitleWork());
-    ASSERT_TRUE(Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
+    app->OpenProject(Hospital);
     showIssues();
     ASSERT_TRUE(Ui().WaitUntil([&] { return rows(identifier) == 1; }));
     EXPECT_EQ(rows(prefix), 0);

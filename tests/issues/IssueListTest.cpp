@@ -121,19 +121,12 @@ TEST_F(IssueListTest, TheConstructorChecksTheParentOfItsTypeAndRefusesTypesWitho
     const auto subSystem = SubSystemNamed(*system, "Filter Bank");
     auto task = std::make_shared<Task>();
     task->Id = 4242;
-    struct Case
-    {
-        const char* Name;
-        std::function<void()> Make;
-        QString Parameter; ///< empty where the type is refused
-        QString Message;
-    };
     const auto make = [&](std::shared_ptr<ViewModels::ProjectRecords> from, ParentEntityType type,
                           std::shared_ptr<System> s, std::shared_ptr<SubSystem> sub, std::shared_ptr<Task> t) {
         return [=, this] { IssueListViewModel(Screen(), from, type, s, sub, t); };
     };
     const QString unrecognized = "Unrecognized parent type for Issue List.";
-    const Case cases[] = {
+    const std::vector<Refusal> cases{
         {"sub-system missing", make(records, ParentEntityType::SubSystem, system, nullptr, task), "subSystem",
          "SubSystem may not be null if type is sub system."},
         {"project missing", make(nullptr, ParentEntityType::Project, system, subSystem, task), "project",
@@ -148,19 +141,7 @@ TEST_F(IssueListTest, TheConstructorChecksTheParentOfItsTypeAndRefusesTypesWitho
         {"note parent", make(records, ParentEntityType::Note, system, subSystem, task), "", unrecognized},
         {"unknown parent", make(records, ParentEntityType(17), system, subSystem, task), "", unrecognized},
     };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.Name);
-        try {
-            each.Make();
-            ADD_FAILURE() << "accepted";
-        } catch (const ArgumentError& error) {
-            EXPECT_EQ(error.Parameter(), each.Parameter);
-            EXPECT_EQ(error.Message(), each.Message);
-        } catch (const Error& error) {
-            EXPECT_TRUE(each.Parameter.isEmpty()) << error.what();
-            EXPECT_EQ(error.Message(), each.Message);
-        }
-    }
+    ExpectRefused(cases);
 
     // Only the record of the type is kept: a sub-system list given a system too lists the sub-system's own.
     IssueListViewModel subSystemList(Screen(), records, ParentEntityType::SubSystem, system, subSystem, task);

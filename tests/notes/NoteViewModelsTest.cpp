@@ -85,15 +85,8 @@ TEST_F(NoteViewModelsTest, ConstructorsCheckTheParentOfTheirTypeAndRefuseOtherTy
 {
     const auto issue = FilterIssue();
     const auto note = issue->Notes->first();
-    struct Case
-    {
-        const char* Name;
-        std::function<void()> Make;
-        QString Parameter; ///< empty where the type is refused
-        QString Message;
-    };
     const QString unsupported = "Unsupported ParentEntityType passed to %1 constructor.";
-    const Case cases[] = {
+    const std::vector<Refusal> cases{
         {"list, issue missing",
          [&] { NoteListViewModel(Screen(), records, ParentEntityType::Issue, nullptr, nullptr); }, "issue",
          "Issue may not be null if type is issue."},
@@ -114,19 +107,7 @@ TEST_F(NoteViewModelsTest, ConstructorsCheckTheParentOfTheirTypeAndRefuseOtherTy
          [&] { NoteDetailsViewModel(Screen(), records, note, ParentEntityType::Note, issue, nullptr); }, "",
          unsupported.arg("NoteDetailsViewModel")},
     };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.Name);
-        try {
-            each.Make();
-            ADD_FAILURE() << "accepted";
-        } catch (const ArgumentError& error) {
-            EXPECT_EQ(error.Parameter(), each.Parameter);
-            EXPECT_EQ(error.Message(), each.Message);
-        } catch (const Error& error) {
-            EXPECT_TRUE(each.Parameter.isEmpty()) << error.what();
-            EXPECT_EQ(error.Message(), each.Message);
-        }
-    }
+    ExpectRefused(cases);
 
     // What is accepted: an issue list without a task, a tab without any parent, each with the texts of its kind.
     NoteListViewModel list(Screen(), records, ParentEntityType::Issue, issue, nullptr);

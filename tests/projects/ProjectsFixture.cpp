@@ -296,4 +296,21 @@ QJsonArray ProjectsTest::Requests(const QString& method, const QString& part) co
     return found;
 }
 
+void ExpectRefused(const std::vector<Refusal>& cases)
+{
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Name);
+        try {
+            each.Make();
+            ADD_FAILURE() << "accepted";
+        } catch (const ArgumentError& error) {
+            EXPECT_EQ(error.Parameter(), each.Parameter);
+            EXPECT_EQ(error.Message(), each.Message);
+        } catch (const Error& error) {
+            EXPECT_TRUE(each.Parameter.isEmpty()) << error.what();
+            EXPECT_EQ(error.Message(), each.Message);
+        }
+    }
+}
+
 } // namespace Vontarel::Testing

@@ -128,6 +128,17 @@ private:
 
 /// The real app's services on folders of their own, signed in to the development server, with the demo project
 /// downloaded and stored as the project list does.
+/// A construction that must be refused: with an argument error naming `Parameter` or, where that is empty, with a
+/// plain error; either way saying `Message`.
+struct Refusal
+{
+    const char* Name;
+    std::function<void()> Make;
+    QString Parameter;
+    QString Message;
+};
+void ExpectRefused(const std::vector<Refusal>& cases);
+
 class ProjectsTest : public testing::Test
 {
 protected:

@@ -49,10 +49,7 @@ void ScreensTest::OpenHospital(const QString& email)
 {
     Start();
     SignIn(email);
-    app->Tap(Hospital);
-    Ui().Get(AppResources::TitleWork());
-    if (!Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }))
-        throw Error("The busy dialog of the download stays.");
+    app->OpenProject(Hospital);
 }
 
 std::shared_ptr<ViewModels::ProjectRecords> ScreensTest::Records()

@@ -35,11 +35,7 @@ protected:
     {
         Start();
         SignIn(email);
-        app->Tap(project);
-        Ui().Get(AppResources::TitleWork());
-        // The download's busy dialog takes every tap until it has gone.
-        if (!Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }))
-            throw Error("The busy dialog of the download stays.");
+        app->OpenProject(project);
     }
 
     /// The shown item whose name is `name`: a details row by its field's key, say.

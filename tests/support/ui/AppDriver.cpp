@@ -96,6 +96,17 @@ void AppDriver::WaitForProjectList()
         throw std::runtime_error("The project list did not finish loading.");
 }
 
+void AppDriver::OpenProject(const QString& name)
+{
+    const auto rows = _ui->FindAll([&](QQuickItem& item) { return UiDriver::AccessibleName(item).startsWith(name); });
+    if (rows.isEmpty())
+        throw std::runtime_error("No project " + name.toStdString() + " is listed.");
+    _ui->Tap(*rows.first());
+    _ui->Get(Resx::AppResources::TitleWork());
+    if (!_ui->WaitUntil([this] { return _shell->Popups().IsEmpty(); }))
+        throw std::runtime_error("The busy dialog of the download stays.");
+}
+
 bool AppDriver::Shows(const QString& text) const
 {
     // Shown means faded in: a page still opening is not yet what the user sees.

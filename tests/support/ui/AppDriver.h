@@ -76,6 +76,9 @@ public:
     void SignIn(const QString& email, const QString& password);
     /// Waits until the project list shows and has loaded.
     void WaitForProjectList();
+    /// Taps the first project whose name starts so, and waits for its tabs and until the busy dialog of its
+    /// download has gone: it takes every tap while it stands.
+    void OpenProject(const QString& name);
     /// Whether a popup shows this text, as its message or its title.
     bool Shows(const QString& text) const;
     /// Waits until a message box with this text shows, then closes it with its button.
