@@ -318,6 +318,11 @@ TEST_F(AddIssueScreens, AnIssueRaisedOfflineWithAPhotoKeepsOneRowThroughTheSyncA
         return false;
     })) << "no save to "
         << route.toStdString();
+    // The stamps show once the save has ended; the app is not left with it under way.
+    EXPECT_TRUE(Ui().WaitUntil([&] {
+        const auto found = Ui().FindAll([](QQuickItem& item) { return item.objectName() == "LastRespondentEditBy"; });
+        return !found.isEmpty() && found.first()->property("value").toString() == alex;
+    }));
 }
 
 TEST_F(AddIssueScreens, TheHoursEntryTakesOnlyANumberAndTheDueDateOpensItsEditor)
