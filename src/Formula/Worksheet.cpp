@@ -96,58 +96,80 @@ bool Worksheet::Reads(const Cell& formula, CellAddress cell) const
                        [cell](const CellRange& range) { return range.Contains(cell); });
 }
 
-void Worksheet::RecalculateAll()
+Worksheet::Readers Worksheet::FormulaReaders() const
 {
-    std::vector<CellAddress> formulas;
+    std::set<CellAddress> formulas;
     for (const auto& [address, cell] : _cells)
         if (cell.isFormula)
-            formulas.push_back(address);
-    Calculate(formulas);
+            formulas.insert(address);
+    // Only the formulas in the rows of a range can lie inside it, so a chain of thousands stays linear.
+    Readers readers;
+    for (const CellAddress& formula : formulas) {
+        for (const CellRange& range : _cells.at(formula).reads) {
+            const auto end = formulas.upper_bound({range.last.row, CellAddress::MaxColumn});
+            for (auto read = formulas.lower_bound({range.first.row, 1}); read != end; ++read)
+                if (range.Contains(*read))
+                    readers[*read].push_back(formula);
+        }
+    }
+    return readers;
+}
+
+void Worksheet::RecalculateAll()
+{
+    std::set<CellAddress> formulas;
+    for (const auto& [address, cell] : _cells)
+        if (cell.isFormula)
+            formulas.insert(address);
+    Calculate(formulas, FormulaReaders());
 }
 
 std::vector<CellAddress> Worksheet::Recalculate(CellAddress changed)
 {
+    const Readers readers = FormulaReaders();
     std::set<CellAddress> affected;
+    std::deque<CellAddress> queue;
+    const auto add = [&](CellAddress formula) {
+        if (affected.insert(formula).second)
+            queue.push_back(formula);
+    };
     if (IsFormula(changed))
-        affected.insert(changed);
-    std::deque<CellAddress> queue{changed};
+        add(changed);
+    for (const auto& [address, cell] : _cells)
+        if (cell.isFormula && Reads(cell, changed))
+            add(address);
     while (!queue.empty()) {
-        const CellAddress cell = queue.front();
+        const CellAddress formula = queue.front();
         queue.pop_front();
-        for (const auto& [address, entry] : _cells) {
-            if (entry.isFormula && !affected.contains(address) && Reads(entry, cell)) {
-                affected.insert(address);
-                queue.push_back(address);
-            }
-        }
+        if (const auto found = readers.find(formula); found != readers.end())
+            for (const CellAddress& reader : found->second)
+                add(reader);
     }
-    const std::vector<CellAddress> formulas(affected.begin(), affected.end());
-    Calculate(formulas);
-    return formulas;
+    return Calculate(affected, readers);
 }
 
 // The formulas in an order where each comes after the formulas it reads; those left over lie on or behind a cycle.
-void Worksheet::Calculate(const std::vector<CellAddress>& formulas)
+std::vector<CellAddress> Worksheet::Calculate(const std::set<CellAddress>& formulas, const Readers& readers)
 {
     std::map<CellAddress, int> waiting;
-    std::map<CellAddress, std::vector<CellAddress>> readers;
-    for (const CellAddress& formula : formulas) {
-        int& count = waiting[formula];
-        for (const CellAddress& other : formulas) {
-            if (Reads(_cells.at(formula), other)) {
-                ++count;
-                readers[other].push_back(formula);
-            }
-        }
-    }
+    for (const CellAddress& formula : formulas)
+        waiting.try_emplace(formula, 0);
+    for (const CellAddress& formula : formulas)
+        if (const auto found = readers.find(formula); found != readers.end())
+            for (const CellAddress& reader : found->second)
+                if (formulas.contains(reader))
+                    ++waiting[reader];
     std::deque<CellAddress> ready;
     for (const auto& [formula, count] : waiting)
         if (count == 0)
             ready.push_back(formula);
     const Reader reader(*this);
+    std::vector<CellAddress> order;
+    order.reserve(formulas.size());
     while (!ready.empty()) {
         const CellAddress address = ready.front();
         ready.pop_front();
+        order.push_back(address);
         waiting.erase(address);
         Cell& cell = _cells.at(address);
         if (cell.expression) {
@@ -157,13 +179,17 @@ void Worksheet::Calculate(const std::vector<CellAddress>& formulas)
                 cell.result = {{}, gap.Kind(), gap.Message()};
             }
         }
-        for (const CellAddress& next : readers[address])
-            if (--waiting[next] == 0)
-                ready.push_back(next);
+        if (const auto found = readers.find(address); found != readers.end())
+            for (const CellAddress& next : found->second)
+                if (formulas.contains(next) && --waiting[next] == 0)
+                    ready.push_back(next);
     }
-    for (const auto& [address, count] : waiting)
+    for (const auto& [address, count] : waiting) {
         _cells.at(address).result
             = {{}, Gap::Circular, QStringLiteral("%1 is on or behind a circular reference.").arg(address.Name())};
+        order.push_back(address);
+    }
+    return order;
 }
 
 } // namespace Vontarel::Formula

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace Vontarel::Formula {
@@ -60,7 +61,11 @@ private:
 
     class Reader;
 
-    void Calculate(const std::vector<CellAddress>& formulas);
+    using Readers = std::map<CellAddress, std::vector<CellAddress>>;
+
+    /// For each formula, the formulas that read it.
+    Readers FormulaReaders() const;
+    std::vector<CellAddress> Calculate(const std::set<CellAddress>& formulas, const Readers& readers);
     bool Reads(const Cell& formula, CellAddress cell) const;
 
     std::map<CellAddress, Cell> _cells;
