@@ -94,7 +94,9 @@ Operand Index(Arguments& arguments)
     } else if (!arguments.IsGiven(2) && range.columns == 1) {
         column = 1;
     }
-    if (row < 0 || column < 0 || row > range.rows || column > range.columns)
+    if (row < 0 || column < 0)
+        throw SpreadsheetError{ErrorCode::Value};
+    if (row > range.rows || column > range.columns)
         throw SpreadsheetError{ErrorCode::Ref};
     const int firstRow = row == 0 ? 0 : row - 1;
     const int rows = row == 0 ? range.rows : 1;

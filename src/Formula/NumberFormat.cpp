@@ -71,12 +71,15 @@ Section Parse(QStringView text, QStringView pattern)
         } else if (c == u'.' && part <= 1 && !section.point) {
             section.point = true;
             part = 2;
-        } else if (c == u',' && part == 1) {
+        } else if (c == u',' && (part == 1 || part == 2)) {
+            // Between digits a comma groups thousands; after the last digit each one divides by a thousand.
             const bool more = at + 1 < text.size() && QStringView(u"0#?").contains(text[at + 1]);
-            if (more)
+            if (more && part == 1)
                 section.grouping = true;
-            else
+            else if (!more)
                 ++section.thousands;
+            else
+                Unsupported(pattern);
         } else if (upper == u'E' && at + 1 < text.size() && (text[at + 1] == u'+' || text[at + 1] == u'-')
                    && (part == 1 || part == 2)) {
             section.exponentSign = text[at + 1] == u'+';
