@@ -68,6 +68,7 @@ void Worksheet::SetFormula(CellAddress cell, const QString& formula)
         entry.expression = ParseFormula(formula);
         CollectReads(*entry.expression, entry.reads);
         entry.result = {{}, Gap::Dependency, QStringLiteral("Not calculated yet.")};
+        entry.pending = true;
     } catch (const Unevaluable& gap) {
         entry.result = {{}, gap.Kind(), gap.Message()};
     }
@@ -136,7 +137,7 @@ std::vector<CellAddress> Worksheet::Recalculate(CellAddress changed)
     if (IsFormula(changed))
         add(changed);
     for (const auto& [address, cell] : _cells)
-        if (cell.isFormula && Reads(cell, changed))
+        if (cell.pending || (cell.isFormula && Reads(cell, changed)))
             add(address);
     while (!queue.empty()) {
         const CellAddress formula = queue.front();
@@ -172,6 +173,7 @@ std::vector<CellAddress> Worksheet::Calculate(const std::set<CellAddress>& formu
         order.push_back(address);
         waiting.erase(address);
         Cell& cell = _cells.at(address);
+        cell.pending = false;
         if (cell.expression) {
             try {
                 cell.result = {Evaluator(reader).Evaluate(*cell.expression), std::nullopt, {}};
@@ -185,6 +187,7 @@ std::vector<CellAddress> Worksheet::Calculate(const std::set<CellAddress>& formu
                     ready.push_back(next);
     }
     for (const auto& [address, count] : waiting) {
+        _cells.at(address).pending = false;
         _cells.at(address).result
             = {{}, Gap::Circular, QStringLiteral("%1 is on or behind a circular reference.").arg(address.Name())};
         order.push_back(address);

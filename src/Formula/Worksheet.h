@@ -41,8 +41,8 @@ public:
 
     /// Calculates every formula.
     void RecalculateAll();
-    /// Calculates the formulas that read `changed`, directly or through others, and `changed` itself when it is a
-    /// formula; returns them in the order they were calculated.
+    /// Calculates the formulas that read `changed`, directly or through others, `changed` itself when it is a
+    /// formula, and any formula entered since the last calculation; returns them in the order they were calculated.
     std::vector<CellAddress> Recalculate(CellAddress changed);
 
     bool IsFormula(CellAddress cell) const;
@@ -54,6 +54,7 @@ private:
     {
         Value value;
         bool isFormula = false;
+        bool pending = false;                 // entered, not calculated yet
         std::optional<Expression> expression; // absent when the formula did not parse
         std::vector<CellRange> reads;
         CellResult result;

@@ -48,6 +48,19 @@ TEST(Worksheet, RecalculatesTheDependentsOfAChangedCell)
     EXPECT_EQ(sheet.Result(At(u"D1")).Text(), "0.5");
 }
 
+// Formulas entered since the last calculation are never left showing nothing: the next edit calculates them.
+TEST(Worksheet, AnEditAlsoCalculatesFormulasNotYetCalculated)
+{
+    Worksheet sheet = SheetFrom("A1=1;B1==A2*2;C1==B1+1;D1==7");
+    EXPECT_FALSE(sheet.Result(At(u"D1")).IsEvaluated());
+    sheet.SetValue(At(u"A2"), 4.0);
+    EXPECT_EQ(Names(sheet.Recalculate(At(u"A2"))), QStringList({"B1", "D1", "C1"}));
+    EXPECT_EQ(sheet.Result(At(u"C1")).Text(), "9");
+    EXPECT_EQ(sheet.Result(At(u"D1")).Text(), "7");
+    sheet.SetValue(At(u"A1"), 2.0);
+    EXPECT_TRUE(sheet.Recalculate(At(u"A1")).empty());
+}
+
 // No result of ours spreads to every formula that reads it, and only to those.
 TEST(Worksheet, AGapSpreadsToItsReaders)
 {
