@@ -17,7 +17,7 @@ namespace {
 struct Row
 {
     int line = 0;
-    QString formula, cells, calc, ours, why;
+    QString formula, cells, answer, ours, why;
 };
 
 std::vector<Row> ReadTable()
@@ -59,7 +59,7 @@ TEST(Reference, EveryFormulaGivesTheReferenceAnswerOrOurDocumentedOne)
     ASSERT_GT(rows.size(), 250u);
     int agreeing = 0;
     for (const Row& row : rows) {
-        const QString expected = row.ours.isEmpty() ? row.calc : row.ours;
+        const QString expected = row.ours.isEmpty() ? row.answer : row.ours;
         const CellResult result = Calculate(row.formula, row.cells);
         // A number compares by value; its text must also be what a cell stores.
         const QString actual = Describe(result);
