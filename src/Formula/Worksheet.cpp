@@ -1,0 +1,198 @@
+#include "Formula/Worksheet.h"
+
+#include "Formula/Evaluator.h"
+#include "Formula/NumberText.h"
+#include "Formula/Parser.h"
+
+#include <deque>
+#include <set>
+
+namespace Vontarel::Formula {
+
+namespace {
+
+void CollectReads(const Expression& expression, std::vector<CellRange>& reads)
+{
+    if (expression.kind == Expression::Kind::Range)
+        reads.push_back(expression.range);
+    for (const Expression& operand : expression.operands)
+        CollectReads(operand, reads);
+}
+
+} // namespace
+
+QString CellResult::Text() const
+{
+    return ValueText(value);
+}
+
+class Worksheet::Reader : public CellReader
+{
+public:
+    explicit Reader(const Worksheet& sheet)
+        : _sheet(sheet)
+    {
+    }
+
+    Value Read(CellAddress address) const override
+    {
+        const auto found = _sheet._cells.find(address);
+        if (found == _sheet._cells.end())
+            return {};
+        const Cell& cell = found->second;
+        if (!cell.isFormula)
+            return cell.value;
+        if (!cell.result.IsEvaluated())
+            throw Unevaluable(Gap::Dependency, QStringLiteral("Reads %1, which has no result.").arg(address.Name()));
+        return cell.result.value;
+    }
+
+private:
+    const Worksheet& _sheet;
+};
+
+void Worksheet::SetValue(CellAddress cell, Value value)
+{
+    Cell& entry = _cells[cell];
+    entry = Cell{};
+    entry.result.value = value;
+    entry.value = std::move(value);
+}
+
+void Worksheet::SetFormula(CellAddress cell, const QString& formula)
+{
+    Cell& entry = _cells[cell];
+    entry = Cell{};
+    entry.isFormula = true;
+    try {
+        entry.expression = ParseFormula(formula);
+        CollectReads(*entry.expression, entry.reads);
+        entry.result = {{}, Gap::Dependency, QStringLiteral("Not calculated yet.")};
+        entry.pending = true;
+    } catch (const Unevaluable& gap) {
+        entry.result = {{}, gap.Kind(), gap.Message()};
+    }
+}
+
+void Worksheet::Clear(CellAddress cell)
+{
+    _cells.erase(cell);
+}
+
+bool Worksheet::IsFormula(CellAddress cell) const
+{
+    const auto found = _cells.find(cell);
+    return found != _cells.end() && found->second.isFormula;
+}
+
+CellResult Worksheet::Result(CellAddress cell) const
+{
+    const auto found = _cells.find(cell);
+    return found == _cells.end() ? CellResult{} : found->second.result;
+}
+
+bool Worksheet::Reads(const Cell& formula, CellAddress cell) const
+{
+    return std::any_of(formula.reads.begin(), formula.reads.end(),
+                       [cell](const CellRange& range) { return range.Contains(cell); });
+}
+
+Worksheet::Readers Worksheet::FormulaReaders() const
+{
+    std::set<CellAddress> formulas;
+    for (const auto& [address, cell] : _cells)
+        if (cell.isFormula)
+            formulas.insert(address);
+    // Only the formulas in the rows of a range can lie inside it, so a chain of thousands stays linear.
+    Readers readers;
+    for (const CellAddress& formula : formulas) {
+        for (const CellRange& range : _cells.at(formula).reads) {
+            const auto end = formulas.upper_bound({range.last.row, CellAddress::MaxColumn});
+            for (auto read = formulas.lower_bound({range.first.row, 1}); read != end; ++read)
+                if (range.Contains(*read))
+                    readers[*read].push_back(formula);
+        }
+    }
+    return readers;
+}
+
+void Worksheet::RecalculateAll()
+{
+    std::set<CellAddress> formulas;
+    for (const auto& [address, cell] : _cells)
+        if (cell.isFormula)
+            formulas.insert(address);
+    Calculate(formulas, FormulaReaders());
+}
+
+std::vector<CellAddress> Worksheet::Recalculate(CellAddress changed)
+{
+    const Readers readers = FormulaReaders();
+    std::set<CellAddress> affected;
+    std::deque<CellAddress> queue;
+    const auto add = [&](CellAddress formula) {
+        if (affected.insert(formula).second)
+            queue.push_back(formula);
+    };
+    if (IsFormula(changed))
+        add(changed);
+    for (const auto& [address, cell] : _cells)
+        if (cell.pending || (cell.isFormula && Reads(cell, changed)))
+            add(address);
+    while (!queue.empty()) {
+        const CellAddress formula = queue.front();
+        queue.pop_front();
+        if (const auto found = readers.find(formula); found != readers.end())
+            for (const CellAddress& reader : found->second)
+                add(reader);
+    }
+    return Calculate(affected, readers);
+}
+
+// The formulas in an order where each comes after the formulas it reads; those left over lie on or behind a cycle.
+std::vector<CellAddress> Worksheet::Calculate(const std::set<CellAddress>& formulas, const Readers& readers)
+{
+    std::map<CellAddress, int> waiting;
+    for (const CellAddress& formula : formulas)
+        waiting.try_emplace(formula, 0);
+    for (const CellAddress& formula : formulas)
+        if (const auto found = readers.find(formula); found != readers.end())
+            for (const CellAddress& reader : found->second)
+                if (formulas.contains(reader))
+                    ++waiting[reader];
+    std::deque<CellAddress> ready;
+    for (const auto& [formula, count] : waiting)
+        if (count == 0)
+            ready.push_back(formula);
+    const Reader reader(*this);
+    std::vector<CellAddress> order;
+    order.reserve(formulas.size());
+    while (!ready.empty()) {
+        const CellAddress address = ready.front();
+        ready.pop_front();
+        order.push_back(address);
+        waiting.erase(address);
+        Cell& cell = _cells.at(address);
+        cell.pending = false;
+        if (cell.expression) {
+            try {
+                cell.result = {Evaluator(reader).Evaluate(*cell.expression), std::nullopt, {}};
+            } catch (const Unevaluable& gap) {
+                cell.result = {{}, gap.Kind(), gap.Message()};
+            }
+        }
+        if (const auto found = readers.find(address); found != readers.end())
+            for (const CellAddress& next : found->second)
+                if (formulas.contains(next) && --waiting[next] == 0)
+                    ready.push_back(next);
+    }
+    for (const auto& [address, count] : waiting) {
+        _cells.at(address).pending = false;
+        _cells.at(address).result
+            = {{}, Gap::Circular, QStringLiteral("%1 is on or behind a circular reference.").arg(address.Name())};
+        order.push_back(address);
+    }
+    return order;
+}
+
+} // namespace Vontarel::Formula

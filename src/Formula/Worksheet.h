@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Formula/CellAddress.h"
+#include "Formula/Expression.h"
+#include "Formula/Unevaluable.h"
+#include "Formula/Value.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace Vontarel::Formula {
+
+/// What a cell shows after a calculation: a value (perhaps a spreadsheet error such as #DIV/0!, which is a result
+/// like any other), or no result of ours, with the gap and the reason to log.
+struct CellResult
+{
+    Value value;
+    std::optional<Gap> gap;
+    QString reason;
+
+    bool IsEvaluated() const { return !gap; }
+    /// The text a table stores for the value; only meaningful when evaluated.
+    QString Text() const;
+};
+
+/// An in-memory worksheet: typed values and formulas by row and column, recalculated on demand.
+///
+/// A formula we cannot evaluate, a formula that reads one, and every formula on or behind a circular reference have
+/// no result (`CellResult::gap`). The caller keeps such a cell's stored text and sends nothing for it, so our gaps
+/// never overwrite what the server holds. A cycle gets no error value because neither xlsx nor the server have a
+/// code for it that another spreadsheet would show.
+class Worksheet
+{
+public:
+    void SetValue(CellAddress cell, Value value);
+    /// Enters a formula, with or without its "="; it is parsed now and calculated at the next recalculation.
+    void SetFormula(CellAddress cell, const QString& formula);
+    void Clear(CellAddress cell);
+
+    /// Calculates every formula.
+    void RecalculateAll();
+    /// Calculates the formulas that read `changed`, directly or through others, `changed` itself when it is a
+    /// formula, and any formula entered since the last calculation; returns them in the order they were calculated.
+    std::vector<CellAddress> Recalculate(CellAddress changed);
+
+    bool IsFormula(CellAddress cell) const;
+    /// A formula's last result; the value itself for a value cell; empty for a cell never set.
+    CellResult Result(CellAddress cell) const;
+
+private:
+    struct Cell
+    {
+        Value value;
+        bool isFormula = false;
+        bool pending = false;                 // entered, not calculated yet
+        std::optional<Expression> expression; // absent when the formula did not parse
+        std::vector<CellRange> reads;
+        CellResult result;
+    };
+
+    class Reader;
+
+    using Readers = std::map<CellAddress, std::vector<CellAddress>>;
+
+    /// For each formula, the formulas that read it.
+    Readers FormulaReaders() const;
+    std::vector<CellAddress> Calculate(const std::set<CellAddress>& formulas, const Readers& readers);
+    bool Reads(const Cell& formula, CellAddress cell) const;
+
+    std::map<CellAddress, Cell> _cells;
+};
+
+} // namespace Vontarel::Formula
