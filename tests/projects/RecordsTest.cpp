@@ -2,6 +2,7 @@
 #include "Messaging/Messages.h"
 #include "ProjectsFixture.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 namespace Vontarel::Testing {
@@ -90,8 +91,10 @@ TEST_F(RecordsTest, ListsFollowAddedUpdatedAndDeletedRecordsRowByRow)
     EXPECT_EQ(Occurrences(records->Project()->Worklist, task), 1);
     EXPECT_EQ(task->SystemId, second->Id);
 
+    // A deletion leaves the lists once the turn is over: an addition within it would be the record's server copy.
     context->Hub().Send<EntityDeletedMessage, int>(MessageIds::TaskDeleted, task->Id);
     EXPECT_EQ(records->FindTask(task->Id), nullptr);
+    QCoreApplication::processEvents();
     EXPECT_EQ(Occurrences(second->Tasks, task), 0);
     EXPECT_EQ(Occurrences(records->Project()->Worklist, task), 0);
     EXPECT_EQ(records->Project()->Worklist->size(), worklist);
