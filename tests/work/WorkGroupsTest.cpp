@@ -544,9 +544,16 @@ TEST_F(OfflineWorkTest, ATaskMadeOfflineKeepsItsOneRecordRowNotesAndFilesThrough
     auto* group = tab.Groups().last();
     ASSERT_EQ(group->Tasks(), QList({task}));
 
+    // The pass announces the task anew under the server's id: the records take it as a change of the one task.
+    QSignalSpy removed(records.get(), &ViewModels::ProjectRecords::taskRemoved);
+    QSignalSpy added(records.get(), &ViewModels::ProjectRecords::taskAdded);
+    QSignalSpy shares(group, &WorkViewItem::completedHoursChanged);
     server.SetOffline(false);
     ASSERT_TRUE(Await(context->Store().SyncChangesWithServerAsync()));
     QCoreApplication::processEvents();
+    EXPECT_EQ(removed.size(), 0);
+    EXPECT_EQ(added.size(), 0);
+    EXPECT_EQ(shares.size(), 0);
     ASSERT_NE(task->Id, temporary);
     EXPECT_EQ(records->FindTask(task->Id), task);
     EXPECT_EQ(records->FindTask(temporary), nullptr);
