@@ -13,12 +13,11 @@
 #include "ViewModels/Shared/ProjectRecords.h"
 #include "Views/Shell/Page.h"
 #include "support/Benchmark.h"
+#include "support/Frames.h"
 #include "support/ui/AppDriver.h"
 #include "support/ui/VirtualDisplay.h"
 
 #include <QTest>
-
-#include <chrono>
 
 namespace Vontarel::Bench {
 namespace {
@@ -26,35 +25,10 @@ namespace {
 using Resx::AppResources;
 using Testing::AppDriver;
 using Testing::DevServer;
-using Clock = std::chrono::steady_clock;
 
 /// Typed and taken back one key at a time: "x" is in every assignee's address, "xq" in none, so the rows on show
 /// go from all to none and back.
 const QString Typed = QStringLiteral("xq9");
-
-/// Milliseconds from the action to the next frame swapped.
-double ActionToFrame(QQuickWindow& window, const std::function<void()>& action)
-{
-    bool swapped = false;
-    Clock::time_point shown;
-    const auto connection = QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &window,
-        [&] {
-            if (!swapped)
-                shown = Clock::now();
-            swapped = true;
-        },
-        Qt::DirectConnection);
-    const auto started = Clock::now();
-    action();
-    const auto limit = started + std::chrono::seconds(30);
-    while (!swapped && Clock::now() < limit)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QObject::disconnect(connection);
-    if (!swapped)
-        throw std::runtime_error("No frame followed.");
-    return std::chrono::duration<double, std::milli>(shown - started).count();
-}
 
 struct Figures
 {

@@ -148,5 +148,11 @@
     X(FormRowSpacing, formRowSpacing, 25) \
     X(FormCaptionMargin, formCaptionMargin, 15) \
     X(DescriptionEditorHeight, descriptionEditorHeight, 150) \
-    X(AttachmentListHeight, attachmentListHeight, 150)
+    X(AttachmentListHeight, attachmentListHeight, 150) \
+    X(WorkRowMargin, workRowMargin, 10) \
+    X(WorkRowLineHeight, workRowLineHeight, 20) \
+    X(WorkRowSpacing, workRowSpacing, 6) \
+    X(WorkShareLeftPadding, workShareLeftPadding, 8) \
+    X(WorkShareRightPadding, workShareRightPadding, 16) \
+    X(WorkShareVerticalPadding, workShareVerticalPadding, 2)
 // clang-format on

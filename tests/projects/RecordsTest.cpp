@@ -2,6 +2,7 @@
 #include "Messaging/Messages.h"
 #include "ProjectsFixture.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 namespace Vontarel::Testing {
@@ -90,8 +91,10 @@ TEST_F(RecordsTest, ListsFollowAddedUpdatedAndDeletedRecordsRowByRow)
     EXPECT_EQ(Occurrences(records->Project()->Worklist, task), 1);
     EXPECT_EQ(task->SystemId, second->Id);
 
+    // A deletion leaves the lists once the turn is over: an addition within it would be the record's server copy.
     context->Hub().Send<EntityDeletedMessage, int>(MessageIds::TaskDeleted, task->Id);
     EXPECT_EQ(records->FindTask(task->Id), nullptr);
+    QCoreApplication::processEvents();
     EXPECT_EQ(Occurrences(second->Tasks, task), 0);
     EXPECT_EQ(Occurrences(records->Project()->Worklist, task), 0);
     EXPECT_EQ(records->Project()->Worklist->size(), worklist);
@@ -154,6 +157,32 @@ TEST_F(RecordsTest, ASyncedRecordKeepsItsObjectUnderTheServersIdAndWhatHangsUnde
                                          [&](const auto& candidate) { return candidate->Id == task->Id; });
     ASSERT_NE(storedTask, stored->Worklist->end());
     EXPECT_EQ((*storedTask)->TaskDescription, "Offline task");
+}
+
+TEST_F(RecordsTest, ANewTaskAnnouncedWithItsFilesHasThemFollowed)
+{
+    const auto [system, other] = TwoSystems();
+    auto file = std::make_shared<File>();
+    file->Id = 990401;
+    file->FileName = "nameplate.jpg";
+    auto task = std::make_shared<Task>();
+    task->Id = 990402;
+    task->ProjectId = projectId;
+    task->SystemId = system->Id;
+    file->TaskId = task->Id;
+    task->Files.emplace({file});
+    context->Hub().Send<EntityAddedMessage, std::shared_ptr<Task>>(MessageIds::TaskAdded, task);
+
+    // A copy of the file announced later is the task's own record, and its deletion leaves the task's list.
+    auto copy = std::make_shared<File>(*file);
+    copy->FileName = "nameplate-2.jpg";
+    context->Hub().Send<EntityAddedMessage, std::shared_ptr<File>>(MessageIds::FileAdded, copy);
+    ASSERT_EQ(task->Files->size(), 1);
+    EXPECT_EQ(task->Files->first(), file);
+    EXPECT_EQ(file->FileName, "nameplate-2.jpg");
+    context->Hub().Send<EntityDeletedMessage, int>(MessageIds::FileDeleted, file->Id);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Occurrences(task->Files, file), 0);
 }
 
 } // namespace

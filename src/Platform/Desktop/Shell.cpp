@@ -37,6 +37,8 @@ Q_IMPORT_QML_PLUGIN(Vontarel_ViewModels_NotesPlugin)
 Q_IMPORT_QML_PLUGIN(Vontarel_Views_NotesPlugin)
 Q_IMPORT_QML_PLUGIN(Vontarel_ViewModels_IssuesPlugin)
 Q_IMPORT_QML_PLUGIN(Vontarel_Views_IssuesPlugin)
+Q_IMPORT_QML_PLUGIN(Vontarel_ViewModels_WorkPlugin)
+Q_IMPORT_QML_PLUGIN(Vontarel_Views_WorkPlugin)
 
 namespace Vontarel::Desktop {
 

@@ -409,7 +409,13 @@ void ProjectRecords::Follow(MessageHub& hub, Listing<Record>& listing, const QSt
 
 void ProjectRecords::Subscribe(MessageHub& hub)
 {
-    _tasks->Added = [this](const auto& task) { emit taskAdded(task); };
+    // A work group, a work list and an open task carry on with a task that received its server id, with its
+    // notes, files and tables.
+    _tasks->RenameIsChange = true;
+    _tasks->Added = [this](const auto& task) {
+        _files->Adopt(task->Files);
+        emit taskAdded(task);
+    };
     _tasks->Changed = [this](const auto& task) { emit taskChanged(task); };
     _tasks->Removed = [this](const auto& task) { emit taskRemoved(task); };
     // A list, a search and an open page carry on with an issue that received its server id: it is one issue.

@@ -38,8 +38,9 @@ void ProjectTabPage::componentComplete()
     const QVariantMap project{{"project", Project()}};
     if (_viewModel->ShowsSystems())
         AddTab(App::Pages::SystemsTree, project);
-    AddTab(App::Pages::Placeholder, {{"title", ViewModels::ProjectViewModel::WorkTitle()}});
-    AddTab(App::Pages::IssueList, {{"project", Project()}, {"parentType", int(Converters::ParentEntityType::Project)}});
+    const QVariantMap parent{{"project", Project()}, {"parentType", int(Converters::ParentEntityType::Project)}};
+    AddTab(App::Pages::WorkItems, parent);
+    AddTab(App::Pages::IssueList, parent);
 }
 
 } // namespace Vontarel::Views::Projects

@@ -1,7 +1,6 @@
 #include "Views/Systems/RecordTabPage.h"
 
 #include "Converters/RoleConverters.h"
-#include "Resx/AppResources.h"
 
 namespace Vontarel::Views::Systems {
 
@@ -26,12 +25,12 @@ void RecordTabPage::SetProject(const QVariant& project)
 void RecordTabPage::AddRecordTabs(const QString& details, const QVariantMap& inputs)
 {
     AddTab(details, inputs);
-    AddTab(App::Pages::Placeholder, {{"title", Resx::AppResources::TitleWork()}});
-    // The record comes as "system" or "subSystem", and names the issues' parent type so.
-    auto issues = inputs;
-    issues.insert("parentType", int(inputs.contains("system") ? Converters::ParentEntityType::System
+    // The record comes as "system" or "subSystem", and names the parent type of its work and issues so.
+    auto parent = inputs;
+    parent.insert("parentType", int(inputs.contains("system") ? Converters::ParentEntityType::System
                                                               : Converters::ParentEntityType::SubSystem));
-    AddTab(App::Pages::IssueList, issues);
+    AddTab(App::Pages::WorkItems, parent);
+    AddTab(App::Pages::IssueList, parent);
 }
 
 } // namespace Vontarel::Views::Systems

@@ -1,0 +1,171 @@
+#include "Messaging/MessageIds.h"
+#include "Messaging/Messages.h"
+#include "ScreensFixture.h"
+#include "Themes/Theme.h"
+#include "ViewModels/Shared/ProjectRecords.h"
+#include "Views/Shell/Page.h"
+
+namespace Vontarel::Testing {
+namespace {
+
+using Themes::Theme;
+namespace MessageIds = Messaging::MessageIds;
+
+/// The work tabs in the real window, on the hospital's demo project.
+class WorkGroupsScreens : public ScreensTest
+{
+protected:
+    void ChooseTab(const QString& title)
+    {
+        QQuickItem* tab = nullptr;
+        if (!Ui().WaitUntil([&] {
+                const auto tabs = Ui().FindAll([&](QQuickItem& item) {
+                    return item.inherits("QQuickTabButton") && UiDriver::AccessibleName(item) == title;
+                });
+                tab = tabs.isEmpty() ? nullptr : tabs.last();
+                return tab != nullptr;
+            }))
+            throw Error("No tab " + title + " shows.");
+        Ui().Tap(*tab);
+    }
+
+    /// The group rows on show, top to bottom, by their accessible names: category and association.
+    QStringList Rows()
+    {
+        QList<QQuickItem*> rows = Ui().FindAll([](QQuickItem& item) {
+            return QString(item.metaObject()->className()).startsWith("WorkGroupRow") && UiDriver::IsShown(item);
+        });
+        std::sort(rows.begin(), rows.end(),
+                  [](QQuickItem* a, QQuickItem* b) { return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y(); });
+        QStringList names;
+        for (auto* row : rows)
+            names.append(UiDriver::AccessibleName(*row));
+        return names;
+    }
+
+    void Search(const QString& text)
+    {
+        Ui().Tap(Ui().Get(AppResources::PlaceholderFilterWork()));
+        Ui().Press(Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            Ui().Press(Qt::Key_Backspace);
+        else
+            Ui().Type(text);
+    }
+
+    /// A project task saved through the client and announced, as the new-task form does.
+    std::shared_ptr<Models::Task> AddProjectTask(double hours, TaskStatus status)
+    {
+        const auto records = Records();
+        auto task = std::make_shared<Models::Task>();
+        task->ProjectId = records->Project()->Id;
+        task->AssociatedWith = Hospital;
+        task->TaskCategory = "Handover";
+        task->TaskDescription = "Hand the plant room over";
+        task->Hours = hours;
+        task->TaskStatus = status;
+        task = Await(app->Context().Facade().Tasks().AddToProjectAsync(task, task->ProjectId, false));
+        if (!task)
+            throw Error("The task was not saved.");
+        app->Context().Hub().Send<Messaging::EntityAddedMessage, std::shared_ptr<Models::Task>>(MessageIds::TaskAdded,
+                                                                                                task);
+        return task;
+    }
+
+    /// The share label of the row named so, once it shows `text`.
+    QQuickItem& Share(const QString& row, const QString& text)
+    {
+        return Ui().Get(AppResources::TaskStatusComplete() + " " + text, &Ui().Get(row));
+    }
+    static QColor Background(const QQuickItem& label)
+    {
+        return label.property("background").value<QQuickItem*>()->property("color").value<QColor>();
+    }
+};
+
+TEST_F(WorkGroupsScreens, AGroupShowsItsCompletedShareAndFollowsATaskCompletedOnItsPage)
+{
+    OpenHospital();
+    ChooseTab(AppResources::TitleWork());
+    ASSERT_TRUE(Ui().WaitUntil([&] { return !Rows().isEmpty(); }));
+    // The project's own groups come first.
+    EXPECT_TRUE(Rows().first().endsWith(Hospital)) << Rows().join(", ").toStdString();
+    Ui().Get(AppResources::ButtonAddTask());
+
+    AddProjectTask(1, TaskStatus::Complete);
+    const auto open = AddProjectTask(3, TaskStatus::NotStarted);
+    const QString handover = "Handover " + Hospital;
+    Search("handover");
+    ASSERT_TRUE(Ui().WaitUntil([&] { return Rows() == QStringList({handover}); })) << Rows().join(", ").toStdString();
+    auto* quarter = &Share(handover, "25.00%");
+    EXPECT_EQ(Background(*quarter), Theme::ColorAwaitingVerification());
+    EXPECT_EQ(quarter->property("color").value<QColor>(), QColor(Qt::black));
+    Ui().Settle();
+    Ui().Screenshot("work-groups-quarter");
+    ExpectSound(Ui(), "work groups, filtered");
+
+    // The task's page saves the status on the shared record and announces it.
+    open->TaskStatus = TaskStatus::Complete;
+    ASSERT_TRUE(Await(app->Context().Facade().Tasks().UpdateAsync(open, false)));
+    app->Context().Hub().Send<Messaging::EntityUpdatedMessage, std::shared_ptr<Models::Task>>(MessageIds::TaskUpdated,
+                                                                                              open);
+    auto& whole = Share(handover, "100.00%");
+    EXPECT_EQ(Background(whole), Theme::ColorClosed());
+    EXPECT_EQ(whole.property("color").value<QColor>(), QColor(Qt::white));
+    Ui().Settle();
+    Ui().Screenshot("work-groups-whole");
+    EXPECT_TRUE(device.Log().contains("User filtered to handover on Project "));
+
+    Search("");
+    ASSERT_TRUE(Ui().WaitUntil([&] { return Rows().size() > 1; }));
+    Ui().Screenshot("work-groups-project");
+    Ui().Resize({800, 600});
+    Ui().Settle();
+    Ui().Screenshot("work-groups-project-800");
+}
+
+TEST_F(WorkGroupsScreens, ASystemsWorkTabGroupsItsOwnTasks)
+{
+    OpenHospital();
+    const auto records = Records();
+    std::shared_ptr<Models::System> chiller;
+    for (const auto& task : *records->Project()->Worklist)
+        if (const auto system = records->FindSystem(task->SystemId); system && system->SystemName.startsWith("CH-1"))
+            chiller = system;
+    ASSERT_TRUE(chiller);
+    QStringList expected;
+    for (const auto& task : *chiller->Tasks) {
+        const QString name = task->TaskCategory + " " + task->AssociatedWith;
+        if (!expected.contains(name))
+            expected.append(name);
+    }
+    ASSERT_GE(expected.size(), 2);
+
+    Views::Shell::Navigator().Push(
+        App::Pages::SystemTab, {{"project", QVariant::fromValue(records)}, {"system", QVariant::fromValue(chiller)}});
+    ChooseTab(AppResources::TitleWork());
+    Ui().Resize({800, 600});
+    EXPECT_TRUE(Ui().WaitUntil([&] { return Rows() == expected; })) << Rows().join(", ").toStdString();
+    Ui().Settle();
+    Ui().Screenshot("work-groups-system-800");
+    ExpectSound(Ui(), "system work groups");
+
+    Search("FUNCTIONAL T");
+    EXPECT_TRUE(Ui().WaitUntil([&] {
+        const QStringList rows = Rows();
+        return !rows.isEmpty() && std::all_of(rows.begin(), rows.end(), [](const QString& row) {
+            return row.startsWith("Functional Test");
+        });
+    })) << Rows().join(", ").toStdString();
+}
+
+TEST_F(WorkGroupsScreens, APrivilegedGuestHasNoAddButton)
+{
+    OpenHospital(QStringLiteral("priya.nair@kesslerelectric.example"));
+    ChooseTab(AppResources::TitleWork());
+    ASSERT_TRUE(Ui().WaitUntil([&] { return !Rows().isEmpty(); }));
+    EXPECT_EQ(Ui().Find(AppResources::ButtonAddTask()), nullptr);
+}
+
+} // namespace
+} // namespace Vontarel::Testing
