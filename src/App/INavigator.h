@@ -6,7 +6,8 @@
 /// The pages of the window, as a view model or a page of one area opens a page of another without knowing it.
 /// A page is named by its area and class ("Shell/LoginPage"); its inputs are its initial properties. Every open
 /// page has a handle, and closing goes by that handle: closing a page that is gone, or closing one twice, does
-/// nothing, and the pages above or below it stay as they are.
+/// nothing, and the pages above or below it stay as they are. A page that does not load is logged, leaves the
+/// pages as they were, and gives the handle 0.
 namespace Vontarel::App {
 
 using PageHandle = quint64;

@@ -1,6 +1,8 @@
 #include "Client/TasksClient.h"
 #include "Controls/Popups/PopupStack.h"
 #include "ScreensFixture.h"
+#include "Views/Shell/PageStack.h"
+#include "Views/Shell/WindowScreen.h"
 
 namespace Vontarel::Testing {
 namespace {
@@ -42,6 +44,19 @@ TEST_F(ProjectListScreen, ListsTheProjectsFiltersThemAndOpensOneOnItsTabs)
 
     app->Tap(AppResources::ButtonBack());
     app->Ui().Get(Harbour);
+}
+
+TEST_F(ProjectListScreen, APageThatDoesNotLoadOpensNothingAndTheAppCarriesOn)
+{
+    Start();
+    SignIn();
+    auto& stack = dynamic_cast<Views::Shell::PageStack&>(Views::Shell::Navigator());
+    const auto before = stack.Pages();
+    EXPECT_EQ(stack.Push(QStringLiteral("Shell/NoSuchPage")), 0U);
+    EXPECT_EQ(stack.Pages(), before);
+    EXPECT_TRUE(device.Log().contains("The page Shell/NoSuchPage could not be opened."));
+    app->Tap(Hospital);
+    app->Ui().Get(AppResources::TitleSystems());
 }
 
 TEST_F(ProjectListScreen, ARefusedSignInShowsOneNoticeThenTheLoginPage)

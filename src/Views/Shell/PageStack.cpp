@@ -93,12 +93,20 @@ QQmlComponent& PageStack::Component(const QString& name)
 
 Page* PageStack::Make(const QString& name, const QVariantMap& inputs, QQuickItem& layer)
 {
-    Page* page = MakePage(Component(name), qmlContext(Owner()), name, inputs, [this, &layer](Page& made) {
-        made.setParent(this);
-        made._handle = ++_lastHandle;
-        Fill(made, layer);
-        made.setVisible(false);
-    });
+    // A tap that asks for a page is answered from QML, where an exception must not go: a page that does not load
+    // is logged and opens nothing.
+    Page* page = nullptr;
+    try {
+        page = MakePage(Component(name), qmlContext(Owner()), name, inputs, [this, &layer](Page& made) {
+            made.setParent(this);
+            made._handle = ++_lastHandle;
+            Fill(made, layer);
+            made.setVisible(false);
+        });
+    } catch (const std::exception& error) {
+        Logger::Error(error, "The page {0} could not be opened.", name);
+        return nullptr;
+    }
     Logger::Info("Opened page {0}.", name);
     return page;
 }
@@ -112,6 +120,8 @@ void PageStack::Insert(QList<QPointer<Page>>& list, qsizetype at, Page* page)
 App::PageHandle PageStack::Push(const QString& page, const QVariantMap& inputs)
 {
     Page* made = Make(page, inputs, *this);
+    if (!made)
+        return 0;
     Insert(_pages, _pages.size(), made);
     return made->Handle();
 }
@@ -121,6 +131,8 @@ App::PageHandle PageStack::PushModal(const QString& page, const QVariantMap& inp
     if (!_modalLayer)
         throw Error("The page stack has no layer for modal pages.");
     Page* made = Make(page, inputs, *_modalLayer);
+    if (!made)
+        return 0;
     Insert(_modals, _modals.size(), made);
     return made->Handle();
 }
@@ -129,6 +141,8 @@ App::PageHandle PageStack::Reset(const QString& page, const QVariantMap& inputs)
 {
     // The new page is made first: a page that does not load leaves the stack as it was.
     Page* made = Make(page, inputs, *this);
+    if (!made)
+        return 0;
     const QList<QPointer<Page>> gone = _pages + _modals;
     _pages = {made};
     _modals.clear();
@@ -145,6 +159,8 @@ App::PageHandle PageStack::Replace(App::PageHandle handle, const QString& page, 
             Page* old = (*list)[at];
             if (old && old->Handle() == handle) {
                 Page* made = Make(page, inputs, list == &_pages ? static_cast<QQuickItem&>(*this) : *_modalLayer);
+                if (!made)
+                    return 0;
                 (*list)[at] = made;
                 Drop(old);
                 Update();
