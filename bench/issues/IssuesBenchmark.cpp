@@ -17,8 +17,6 @@
 #include "support/ui/AppDriver.h"
 #include "support/ui/VirtualDisplay.h"
 
-#include <QTest>
-
 namespace Vontarel::Bench {
 namespace {
 
@@ -71,16 +69,7 @@ Figures MeasureOn(const QString& projectSet)
     figures.Open = Median(opens);
 
     ui.Tap(ui.Get(AppResources::PlaceholderFilterIssues()));
-    std::vector<double> searches;
-    for (int round = 0; round < Rounds; ++round) {
-        double total = 0;
-        for (const QChar letter : Typed)
-            total += ActionToFrame(ui.Window(), [&] { QTest::keyClick(&ui.Window(), letter.toLatin1()); });
-        for (qsizetype left = Typed.size(); left > 0; --left)
-            total += ActionToFrame(ui.Window(), [&] { QTest::keyClick(&ui.Window(), Qt::Key_Backspace); });
-        searches.push_back(total / double(2 * Typed.size()));
-    }
-    figures.Search = Median(searches);
+    figures.Search = TypingToFrame(ui.Window(), Typed);
     return figures;
 }
 

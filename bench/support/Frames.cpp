@@ -1,6 +1,9 @@
 #include "support/Frames.h"
 
+#include "support/Benchmark.h"
+
 #include <QCoreApplication>
+#include <QTest>
 
 #include <chrono>
 #include <stdexcept>
@@ -29,6 +32,20 @@ double ActionToFrame(QQuickWindow& window, const std::function<void()>& action)
     if (!swapped)
         throw std::runtime_error("No frame followed.");
     return std::chrono::duration<double, std::milli>(shown - started).count();
+}
+
+double TypingToFrame(QQuickWindow& window, const QString& typed)
+{
+    std::vector<double> rounds;
+    for (int round = 0; round < Rounds; ++round) {
+        double total = 0;
+        for (const QChar letter : typed)
+            total += ActionToFrame(window, [&] { QTest::keyClick(&window, letter.toLatin1()); });
+        for (qsizetype left = typed.size(); left > 0; --left)
+            total += ActionToFrame(window, [&] { QTest::keyClick(&window, Qt::Key_Backspace); });
+        rounds.push_back(total / double(2 * typed.size()));
+    }
+    return Median(rounds);
 }
 
 } // namespace Vontarel::Bench

@@ -8,12 +8,9 @@
 #include "Controls/Popups/PopupStack.h"
 #include "Resx/AppResources.h"
 #include "support/Benchmark.h"
+#include "support/Frames.h"
 #include "support/ui/AppDriver.h"
 #include "support/ui/VirtualDisplay.h"
-
-#include <QTest>
-
-#include <chrono>
 
 namespace Vontarel::Bench {
 namespace {
@@ -25,34 +22,6 @@ using Testing::DevServer;
 /// Typed and then taken back one keystroke at a time: no top-level group matches, so every search runs through
 /// the whole tree, and the rows on show grow and shrink with each letter.
 const QString Typed = QStringLiteral("sys-001");
-
-/// Milliseconds from the key's press to the next frame swapped.
-double KeystrokeToFrame(QQuickWindow& window, Qt::Key key, QChar letter)
-{
-    using Clock = std::chrono::steady_clock;
-    bool swapped = false;
-    Clock::time_point shown;
-    const auto connection = QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &window,
-        [&] {
-            if (!swapped)
-                shown = Clock::now();
-            swapped = true;
-        },
-        Qt::DirectConnection);
-    const auto pressed = Clock::now();
-    if (letter.isNull())
-        QTest::keyClick(&window, key);
-    else
-        QTest::keyClick(&window, letter.toLatin1());
-    const auto limit = pressed + std::chrono::seconds(30);
-    while (!swapped && Clock::now() < limit)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QObject::disconnect(connection);
-    if (!swapped)
-        throw std::runtime_error("No frame followed a keystroke.");
-    return std::chrono::duration<double, std::milli>(shown - pressed).count();
-}
 
 /// The median, over the rounds, of the mean time per keystroke of typing the text and taking it back.
 double SearchOn(const QString& projectSet)
@@ -66,16 +35,7 @@ double SearchOn(const QString& projectSet)
     auto& bar = ui.Get(AppResources::PlaceholderFilterSystems());
     ui.Tap(bar);
 
-    std::vector<double> rounds;
-    for (int round = 0; round < Rounds; ++round) {
-        double total = 0;
-        for (const QChar letter : Typed)
-            total += KeystrokeToFrame(ui.Window(), Qt::Key_unknown, letter);
-        for (qsizetype left = Typed.size(); left > 0; --left)
-            total += KeystrokeToFrame(ui.Window(), Qt::Key_Backspace, QChar());
-        rounds.push_back(total / double(2 * Typed.size()));
-    }
-    return Median(rounds);
+    return TypingToFrame(ui.Window(), Typed);
 }
 
 int Run()

@@ -194,14 +194,7 @@ TEST_F(IssueScreens, ARowOfTheIssuesTabOpensTheIssueAndShowsWhatItsDetailsSaved)
 {
     OpenHospital(Priya);
     const auto issue = IssueStarting(Leak);
-    const auto tab = [&] {
-        const auto tabs = Ui().FindAll([&](QQuickItem& item) {
-            return item.inherits("QQuickTabButton") && UiDriver::AccessibleName(item) == AppResources::TitleIssues();
-        });
-        return tabs.value(0);
-    };
-    ASSERT_TRUE(Ui().WaitUntil([&] { return tab() != nullptr; }));
-    Ui().Tap(*tab());
+    ChooseTab(AppResources::TitleIssues());
     app->Tap(issue->IssueIdentifier);
     GetNamed("RespondentStatus");
     EXPECT_TRUE(Ui().WaitUntil([&] { return Header() == issue->IssueIdentifier; })) << Header().toStdString();

@@ -11,34 +11,8 @@ namespace {
 class IssueListScreens : public ScreensTest
 {
 protected:
-    /// Chooses the shown tab of that title.
-    void ChooseTab(const QString& title)
-    {
-        QQuickItem* tab = nullptr;
-        if (!Ui().WaitUntil([&] {
-                const auto tabs = Ui().FindAll([&](QQuickItem& item) {
-                    return item.inherits("QQuickTabButton") && UiDriver::AccessibleName(item) == title;
-                });
-                tab = tabs.isEmpty() ? nullptr : tabs.last();
-                return tab != nullptr;
-            }))
-            throw Error("No tab " + title + " shows.");
-        Ui().Tap(*tab);
-    }
-
     /// The issue rows on show, top to bottom, by identifier.
-    QStringList Rows()
-    {
-        QList<QQuickItem*> rows = Ui().FindAll([](QQuickItem& item) {
-            return QString(item.metaObject()->className()).startsWith("IssueRow") && UiDriver::IsShown(item);
-        });
-        std::sort(rows.begin(), rows.end(),
-                  [](QQuickItem* a, QQuickItem* b) { return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y(); });
-        QStringList names;
-        for (auto* row : rows)
-            names.append(UiDriver::AccessibleName(*row));
-        return names;
-    }
+    QStringList Rows() { return ShownRows("IssueRow"); }
 
     /// The identifiers of the hospital's issues that pass the test, in the records' order.
     QStringList IssuesWhere(const std::function<bool(const Models::Issue&)>& test)

@@ -20,6 +20,9 @@ const QString DustNote = QStringLiteral("Replacement bags ordered, delivery next
 class NoteScreens : public ScreensTest
 {
 protected:
+    /// The rows of the note list on show, top to bottom.
+    QStringList Rows() { return ShownRows("NoteRow"); }
+
     std::shared_ptr<Models::Issue> FilterIssue()
     {
         for (const auto& issue : *Records()->Project()->Issues)
@@ -38,20 +41,6 @@ protected:
                                                               {"issue", QVariant::fromValue(issue)}});
         Ui().Get(DustNote);
         return issue;
-    }
-
-    /// The rows of the note list on show, top to bottom.
-    QStringList Rows()
-    {
-        QList<QQuickItem*> rows = Ui().FindAll([](QQuickItem& item) {
-            return QString(item.metaObject()->className()).startsWith("NoteRow") && UiDriver::IsShown(item);
-        });
-        std::sort(rows.begin(), rows.end(),
-                  [](QQuickItem* a, QQuickItem* b) { return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y(); });
-        QStringList names;
-        for (auto* row : rows)
-            names.append(UiDriver::AccessibleName(*row));
-        return names;
     }
 
     int Pages(const char* type)

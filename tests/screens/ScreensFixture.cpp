@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <iostream>
 
 namespace Vontarel::Testing {
@@ -107,6 +108,33 @@ void ScreensTest::Pick(const QString& name)
     if (!Ui().WaitUntil([&] { return open() != nullptr; }))
         throw Error("The picker offers no Open button.");
     Ui().Click(*open());
+}
+
+void ScreensTest::ChooseTab(const QString& title)
+{
+    QQuickItem* tab = nullptr;
+    if (!Ui().WaitUntil([&] {
+            const auto tabs = Ui().FindAll([&](QQuickItem& item) {
+                return item.inherits("QQuickTabButton") && UiDriver::AccessibleName(item) == title;
+            });
+            tab = tabs.isEmpty() ? nullptr : tabs.last();
+            return tab != nullptr;
+        }))
+        throw Error("No tab " + title + " shows.");
+    Ui().Tap(*tab);
+}
+
+QStringList ScreensTest::ShownRows(const QString& type)
+{
+    QList<QQuickItem*> rows = Ui().FindAll([&](QQuickItem& item) {
+        return QString(item.metaObject()->className()).startsWith(type) && UiDriver::IsShown(item);
+    });
+    std::sort(rows.begin(), rows.end(),
+              [](QQuickItem* a, QQuickItem* b) { return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y(); });
+    QStringList names;
+    for (auto* row : rows)
+        names.append(UiDriver::AccessibleName(*row));
+    return names;
 }
 
 } // namespace Vontarel::Testing

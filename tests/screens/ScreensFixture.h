@@ -48,6 +48,10 @@ protected:
     QString PictureFolder();
     /// Picks the file in the picker's dialog, as a user does.
     void Pick(const QString& name);
+    /// Chooses the shown tab of that title.
+    void ChooseTab(const QString& title);
+    /// The accessible names of the shown rows of that QML type ("IssueRow"), top to bottom.
+    QStringList ShownRows(const QString& type);
 
     Device device;
     DevServer server;

@@ -15,33 +15,8 @@ namespace MessageIds = Messaging::MessageIds;
 class WorkGroupsScreens : public ScreensTest
 {
 protected:
-    void ChooseTab(const QString& title)
-    {
-        QQuickItem* tab = nullptr;
-        if (!Ui().WaitUntil([&] {
-                const auto tabs = Ui().FindAll([&](QQuickItem& item) {
-                    return item.inherits("QQuickTabButton") && UiDriver::AccessibleName(item) == title;
-                });
-                tab = tabs.isEmpty() ? nullptr : tabs.last();
-                return tab != nullptr;
-            }))
-            throw Error("No tab " + title + " shows.");
-        Ui().Tap(*tab);
-    }
-
     /// The group rows on show, top to bottom, by their accessible names: category and association.
-    QStringList Rows()
-    {
-        QList<QQuickItem*> rows = Ui().FindAll([](QQuickItem& item) {
-            return QString(item.metaObject()->className()).startsWith("WorkGroupRow") && UiDriver::IsShown(item);
-        });
-        std::sort(rows.begin(), rows.end(),
-                  [](QQuickItem* a, QQuickItem* b) { return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y(); });
-        QStringList names;
-        for (auto* row : rows)
-            names.append(UiDriver::AccessibleName(*row));
-        return names;
-    }
+    QStringList Rows() { return ShownRows("WorkGroupRow"); }
 
     void Search(const QString& text)
     {
