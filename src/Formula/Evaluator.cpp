@@ -21,6 +21,12 @@ double Add(double a, double b)
 
 Value Apply(Operator op, const Value& a, const Value& b)
 {
+    // Every operator passes on its first operand's error, else its second's. Doing so before the coercions
+    // spares a throw per element when a large grid is mostly #N/A.
+    if (a.IsError())
+        return a;
+    if (b.IsError())
+        return b;
     try {
         switch (op) {
         case Operator::Add:
