@@ -1,12 +1,9 @@
 #include "ViewModels/Projects/ProjectViewModel.h"
 
 #include "Models/Roles.h"
-#include "Resx/AppResources.h"
 #include "ViewModels/Shared/ProjectRecords.h"
 
 namespace Vontarel::ViewModels {
-
-using Resx::AppResources;
 
 ProjectViewModel::ProjectViewModel(const ScreenContext& screen, std::shared_ptr<ProjectRecords> records,
                                    QObject* parent)
@@ -20,20 +17,5 @@ ProjectViewModel::ProjectViewModel(const ScreenContext& screen, std::shared_ptr<
 }
 
 ProjectViewModel::~ProjectViewModel() = default;
-
-QString ProjectViewModel::SystemsTitle()
-{
-    return AppResources::TitleSystems();
-}
-
-QString ProjectViewModel::WorkTitle()
-{
-    return AppResources::TitleWork();
-}
-
-QString ProjectViewModel::IssuesTitle()
-{
-    return AppResources::TitleIssues();
-}
 
 } // namespace Vontarel::ViewModels

@@ -19,9 +19,6 @@ class ProjectViewModel : public App::BaseViewModel
     QML_ELEMENT
     QML_UNCREATABLE("made by the project tab page")
     Q_PROPERTY(bool showsSystems READ ShowsSystems CONSTANT)
-    Q_PROPERTY(QString systemsTitle READ SystemsTitle CONSTANT)
-    Q_PROPERTY(QString workTitle READ WorkTitle CONSTANT)
-    Q_PROPERTY(QString issuesTitle READ IssuesTitle CONSTANT)
 
 public:
     ProjectViewModel(const ScreenContext& screen, std::shared_ptr<ProjectRecords> records, QObject* parent = nullptr);
@@ -30,9 +27,6 @@ public:
     const std::shared_ptr<ProjectRecords>& Records() const { return _records; }
     /// Everyone but a guest has the systems tree; a privileged guest browses it without editing.
     bool ShowsSystems() const { return _showsSystems; }
-    static QString SystemsTitle();
-    static QString WorkTitle();
-    static QString IssuesTitle();
 
 private:
     std::shared_ptr<ProjectRecords> _records;
