@@ -1,6 +1,10 @@
 // The identity server of the sign-in tests: it hands a token only to the one user, password and client secret it
 // is started with, and prints each token request's form, names in the order sent, as one line of JSON.
 import { OAuth2Server } from 'oauth2-mock-server';
+import { webcrypto } from 'node:crypto';
+
+// Node 18, which Debian 12 ships, keeps Web Crypto out of the global scope, where the token signer looks for it.
+globalThis.crypto ??= webcrypto;
 
 const { IDENTITY_USERNAME: username, IDENTITY_PASSWORD: password, IDENTITY_CLIENT_SECRET: secret } = process.env;
 
