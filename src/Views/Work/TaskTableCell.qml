@@ -12,7 +12,7 @@ Rectangle {
 
     required property TableCellViewModel cell
 
-    implicitHeight: Theme.tapSize
+    implicitHeight: Theme.tapSize + 2 * Theme.taskTableCellMargin
     color: cell.isFormula ? Theme.formulaCellBackgroundColor : Theme.basePageColor
     border.width: Theme.hairlineWidth
     border.color: Theme.inverseTextColor
@@ -56,12 +56,17 @@ Rectangle {
     Component {
         id: checkCell
 
-        CheckBox {
-            checkable: false
-            checked: frame.cell.checked
-            enabled: frame.cell.canEdit
-            Accessible.name: frame.cell.name
-            onClicked: frame.cell.toggle()
+        Item {
+            CheckBox {
+                anchors.centerIn: parent
+                implicitWidth: Theme.tapSize
+                implicitHeight: Theme.tapSize
+                checkable: false
+                checked: frame.cell.checked
+                enabled: frame.cell.canEdit
+                Accessible.name: frame.cell.name
+                onClicked: frame.cell.toggle()
+            }
         }
     }
 }
