@@ -53,12 +53,16 @@ TableSheet::Recalculation TableSheet::Change(const TableCellViewModel* cell, con
     }
     change.Calculated = true;
 
-    std::set<CellAddress> reached;
-    for (const CellAddress changed : _uncalculated)
-        for (const CellAddress formula : _worksheet.Recalculate(changed))
-            reached.insert(formula);
-    for (const CellAddress formula : _worksheet.Recalculate(place->second))
-        reached.insert(formula);
+    std::vector<CellAddress> reached = _worksheet.Recalculate(place->second);
+    if (!_uncalculated.empty()) {
+        std::set<CellAddress> all(reached.begin(), reached.end());
+        for (const CellAddress changed : _uncalculated)
+            for (const CellAddress formula : _worksheet.Recalculate(changed))
+                all.insert(formula);
+        reached.assign(all.begin(), all.end());
+    }
+    // The sheet's order is the grid's: rows by RowIndex, then cells by ColumnIndex.
+    std::ranges::sort(reached);
 
     for (const CellAddress formula : reached) {
         const auto found = _formulas.find(formula);
@@ -77,9 +81,6 @@ TableSheet::Recalculation TableSheet::Change(const TableCellViewModel* cell, con
             change.Changed.append({formulaCell, shown});
         }
     }
-    std::ranges::sort(change.Changed, [](const auto& a, const auto& b) {
-        return std::pair(a.first->Row(), a.first->Column()) < std::pair(b.first->Row(), b.first->Column());
-    });
     return change;
 }
 

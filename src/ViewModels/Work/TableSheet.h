@@ -12,6 +12,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_map>
 
 namespace Vontarel::ViewModels {
 
@@ -45,7 +46,7 @@ public:
 private:
     Formula::Worksheet _worksheet;
     std::map<const TableCellViewModel*, Formula::CellAddress> _places;
-    std::map<Formula::CellAddress, TableCellViewModel*> _formulas;
+    std::unordered_map<Formula::CellAddress, TableCellViewModel*, Formula::CellAddressHash> _formulas;
     /// Cells that took a text since the last number: the formulas reading them show stale texts.
     std::set<Formula::CellAddress> _uncalculated;
 };
