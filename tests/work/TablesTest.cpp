@@ -397,6 +397,9 @@ TEST_F(TablesTest, TheHeaderIsTheLowestRowAndTheDataRowsFollowInOrder)
     dialogs.Answer(QString("9"));
     EXPECT_EQ(Await(readOnly.EditCellAsync(readOnly.Data()[0][0])), EditOutcome::Unchanged);
     EXPECT_TRUE(dialogs.Editors.isEmpty());
+    EXPECT_EQ(Await(readOnly.SetCellTextAsync(readOnly.Data()[0][0], "9")), EditOutcome::Unchanged);
+    EXPECT_EQ(Await(model.SetCellTextAsync(model.Data()[0][1], "9")), EditOutcome::Unchanged);
+    EXPECT_EQ(model.Data()[0][1]->CellText(), "2");
 }
 
 TEST_F(TablesTest, RaggedTablesShowWhatTheyHoldAndSaveWell)

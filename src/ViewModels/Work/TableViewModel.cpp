@@ -222,7 +222,7 @@ Async<EditOutcome> TableViewModel::EditCellAsync(TableCellViewModel* cell)
 Async<EditOutcome> TableViewModel::SetCellTextAsync(TableCellViewModel* cell, QString text)
 {
     const auto record = cell->Cell();
-    if (IsSameText(record->CellText, text))
+    if (!cell->CanEdit() || IsSameText(record->CellText, text))
         co_return EditOutcome::Unchanged;
     const QPointer<TableViewModel> self(this);
     const QPointer<TableCellViewModel> edited(cell);

@@ -61,7 +61,8 @@ public:
     /// Opens the text editor on the cell's stored text and saves the answer.
     void EditCell(TableCellViewModel* cell);
     Async<EditOutcome> EditCellAsync(TableCellViewModel* cell);
-    /// Saves a new text of the cell, with the formula cells that a number recalculates, in one request.
+    /// Saves a new text of the cell, with the formula cells that a number recalculates, in one request; nothing for
+    /// a cell the user may not edit.
     Async<EditOutcome> SetCellTextAsync(TableCellViewModel* cell, QString text);
     void SaveCheckbox(TableCellViewModel* cell, bool checked);
     /// Saves the check box alone: its state takes no part in formulas.
