@@ -9,6 +9,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QSignalSpy>
 
 namespace Vontarel::Testing {
 namespace {
@@ -24,6 +25,7 @@ protected:
     ~TablesScreens() override
     {
         delete block;
+        edited.reset();
         delete table;
     }
 
@@ -36,6 +38,7 @@ protected:
                 coil = task->Tables->first();
         ASSERT_TRUE(coil);
         table = new TableViewModel(Views::Shell::Screen(), coil, canEdit);
+        edited = std::make_unique<QSignalSpy>(table, &TableViewModel::edited);
         Views::Shell::Navigator().Push(App::Pages::Placeholder, {{"title", QStringLiteral("Task tables")}});
         QQuickItem* page = nullptr;
         ASSERT_TRUE(Ui().WaitUntil([&] {
@@ -66,7 +69,14 @@ protected:
 
     Controls::PopupPage* TopPopup() { return app->Shell().Popups().Top(); }
 
+    /// Waits until that many saves were kept: a cell shows its new value before its save has ended.
+    bool Saved(qsizetype count = 1)
+    {
+        return Ui().WaitUntil([&] { return edited->size() >= count; });
+    }
+
     TableViewModel* table = nullptr;
+    std::unique_ptr<QSignalSpy> edited;
     QQuickItem* block = nullptr;
 };
 
@@ -94,6 +104,7 @@ TEST_F(TablesScreens, ANumberTypedIntoACellRecalculatesItsFormulaOnScreen)
     ASSERT_TRUE(Ui().WaitUntil([&] { return Described(Cell("C2")) == "1,851.75"; }))
         << Described(Cell("C2")).toStdString();
     EXPECT_EQ(Described(Cell("A2")), "3");
+    ASSERT_TRUE(Saved());
     Ui().Settle();
     Ui().Screenshot("work-table-recalculated");
     Ui().Resize({800, 600});
@@ -115,16 +126,33 @@ TEST_F(TablesScreens, ASaveTappedWhileTheEditorOpensIsKept)
     Ui().Tap(Ui().Get(AppResources::ButtonSave(), &editor));
     ASSERT_TRUE(Ui().WaitUntil([&] { return Described(Cell("C2")) == "20"; })) << Described(Cell("C2")).toStdString();
     EXPECT_EQ(Described(Cell("E2")), "20");
+    ASSERT_TRUE(Saved());
 }
 
-TEST_F(TablesScreens, ACheckBoxSavesAtATapAndAReadOnlyTableTakesNone)
+TEST_F(TablesScreens, ACheckBoxSavesAtATap)
 {
     ShowCoilTable();
     auto& box = Cell("D2");
     EXPECT_FALSE(box.property("checked").toBool());
     Ui().Tap(box);
     ASSERT_TRUE(Ui().WaitUntil([&] { return box.property("checked").toBool(); }));
-    EXPECT_TRUE(Ui().WaitUntil([&] { return table->Data()[0][3]->Cell()->CheckboxValue; }));
+    ASSERT_TRUE(Saved());
+    EXPECT_TRUE(table->Data()[0][3]->Cell()->CheckboxValue);
+}
+
+TEST_F(TablesScreens, AReadOnlyTableTakesNoTap)
+{
+    ShowCoilTable(QStringLiteral("alex.morgan@northbridge.example"), false);
+    for (const QString name : {"A2", "D2", "Coil duty"}) {
+        SCOPED_TRACE(name.toStdString());
+        Ui().Tap(Ui().Get(name, block));
+        Ui().Settle();
+        EXPECT_FALSE(TopPopup());
+    }
+    EXPECT_FALSE(Cell("D2").property("checked").toBool());
+    EXPECT_FALSE(table->Data()[0][3]->Cell()->CheckboxValue);
+    EXPECT_EQ(edited->size(), 0);
+    Ui().Screenshot("work-table-read-only");
 }
 
 TEST_F(TablesScreens, ColumnsWidenToTheirLongestTextUpToTheLimit)
@@ -140,7 +168,8 @@ TEST_F(TablesScreens, ColumnsWidenToTheirLongestTextUpToTheLimit)
     auto& editor = *TopPopup();
     editor.setProperty("text", QStringLiteral("Factor from the coil maker's selection sheet, revision C of March"));
     Ui().Tap(Ui().Get(AppResources::ButtonSave(), &editor));
-    ASSERT_TRUE(Ui().WaitUntil([&] { return table->ColumnWidthList()[4] == 350; }));
+    ASSERT_TRUE(Saved());
+    EXPECT_EQ(table->ColumnWidthList()[4], 350);
     EXPECT_EQ(table->ColumnWidthList()[0], 100);
     Ui().Settle();
     EXPECT_EQ(Cell("E4").width(), 350 - 2 * Theme::TaskTableCellMargin());
