@@ -21,9 +21,6 @@ using Models::TableCell;
 using Resx::AppResources;
 using Themes::Theme;
 
-class TableViewModel::Sheet : public TableSheet
-{};
-
 namespace {
 
 const char* const CellFailure = "There was an error updating the table cell.";
@@ -92,14 +89,14 @@ TableViewModel::~TableViewModel() = default;
 void TableViewModel::Build()
 {
     if (_table->UseFormulas)
-        _sheet = std::make_unique<Sheet>();
+        _sheet = std::make_unique<TableSheet>();
     QList<std::shared_ptr<Models::TableRow>> rows;
     for (const auto& row : _table->Rows.value_or(QList<std::shared_ptr<Models::TableRow>>()))
         if (row)
             rows.append(row);
     SortStably(rows, &Models::TableRow::RowIndex);
 
-    // The lowest row is the header; a header at 1 or above is a data row as well, as it has always been shown.
+    // The lowest row is the header; the rows above 0 are the data, so a header at 1 or above is both.
     if (!rows.isEmpty()) {
         for (const auto& cell : CellsInOrder(*rows.first())) {
             if (_sheet)

@@ -20,6 +20,8 @@
 
 namespace Vontarel::ViewModels {
 
+class TableSheet;
+
 class TableViewModel : public QObject
 {
     Q_OBJECT
@@ -75,7 +77,6 @@ signals:
     void edited();
 
 private:
-    class Sheet;
     enum class SaveResult { Kept, Queued, Refused, RefusedSignIn };
 
     void Build();
@@ -93,7 +94,7 @@ private:
     QStringList _columns;
     QList<QList<TableCellViewModel*>> _data;
     std::unique_ptr<TableCellsModel> _cells;
-    std::unique_ptr<Sheet> _sheet; ///< only in a table that uses formulas
+    std::unique_ptr<TableSheet> _sheet; ///< only in a table that uses formulas
     ColumnWidths _widths;
 };
 
