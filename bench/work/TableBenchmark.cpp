@@ -115,6 +115,10 @@ double ChainEdit(int formulas)
 
 int Run()
 {
+    Report report;
+    // The chain needs no window; it is timed first, before the app's start-up has spread the heap about.
+    report.Print("work.formula", 12.0, ChainEdit(2000), ChainEdit(200));
+
     const DevServer server;
     const Testing::Device device;
     AppDriver app(device, server);
@@ -132,9 +136,7 @@ int Run()
 
     const double small = TableToFrame(app, *page, 20);
     const double large = TableToFrame(app, *page, 200);
-    Report report;
     report.Print("work.table", 3.0, large, small);
-    report.Print("work.formula", 12.0, ChainEdit(2000), ChainEdit(200));
     return report.ExitCode();
 }
 
