@@ -58,6 +58,11 @@ inline const QString WorkItems = QStringLiteral("Work/WorkItemsPage");
 inline const QString WorkList = QStringLiteral("Work/WorkListPage");
 /// The new-task form for a parent, the system or sub-system being the record of the project's tree.
 inline const QString AddTask = QStringLiteral("Work/AddTaskPage");
+/// One task's tabs, its details first: the inputs "project", "task", the record, and "title", the caption of the
+/// work list it was opened from.
+inline const QString TaskTab = QStringLiteral("Work/SingleWorkTabbedPage");
+/// A task's fields, status and tables, as the first tab of its tabs: the inputs of the task's tabs.
+inline const QString WorkDetails = QStringLiteral("Work/WorkDetailsPage");
 } // namespace Pages
 
 class INavigator

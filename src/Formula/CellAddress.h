@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <compare>
+#include <functional>
 #include <optional>
 
 namespace Vontarel::Formula {
@@ -25,6 +26,15 @@ struct CellAddress
 
     /// Reads "B3", "$b$3" or "AA10"; nothing when it is no address within the sheet.
     static std::optional<CellAddress> Parse(QStringView text);
+};
+
+/// For hashed look-ups of cells, which keep a recalculation linear in the formulas it reaches.
+struct CellAddressHash
+{
+    size_t operator()(CellAddress cell) const noexcept
+    {
+        return std::hash<long long>()((static_cast<long long>(cell.row) << 20) | cell.column);
+    }
 };
 
 /// "A", "Z", "AA" ... for 1, 26, 27 ...

@@ -4,6 +4,7 @@
 #include "Formula/NumberText.h"
 #include "Formula/Parser.h"
 
+#include <algorithm>
 #include <deque>
 #include <set>
 
@@ -54,6 +55,8 @@ private:
 void Worksheet::SetValue(CellAddress cell, Value value)
 {
     Cell& entry = _cells[cell];
+    if (entry.isFormula)
+        _readers.reset();
     entry = Cell{};
     entry.result.value = value;
     entry.value = std::move(value);
@@ -61,6 +64,7 @@ void Worksheet::SetValue(CellAddress cell, Value value)
 
 void Worksheet::SetFormula(CellAddress cell, const QString& formula)
 {
+    _readers.reset();
     Cell& entry = _cells[cell];
     entry = Cell{};
     entry.isFormula = true;
@@ -76,6 +80,8 @@ void Worksheet::SetFormula(CellAddress cell, const QString& formula)
 
 void Worksheet::Clear(CellAddress cell)
 {
+    if (IsFormula(cell))
+        _readers.reset();
     _cells.erase(cell);
 }
 
@@ -97,42 +103,51 @@ bool Worksheet::Reads(const Cell& formula, CellAddress cell) const
                        [cell](const CellRange& range) { return range.Contains(cell); });
 }
 
-Worksheet::Readers Worksheet::FormulaReaders() const
+const Worksheet::Readers& Worksheet::FormulaReaders() const
 {
-    std::set<CellAddress> formulas;
+    if (_readers)
+        return *_readers;
+    std::vector<CellAddress> formulas; // in sheet order
     for (const auto& [address, cell] : _cells)
         if (cell.isFormula)
-            formulas.insert(address);
+            formulas.push_back(address);
+    std::ranges::sort(formulas);
     // Only the formulas in the rows of a range can lie inside it, so a chain of thousands stays linear.
     Readers readers;
     for (const CellAddress& formula : formulas) {
         for (const CellRange& range : _cells.at(formula).reads) {
-            const auto end = formulas.upper_bound({range.last.row, CellAddress::MaxColumn});
-            for (auto read = formulas.lower_bound({range.first.row, 1}); read != end; ++read)
+            const auto end = std::upper_bound(formulas.begin(), formulas.end(),
+                                              CellAddress{range.last.row, CellAddress::MaxColumn});
+            for (auto read = std::lower_bound(formulas.begin(), formulas.end(), CellAddress{range.first.row, 1});
+                 read != end; ++read)
                 if (range.Contains(*read))
                     readers[*read].push_back(formula);
         }
     }
-    return readers;
+    return _readers.emplace(std::move(readers));
 }
 
 void Worksheet::RecalculateAll()
 {
-    std::set<CellAddress> formulas;
+    std::vector<CellAddress> formulas;
     for (const auto& [address, cell] : _cells)
         if (cell.isFormula)
-            formulas.insert(address);
+            formulas.push_back(address);
+    std::ranges::sort(formulas);
     Calculate(formulas, FormulaReaders());
 }
 
 std::vector<CellAddress> Worksheet::Recalculate(CellAddress changed)
 {
-    const Readers readers = FormulaReaders();
-    std::set<CellAddress> affected;
+    const Readers& readers = FormulaReaders();
+    std::unordered_set<CellAddress, CellAddressHash> seen;
+    std::vector<CellAddress> affected;
     std::deque<CellAddress> queue;
     const auto add = [&](CellAddress formula) {
-        if (affected.insert(formula).second)
+        if (seen.insert(formula).second) {
+            affected.push_back(formula);
             queue.push_back(formula);
+        }
     };
     if (IsFormula(changed))
         add(changed);
@@ -146,23 +161,25 @@ std::vector<CellAddress> Worksheet::Recalculate(CellAddress changed)
             for (const CellAddress& reader : found->second)
                 add(reader);
     }
+    std::ranges::sort(affected);
     return Calculate(affected, readers);
 }
 
 // The formulas in an order where each comes after the formulas it reads; those left over lie on or behind a cycle.
-std::vector<CellAddress> Worksheet::Calculate(const std::set<CellAddress>& formulas, const Readers& readers)
+std::vector<CellAddress> Worksheet::Calculate(const std::vector<CellAddress>& formulas, const Readers& readers)
 {
-    std::map<CellAddress, int> waiting;
+    std::unordered_map<CellAddress, int, CellAddressHash> waiting;
+    waiting.reserve(formulas.size());
     for (const CellAddress& formula : formulas)
         waiting.try_emplace(formula, 0);
     for (const CellAddress& formula : formulas)
         if (const auto found = readers.find(formula); found != readers.end())
             for (const CellAddress& reader : found->second)
-                if (formulas.contains(reader))
-                    ++waiting[reader];
+                if (const auto counted = waiting.find(reader); counted != waiting.end())
+                    ++counted->second;
     std::deque<CellAddress> ready;
-    for (const auto& [formula, count] : waiting)
-        if (count == 0)
+    for (const CellAddress& formula : formulas)
+        if (waiting.at(formula) == 0)
             ready.push_back(formula);
     const Reader reader(*this);
     std::vector<CellAddress> order;
@@ -183,10 +200,12 @@ std::vector<CellAddress> Worksheet::Calculate(const std::set<CellAddress>& formu
         }
         if (const auto found = readers.find(address); found != readers.end())
             for (const CellAddress& next : found->second)
-                if (formulas.contains(next) && --waiting[next] == 0)
+                if (const auto counted = waiting.find(next); counted != waiting.end() && --counted->second == 0)
                     ready.push_back(next);
     }
-    for (const auto& [address, count] : waiting) {
+    for (const CellAddress& address : formulas) {
+        if (!waiting.contains(address))
+            continue;
         _cells.at(address).pending = false;
         _cells.at(address).result
             = {{}, Gap::Circular, QStringLiteral("%1 is on or behind a circular reference.").arg(address.Name())};

@@ -5,9 +5,10 @@
 #include "Formula/Unevaluable.h"
 #include "Formula/Value.h"
 
-#include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Vontarel::Formula {
@@ -62,14 +63,17 @@ private:
 
     class Reader;
 
-    using Readers = std::map<CellAddress, std::vector<CellAddress>>;
+    // Hashed: a recalculation looks each formula up several times, and a long chain must stay linear.
+    using Readers = std::unordered_map<CellAddress, std::vector<CellAddress>, CellAddressHash>;
 
-    /// For each formula, the formulas that read it.
-    Readers FormulaReaders() const;
-    std::vector<CellAddress> Calculate(const std::set<CellAddress>& formulas, const Readers& readers);
+    /// For each formula, the formulas that read it; kept until a formula is entered or removed.
+    const Readers& FormulaReaders() const;
+    /// Calculates `formulas`, given in sheet order.
+    std::vector<CellAddress> Calculate(const std::vector<CellAddress>& formulas, const Readers& readers);
     bool Reads(const Cell& formula, CellAddress cell) const;
 
-    std::map<CellAddress, Cell> _cells;
+    std::unordered_map<CellAddress, Cell, CellAddressHash> _cells;
+    mutable std::optional<Readers> _readers;
 };
 
 } // namespace Vontarel::Formula

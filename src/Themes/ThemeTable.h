@@ -154,5 +154,13 @@
     X(WorkRowSpacing, workRowSpacing, 6) \
     X(WorkShareLeftPadding, workShareLeftPadding, 8) \
     X(WorkShareRightPadding, workShareRightPadding, 16) \
-    X(WorkShareVerticalPadding, workShareVerticalPadding, 2)
+    X(WorkShareVerticalPadding, workShareVerticalPadding, 2) \
+    X(TaskTableMargin, taskTableMargin, 20) \
+    X(TaskTableSeparatorHeight, taskTableSeparatorHeight, 4) \
+    X(TaskTableDescriptionFontSize, taskTableDescriptionFontSize, 16) \
+    X(TaskTableHeaderFontSize, taskTableHeaderFontSize, 14) \
+    X(TaskTableFontSize, taskTableFontSize, 14) \
+    X(TaskTableCellPadding, taskTableCellPadding, 10) \
+    X(TaskTableCellMargin, taskTableCellMargin, 3) \
+    X(TaskTableMaximumHeight, taskTableMaximumHeight, 460)
 // clang-format on

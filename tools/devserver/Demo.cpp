@@ -67,7 +67,31 @@ QList<QList<Cell>> Checklist(const QStringList& checks, int done)
     return rows;
 }
 
-void Hospital(Builder& builder)
+/// A table whose formulas read each other across a row, one reading a cell that another reads, one we cannot
+/// evaluate, and two that read each other.
+QList<QList<Cell>> CoilDuty()
+{
+    return {{{"Flow (l/s)"}, {"Rate"}, {"Duty"}, {"Checked"}, {"Doubled rate"}},
+            {{"2"}, {"617.25"}, {"1234.5", 0, "A2*B2"}, {"False", 1}, {"1234.5", 0, "B2*2"}},
+            {{"1"}, {"5", 0, "C3+A3"}, {"4", 0, "B3-1"}, {"False", 1}, {"Loop"}},
+            {{"4"}, {"42", 0, "COILFACTOR(A4)"}, {"8", 0, "A4*2"}, {"True", 1, {}, true}, {"Vendor factor"}}};
+}
+
+/// The hospital's records that come after every other project's, so that theirs keep their ids.
+void HospitalLater(ProjectMaker& p, int coolingCoil)
+{
+    const int duty = p.Task(Parent::SubSystem, coolingCoil, "Calculate coil duty at design flow", "Calculation",
+                            InProgress, Sam, 26);
+    p.Table(duty, "Coil duty", true, CoilDuty());
+}
+
+struct Hospital
+{
+    ProjectMaker Maker;
+    int CoolingCoil = 0;
+};
+
+Hospital AddHospital(Builder& builder)
 {
     ProjectMaker p(builder, {.Name = "St Aldhelm Hospital \u2013 Plant Room Upgrade",
                              .Number = "NB-2417",
@@ -112,7 +136,7 @@ void Hospital(Builder& builder)
     p.SubSystem(ch2, "Compressor A", 4, "Screw compressor, circuit A", NotStarted);
     const int supplyFan = p.SubSystem(ahu1, "Supply Fan", 1, "EC fan array, 4 \u00d7 3.1 kW", InProgress);
     const int filters = p.SubSystem(ahu1, "Filter Bank", 3, "Panel and bag filters", NotStarted);
-    p.SubSystem(ahu1, "Cooling Coil", 2, "Chilled water coil, 6 rows", NotStarted);
+    const int coolingCoil = p.SubSystem(ahu1, "Cooling Coil", 2, "Chilled water coil, 6 rows", NotStarted);
     const int hepa = p.SubSystem(ahu2, "Terminal HEPA Filters", 3, "Ceiling HEPA modules", NotStarted);
     p.SubSystem(b1, "Flue Gas Sensor", 7, "O2 and CO sensor", Complete);
 
@@ -177,6 +201,7 @@ void Hospital(Builder& builder)
     Photo(p, Parent::Task, prestart, "ch1-nameplate", Pictures::Scene::Nameplate, Sam, 18);
     Photo(p, Parent::Issue, filter, "ahu1-filter-bank", Pictures::Scene::Filter, Lee, 23);
     Photo(p, Parent::Note, dust, "filter-delivery-note", Pictures::Scene::Filter, Lee, 24);
+    return {p, coolingCoil};
 }
 
 void Office(Builder& builder)
@@ -252,10 +277,11 @@ void DataCentre(Builder& builder)
 
 void AddDemoProjects(Builder& builder)
 {
-    Hospital(builder);
+    Hospital hospital = AddHospital(builder);
     Office(builder);
     School(builder);
     DataCentre(builder);
+    HospitalLater(hospital.Maker, hospital.CoolingCoil);
 }
 
 } // namespace Vontarel::DevServer::Seed

@@ -1,0 +1,149 @@
+// work.table: the time from opening a task table's block to the first frame that shows it, for a table of 200 rows
+// of 10 cells against one of 20. The grid makes only the rows on show, so the figure grows with the cells' view
+// models and the measuring of their widths alone, not with the items of rows out of sight.
+//
+// work.formula: one number typed into the first cell of a chain of 2,000 formulas, each adding one to the one
+// above, against a chain of 200: entering the value, recalculating what reads it and comparing each formula's text
+// with the stored one. The request that saves them is the store's and the client's, timed elsewhere.
+//
+// The real app in this process, on a virtual display of its own, against a development server with the demo
+// projects: signed in, the hospital opened, the block shown on a page of its own as the task's page will show it.
+
+#include "ViewModels/Work/TableSheet.h"
+#include "ViewModels/Work/TableViewModel.h"
+#include "Views/Shell/Page.h"
+#include "Views/Shell/WindowScreen.h"
+#include "support/Benchmark.h"
+#include "support/Frames.h"
+#include "support/ui/AppDriver.h"
+#include "support/ui/VirtualDisplay.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+namespace Vontarel::Bench {
+namespace {
+
+using Testing::AppDriver;
+using Testing::DevServer;
+using ViewModels::TableCellViewModel;
+using ViewModels::TableViewModel;
+
+std::shared_ptr<Models::TableCell> Cell(int row, int column, const QString& text, const QString& formula = {})
+{
+    auto cell = std::make_shared<Models::TableCell>();
+    cell->Id = row * 100 + column + 1;
+    cell->TableRowModelId = row + 1;
+    cell->ColumnIndex = column;
+    cell->CellText = text;
+    cell->Formula = formula;
+    return cell;
+}
+
+/// A table of readings: nine numbers a row and their sum.
+std::shared_ptr<Models::Table> Readings(int dataRows)
+{
+    auto table = std::make_shared<Models::Table>();
+    table->UseFormulas = true;
+    table->Rows = QList<std::shared_ptr<Models::TableRow>>();
+    for (int index = 0; index <= dataRows; ++index) {
+        auto row = std::make_shared<Models::TableRow>();
+        row->Id = index + 1;
+        row->RowIndex = index;
+        row->Cells = QList<std::shared_ptr<Models::TableCell>>();
+        for (int column = 0; column < 10; ++column) {
+            if (index == 0)
+                row->Cells->append(Cell(index, column, QString("Reading %1").arg(column + 1)));
+            else if (column < 9)
+                row->Cells->append(Cell(index, column, QString::number(index * 10 + column * 0.25)));
+            else
+                row->Cells->append(Cell(index, column, "0", QString("SUM(A%1:I%1)").arg(index + 1)));
+        }
+        table->Rows->append(row);
+    }
+    return table;
+}
+
+double TableToFrame(AppDriver& app, QQuickItem& page, int dataRows)
+{
+    const auto table = Readings(dataRows);
+    auto& ui = app.Ui();
+    QQmlComponent component(qmlEngine(&page));
+    component.setData("import Vontarel.Views.Work\nTaskTable {}", QUrl());
+    std::vector<double> opens;
+    for (int round = 0; round < Rounds; ++round) {
+        std::unique_ptr<TableViewModel> model;
+        std::unique_ptr<QObject> block;
+        opens.push_back(ActionToFrame(ui.Window(), [&] {
+            model = std::make_unique<TableViewModel>(Views::Shell::Screen(), table, true);
+            block.reset(component.createWithInitialProperties({{"table", QVariant::fromValue(model.get())}}));
+            auto* item = qobject_cast<QQuickItem*>(block.get());
+            if (!item)
+                throw std::runtime_error(component.errorString().toStdString());
+            item->setParentItem(&page);
+            item->setWidth(page.width());
+        }));
+        block.reset();
+        ui.Settle();
+    }
+    return Median(opens);
+}
+
+/// The chain A2 = 1, B2 = A2+1, B3 = B2+1 ... of `formulas` formulas, then the time to enter a new A2.
+double ChainEdit(int formulas)
+{
+    std::vector<double> edits;
+    for (int round = 0; round < Rounds; ++round) {
+        ViewModels::TableSheet sheet;
+        std::vector<std::unique_ptr<TableCellViewModel>> cells;
+        cells.push_back(std::make_unique<TableCellViewModel>(Cell(1, 0, "1"), true, 0, 0, nullptr));
+        sheet.Add(cells.back().get(), 1);
+        for (int index = 1; index <= formulas; ++index) {
+            const QString above = index == 1 ? QString("A2") : QString("B%1").arg(index);
+            cells.push_back(std::make_unique<TableCellViewModel>(
+                Cell(index, 1, QString::number(index + 1), above + "+1"), false, index - 1, 1, nullptr));
+            sheet.Add(cells.back().get(), index);
+        }
+        sheet.Calculate();
+        ViewModels::TableSheet::Recalculation change;
+        edits.push_back(Milliseconds([&] { change = sheet.Change(cells.front().get(), "2"); }));
+        if (change.Changed.size() != formulas)
+            throw std::runtime_error("The chain did not recalculate whole.");
+    }
+    return Median(edits);
+}
+
+int Run()
+{
+    Report report;
+    // The chain needs no window; it is timed first, before the app's start-up has spread the heap about.
+    report.Print("work.formula", 12.0, ChainEdit(2000), ChainEdit(200));
+
+    const DevServer server;
+    const Testing::Device device;
+    AppDriver app(device, server);
+    auto& ui = app.Ui();
+    app.SignIn(QStringLiteral("alex.morgan@northbridge.example"), server.Password());
+    app.OpenProject(QStringLiteral("St Aldhelm Hospital"));
+    Views::Shell::Navigator().Push(App::Pages::Placeholder, {{"title", QStringLiteral("Task tables")}});
+    QQuickItem* page = nullptr;
+    if (!ui.WaitUntil([&] {
+            const auto pages = ui.FindAll(QStringLiteral("Task tables"));
+            page = pages.isEmpty() ? nullptr : pages.first();
+            return page && page->inherits("Vontarel::Views::Shell::Page") && !page->property("busy").toBool();
+        }))
+        throw std::runtime_error("The page for the table did not open.");
+
+    const double small = TableToFrame(app, *page, 20);
+    const double large = TableToFrame(app, *page, 200);
+    report.Print("work.table", 3.0, large, small);
+    return report.ExitCode();
+}
+
+} // namespace
+} // namespace Vontarel::Bench
+
+int main(int argc, char** argv)
+{
+    return Vontarel::Testing::RunWithWindows(argc, argv, Vontarel::Bench::Run);
+}

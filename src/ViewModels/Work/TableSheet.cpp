@@ -1,0 +1,105 @@
+#include "ViewModels/Work/TableSheet.h"
+
+#include "Formula/NumberText.h"
+#include "Logging/Logger.h"
+#include "ViewModels/Work/TableCellViewModel.h"
+
+#include <algorithm>
+
+namespace Vontarel::ViewModels {
+
+using Formula::CellAddress;
+
+void TableSheet::SetHeader(int columnIndex, const QString& text)
+{
+    const CellAddress place{1, columnIndex + 1};
+    if (place.IsValid())
+        _worksheet.SetValue(place, Formula::Value(text));
+}
+
+void TableSheet::Add(TableCellViewModel* cell, int rowIndex)
+{
+    const CellAddress place{rowIndex + 1, cell->Cell()->ColumnIndex + 1};
+    if (!place.IsValid())
+        return;
+    _places[cell] = place;
+    if (cell->IsFormula()) {
+        _worksheet.SetFormula(place, cell->Cell()->Formula);
+        _formulas[place] = cell;
+    } else {
+        _worksheet.SetValue(place, Formula::ValueFromCellText(cell->CellText()));
+    }
+}
+
+void TableSheet::Calculate()
+{
+    _worksheet.RecalculateAll();
+    for (const auto& [place, cell] : _formulas)
+        if (const Formula::CellResult result = _worksheet.Result(place); !result.IsEvaluated())
+            Logger::Info("Formula {0} of table row {1} keeps its stored value: {2}", place.Name(),
+                         cell->Cell()->TableRowModelId, result.reason);
+}
+
+TableSheet::Recalculation TableSheet::Change(const TableCellViewModel* cell, const QString& text)
+{
+    Recalculation change;
+    const auto place = _places.find(cell);
+    if (place == _places.end())
+        return change;
+    _worksheet.SetValue(place->second, Formula::ValueFromCellText(text));
+    if (!Formula::ParseNumber(text)) {
+        _uncalculated.insert(place->second);
+        return change;
+    }
+    change.Calculated = true;
+
+    std::vector<CellAddress> reached = _worksheet.Recalculate(place->second);
+    if (!_uncalculated.empty()) {
+        std::set<CellAddress> all(reached.begin(), reached.end());
+        for (const CellAddress changed : _uncalculated)
+            for (const CellAddress formula : _worksheet.Recalculate(changed))
+                all.insert(formula);
+        reached.assign(all.begin(), all.end());
+    }
+    // The sheet's order is the grid's: rows by RowIndex, then cells by ColumnIndex.
+    std::ranges::sort(reached);
+
+    for (const CellAddress formula : reached) {
+        const auto found = _formulas.find(formula);
+        if (found == _formulas.end())
+            continue;
+        TableCellViewModel* formulaCell = found->second;
+        const Formula::CellResult result = _worksheet.Result(formula);
+        if (result.gap == Formula::Gap::Circular) {
+            Logger::Error("Formula {0} of table row {1} is on a circular reference: {2}", formula.Name(),
+                          formulaCell->Cell()->TableRowModelId, result.reason);
+            change.Circular = true;
+        } else if (!result.IsEvaluated()) {
+            Logger::Info("Formula {0} of table row {1} keeps its stored value: {2}", formula.Name(),
+                         formulaCell->Cell()->TableRowModelId, result.reason);
+        } else if (const QString shown = result.Text(); shown != formulaCell->CellText()) {
+            change.Changed.append({formulaCell, shown});
+        }
+    }
+    return change;
+}
+
+void TableSheet::Undo(const TableCellViewModel* cell, const QString& oldText, const Recalculation& change)
+{
+    const auto place = _places.find(cell);
+    if (place == _places.end())
+        return;
+    _worksheet.SetValue(place->second, Formula::ValueFromCellText(oldText));
+    if (change.Calculated)
+        _worksheet.Recalculate(place->second);
+    else if (Formula::ParseNumber(oldText))
+        _uncalculated.erase(place->second);
+}
+
+void TableSheet::Kept(const Recalculation& change)
+{
+    if (change.Calculated)
+        _uncalculated.clear();
+}
+
+} // namespace Vontarel::ViewModels

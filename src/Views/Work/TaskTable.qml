@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vontarel.Controls
+import Vontarel.Helpers
+import Vontarel.Themes
+import Vontarel.ViewModels.Work
+
+// One table of a task on its details page: a separator, the description (with its edit glyph where the user may
+// edit it), the header and the grid of cells. The grid scrolls sideways; a long table scrolls down within its
+// block as well, so that only the rows on show are made.
+ColumnLayout {
+    id: block
+
+    required property TableViewModel table
+
+    spacing: 0
+
+    Rectangle {
+        Layout.fillWidth: true
+        Layout.topMargin: Theme.taskTableMargin
+        implicitHeight: Theme.taskTableSeparatorHeight
+        color: Theme.inverseTextColor
+    }
+    AbstractButton {
+        id: description
+
+        Layout.fillWidth: true
+        Layout.topMargin: Theme.captionMargin
+        Layout.bottomMargin: Theme.captionMargin
+        implicitHeight: Math.max(Theme.tapSize, implicitContentHeight)
+        enabled: block.table.canEditDescription
+        focusPolicy: enabled ? Qt.StrongFocus : Qt.NoFocus
+        Accessible.role: enabled ? Accessible.Button : Accessible.StaticText
+        Accessible.name: block.table.description
+        onClicked: block.table.editDescription()
+
+        background: Rectangle {
+            color: description.pressed ? Theme.listViewSelectedItemBackgroundColor : Theme.transparent
+            border.width: description.visualFocus ? Theme.focusBorderWidth : 0
+            border.color: Theme.vontarelBlue
+        }
+        contentItem: RowLayout {
+            spacing: Theme.captionMargin
+
+            FontIcon {
+                visible: description.enabled
+                glyph: MirelFont.edit
+                font.pixelSize: Theme.taskTableDescriptionFontSize
+                color: Theme.editableValueColor
+            }
+            VontarelLabel {
+                Layout.fillWidth: true
+                text: block.table.description
+                font.pixelSize: Theme.taskTableDescriptionFontSize
+                font.bold: true
+                Accessible.ignored: true
+            }
+        }
+    }
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: header.implicitHeight
+        clip: true
+
+        RowLayout {
+            id: header
+
+            x: -grid.contentX
+            height: implicitHeight
+            spacing: 0
+
+            Repeater {
+                model: block.table.columns
+
+                delegate: VontarelLabel {
+                    required property string modelData
+                    required property int index
+
+                    Layout.preferredWidth: block.table.columnWidths[index]
+                    Layout.fillHeight: true
+                    leftPadding: Theme.taskTableCellPadding + Theme.taskTableCellMargin
+                    rightPadding: leftPadding
+                    topPadding: Theme.taskTableCellMargin
+                    bottomPadding: Theme.taskTableCellMargin
+                    text: modelData
+                    font.pixelSize: Theme.taskTableHeaderFontSize
+                    font.bold: true
+                    color: Theme.basePageColor
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.WordWrap
+
+                    background: Rectangle {
+                        color: Theme.inverseTextColor
+                    }
+                }
+            }
+        }
+    }
+    TableView {
+        id: grid
+
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.min(contentHeight, Theme.taskTableMaximumHeight)
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: block.table.cells
+        columnWidthProvider: column => block.table.columnWidths[column]
+        delegate: TaskTableCell {
+        }
+    }
+    Connections {
+        target: block.table
+
+        function onColumnWidthsChanged() {
+            grid.forceLayout();
+        }
+    }
+}

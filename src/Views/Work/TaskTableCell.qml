@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Vontarel.Controls
+import Vontarel.Themes
+import Vontarel.ViewModels.Work
+
+// One place of a task table's grid, framed: a text, tapped to edit it where the user may; a check box, tapped to
+// save its other state; or nothing, for a drop-down cell and the empty end of a short row. A formula cell stands on
+// the formula colour.
+Rectangle {
+    id: frame
+
+    required property TableCellViewModel cell
+
+    implicitHeight: Theme.tapSize + 2 * Theme.taskTableCellMargin
+    color: cell.isFormula ? Theme.formulaCellBackgroundColor : Theme.basePageColor
+    border.width: Theme.hairlineWidth
+    border.color: Theme.inverseTextColor
+
+    Loader {
+        anchors.fill: parent
+        anchors.margins: Theme.taskTableCellMargin
+        sourceComponent: frame.cell.kind === TableCellViewModel.Text ? textCell : frame.cell.kind === TableCellViewModel.Checkbox ? checkCell : null
+    }
+    Component {
+        id: textCell
+
+        AbstractButton {
+            id: button
+
+            enabled: frame.cell.canEdit
+            focusPolicy: enabled ? Qt.StrongFocus : Qt.NoFocus
+            Accessible.role: enabled ? Accessible.Button : Accessible.StaticText
+            Accessible.name: frame.cell.name
+            Accessible.description: frame.cell.shownText
+            onClicked: frame.cell.edit()
+
+            background: Rectangle {
+                color: button.pressed ? Theme.listViewSelectedItemBackgroundColor : Theme.transparent
+                border.width: button.visualFocus ? Theme.focusBorderWidth : 0
+                border.color: Theme.vontarelBlue
+            }
+            contentItem: VontarelLabel {
+                leftPadding: Theme.taskTableCellPadding
+                rightPadding: Theme.taskTableCellPadding
+                text: frame.cell.shownText
+                font.pixelSize: Theme.taskTableFontSize
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.NoWrap
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                Accessible.ignored: true
+            }
+        }
+    }
+    Component {
+        id: checkCell
+
+        Item {
+            CheckBox {
+                anchors.centerIn: parent
+                implicitWidth: Theme.tapSize
+                implicitHeight: Theme.tapSize
+                checkable: false
+                checked: frame.cell.checked
+                enabled: frame.cell.canEdit
+                Accessible.name: frame.cell.name
+                onClicked: frame.cell.toggle()
+            }
+        }
+    }
+}
