@@ -5,6 +5,7 @@
 #include "FormScreens.h"
 #include "ViewModels/Shared/ProjectRecords.h"
 #include "ViewModels/Work/AddTaskViewModel.h"
+#include "ViewModels/Work/WorkViewModel.h"
 
 #include <QFile>
 
@@ -40,6 +41,18 @@ protected:
 
     /// The Work tab's group rows on show, by their accessible names: category and association.
     QStringList Groups() { return ShownRows("WorkGroupRow"); }
+
+    /// How many times the Work tabs open in the window hold the task, over all their groups.
+    int Counted(const std::shared_ptr<Models::Task>& task)
+    {
+        int count = 0;
+        for (auto* page :
+             Ui().FindAll([](QQuickItem& item) { return item.inherits("Vontarel::Views::Work::WorkItemsPage"); }))
+            if (auto* tab = page->property("viewModel").value<ViewModels::WorkViewModel*>())
+                for (const auto* group : tab->Groups())
+                    count += int(group->Tasks().count(task));
+        return count;
+    }
 
     void WritePicture(const QString& name, const QByteArray& content)
     {
@@ -134,6 +147,65 @@ TEST_F(AddTaskScreens, AFilledFormWithTwoPicturesAddsOneTaskThatTheWorkTabGroups
     Ui().Settle();
     Ui().Screenshot("add-task-work-tab");
     EXPECT_TRUE(device.Log().contains(QString("Save new task clicked on Project %1.").arg(project->Id)));
+}
+
+TEST_F(AddTaskScreens, WorkAddedOfflineWithAPhotoIsOneRowThroughTheSyncUnderTheServersIdWithItsPhoto)
+{
+    WritePicture("coil.jpg", NoisyJpeg({400, 300}));
+    const QString description = QStringLiteral("Clean the heating coil before the season.");
+    OpenHospital();
+    const auto project = Records()->Project();
+    const int before = int(project->Worklist->size());
+    OpenForm();
+    server.SetOffline(true);
+    Ui().Tap(Reveal(AppResources::LabelDescription()));
+    Ui().Type(description);
+    Ui().Tap(Reveal(AppResources::LabelNewCategory()));
+    Ui().Type("Seasonal");
+    Choose(AppResources::LabelInitialStatus(), "Not Started");
+    Choose(AppResources::LabelAssignedTo(), "alex.morgan@northbridge.example");
+    Ui().Tap(Reveal(Control(AppResources::ButtonSelectFile())));
+    Pick("coil.jpg");
+    Ui().Get("coil.jpg");
+    Ui().Tap(Control(AppResources::ButtonAddTask()));
+    // The store asks whether to go on telling that the device is offline; the form waits under the question.
+    Ui().Tap(Control(AppResources::ButtonNo()));
+    ASSERT_TRUE(Ui().WaitUntil([&] { return Forms() == 0 && app->Shell().Popups().IsEmpty(); }));
+
+    ASSERT_EQ(int(project->Worklist->size()), before + 1);
+    const auto task = project->Worklist->last();
+    EXPECT_EQ(task->TaskDescription, description);
+    const int temporary = task->Id;
+    const QString seasonal = "Seasonal " + AppResources::EntityProject();
+    Ui().Tap(Ui().Get(AppResources::PlaceholderFilterWork()));
+    Ui().Type("seasonal");
+    ASSERT_TRUE(Ui().WaitUntil([&] { return Groups() == QStringList(seasonal); })) << Groups().join(", ").toStdString();
+    EXPECT_EQ(Counted(task), 1);
+
+    server.SetOffline(false);
+    ASSERT_TRUE(Await(app->Context().Store().SyncChangesWithServerAsync()));
+    Ui().Settle();
+    EXPECT_NE(task->Id, temporary);
+    EXPECT_EQ(Records()->FindTask(task->Id), task);
+    EXPECT_EQ(int(project->Worklist->size()), before + 1);
+    EXPECT_EQ(project->Worklist->count(task), 1);
+    EXPECT_TRUE(Ui().WaitUntil([&] { return Groups() == QStringList(seasonal); })) << Groups().join(", ").toStdString();
+    EXPECT_EQ(Counted(task), 1) << "the work tab counts it once";
+    ASSERT_TRUE(task->Files);
+    ASSERT_EQ(task->Files->size(), 1);
+    EXPECT_EQ(task->Files->first()->FileName, "coil.jpg");
+    EXPECT_EQ(task->Files->first()->TaskId, task->Id);
+    Ui().Screenshot("add-task-offline-synced");
+
+    // The server has the one task, with its photo.
+    int created = 0, photos = 0;
+    for (const auto request : server.Requests()) {
+        const QString path = request.toObject()["path"].toString();
+        created += path.contains("/api/tasks/AddToProject/") ? 1 : 0;
+        photos += path.contains(QString("/api/files/AddToTask/%1").arg(task->Id)) ? 1 : 0;
+    }
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(photos, 1);
 }
 
 TEST_F(AddTaskScreens, CancelClosesTheFormAndAddsNothing)
