@@ -56,15 +56,12 @@ QStringList CategoriesOf(const Models::Project& project)
 AddTaskViewModel::AddTaskViewModel(ScreenContext screen, std::shared_ptr<ProjectRecords> records,
                                    ParentEntityType parentType, std::shared_ptr<Models::SubSystem> subSystem,
                                    std::shared_ptr<Models::System> system, QObject* parent)
-    : AddTaskViewModel(screen, records, MakeParent(records, parentType, std::move(subSystem), std::move(system)),
-                       parent)
+    : AddTaskViewModel(screen, MakeParent(records, parentType, std::move(subSystem), std::move(system)), parent)
 {
 }
 
-AddTaskViewModel::AddTaskViewModel(ScreenContext screen, std::shared_ptr<ProjectRecords> records,
-                                   IssueParent taskParent, QObject* parent)
+AddTaskViewModel::AddTaskViewModel(ScreenContext screen, IssueParent taskParent, QObject* parent)
     : CreateFormViewModel(screen, {taskParent.Type, TakesTasks(taskParent.Type) ? taskParent.Id() : 0}, parent)
-    , _records(std::move(records))
     , _parent(std::move(taskParent))
     , _categories(CategoriesOf(*_parent.Project))
     , _statuses(SortedStatusWords<TaskStatus>())

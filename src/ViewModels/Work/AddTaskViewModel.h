@@ -100,17 +100,16 @@ protected:
     QString CancelLog() const override;
 
 private:
-    AddTaskViewModel(ScreenContext screen, std::shared_ptr<ProjectRecords> records, IssueParent taskParent,
-                     QObject* parent);
+    AddTaskViewModel(ScreenContext screen, IssueParent taskParent, QObject* parent);
 
     /// The first required input that is missing or out of range, as the user is told of it; empty when none is.
     QString MissingInput() const;
-    /// The task as the form holds it, with the place it is listed under.
+    /// Lists the task under its parent's place and creates it there; none when neither the server nor the store
+    /// took it.
     static Async<std::shared_ptr<Models::Task>> CreateTaskAsync(ScreenContext screen, IssueParent parent,
                                                                 std::shared_ptr<Models::Task> task);
     QString CreateFailureLog() const;
 
-    std::shared_ptr<ProjectRecords> _records;
     IssueParent _parent;
     QStringList _categories;
     QStringList _statuses;
