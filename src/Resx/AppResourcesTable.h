@@ -45,6 +45,7 @@
     X(ErrorAssignedToRequired, errorAssignedToRequired, "Assigned To is required.") \
     X(ErrorCreatingIssue, errorCreatingIssue, "There was an error creating the issue.  Please try again. If you continue to experience problems please make sure you have an internet connection.") \
     X(ErrorCreatingNote, errorCreatingNote, "There was an error creating the note.  Please try again. If you continue to experience problems please make sure you have an internet connection.") \
+    X(ErrorCreatingTask, errorCreatingTask, "There was an error creating the work.  Please try again. If you continue to experience problems please make sure you have an internet connection.") \
     X(ErrorDescriptionRequired, errorDescriptionRequired, "Description is required.") \
     X(ErrorDownloadingImage, errorDownloadingImage, "There was an error downloading the image. Please make sure you have a network connection and try again.") \
     X(ErrorEmailingLog, errorEmailingLog, "There was an error emailing the log. Please try again.") \

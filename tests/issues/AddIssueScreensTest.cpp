@@ -3,20 +3,15 @@
 
 #include "Controls/Popups/PopupStack.h"
 #include "Converters/RoleConverters.h"
-#include "ScreensFixture.h"
+#include "FormScreens.h"
 #include "ViewModels/Issues/AddIssueViewModel.h"
 #include "ViewModels/Issues/IssueListViewModel.h"
 #include "ViewModels/Shared/ProjectRecords.h"
 #include "Views/Shell/Page.h"
 #include "Views/Shell/WindowScreen.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImage>
-#include <QRandomGenerator>
-
-#include <algorithm>
 
 namespace Vontarel::Testing {
 namespace {
@@ -24,7 +19,7 @@ namespace {
 const QString Chiller = QStringLiteral("CH-1 Chiller");
 constexpr const char* FormPage = "Vontarel::Views::Issues::AddIssuePage";
 
-class AddIssueScreens : public ScreensTest
+class AddIssueScreens : public FormScreensTest
 {
 protected:
     std::shared_ptr<Models::System> TheChiller()
@@ -48,114 +43,19 @@ protected:
         return *pages.first()->property("viewModel").value<ViewModels::AddIssueViewModel*>();
     }
 
-    int Forms()
-    {
-        return int(Ui().FindAll([](QQuickItem& item) { return item.inherits(FormPage); }).size());
-    }
-
-    /// Scrolls the form, as a finger would, until the item stands in the middle of it, and gives the item.
-    QQuickItem& Reveal(QQuickItem& item)
-    {
-        QQuickItem* flickable = item.parentItem();
-        while (flickable && !flickable->inherits("QQuickFlickable"))
-            flickable = flickable->parentItem();
-        if (!flickable)
-            return item;
-        const qreal content = flickable->property("contentHeight").toReal();
-        const qreal y = item.mapToItem(flickable, QPointF(0, 0)).y() + flickable->property("contentY").toReal();
-        const qreal top = std::clamp(y - flickable->height() / 3, 0.0, std::max(0.0, content - flickable->height()));
-        flickable->setProperty("contentY", top);
-        Ui().Settle();
-        return item;
-    }
-    QQuickItem& Reveal(const QString& name) { return Reveal(Ui().Get(name)); }
-
-    /// The form scrolls up and down; sideways nothing may be cut off, and every control is a finger's size.
-    void ExpectFits(const QString& screen)
-    {
-        const qreal width = Ui().Window().width();
-        for (QQuickItem* item : Ui().FindAll([](QQuickItem& each) {
-                 return UiDriver::IsShown(each) && !UiDriver::AccessibleName(each).isEmpty() && each.width() > 0;
-             })) {
-            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            const std::string name = UiDriver::AccessibleName(*item).toStdString();
-            EXPECT_GE(box.left(), -1) << screen.toStdString() << ": " << name;
-            EXPECT_LE(box.right(), width + 1) << screen.toStdString() << ": " << name;
-            if (item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextField"))
-                EXPECT_GE(qMin(box.width(), box.height()), 44) << screen.toStdString() << ": " << name;
-        }
-    }
-
-    /// Opens the picker named so and taps its entry.
-    void Choose(const QString& picker, const QString& entry)
-    {
-        Ui().Tap(Reveal(picker));
-        Ui().Tap(Control(entry));
-        const auto choices = [&] {
-            return Ui().FindAll([&](QQuickItem& item) {
-                return item.inherits("QQuickItemDelegate") && UiDriver::IsShown(item)
-                       && UiDriver::AccessibleName(item) == entry;
-            });
-        };
-        if (!Ui().WaitUntil([&] { return choices().isEmpty(); }))
-            throw Error("The list of " + picker + " stays open.");
-    }
-
-    /// Replaces the text of the entry named so by typing.
-    void Retype(const QString& entry, const QString& text)
-    {
-        Ui().Tap(Reveal(entry));
-        Ui().Press(Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            Ui().Press(Qt::Key_Backspace);
-        else
-            Ui().Type(text);
-    }
-
-    QString EntryText(const QString& entry) { return Ui().Get(entry).property("text").toString(); }
-
-    /// The form at both window sizes, at its top and scrolled to its attachments.
-    void Screenshots(const QString& name)
-    {
-        for (const QSize size : {QSize(1280, 800), QSize(800, 600)}) {
-            const QString sized = size.width() == 1280 ? name : name + "-800x600";
-            Ui().Resize(size);
-            Ui().Settle();
-            Reveal(AppResources::LabelPriority());
-            Ui().Screenshot(sized);
-            ExpectFits(sized);
-            Reveal(AppResources::ButtonTakePicture());
-            Ui().Screenshot(sized + "-bottom");
-        }
-        Ui().Resize({1280, 800});
-        Ui().Settle();
-    }
+    int Forms() { return Open(FormPage); }
 };
-
-QByteArray Noise(QSize size)
-{
-    QImage photo(size, QImage::Format_RGB32);
-    auto* random = QRandomGenerator::global();
-    for (int y = 0; y < photo.height(); ++y)
-        for (int x = 0; x < photo.width(); ++x)
-            photo.setPixel(x, y, qRgb(x % 256, y % 256, int(random->bounded(256))));
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    photo.save(&buffer, "JPEG", 90);
-    return jpeg;
-}
 
 TEST_F(AddIssueScreens, AFilledFormWithTwoPicturesCreatesOneIssueOnTheSystemAndCloses)
 {
     const QString pictures = PictureFolder();
-    const QByteArray large = Noise({2000, 1500});
+    const QByteArray large = NoisyJpeg({2000, 1500});
     ASSERT_GT(large.size(), 500'000);
     QFile strainer(pictures + "/strainer.jpg");
     ASSERT_TRUE(strainer.open(QIODevice::WriteOnly) && strainer.write(large) == large.size());
     strainer.close();
     QFile tag(pictures + "/tag.jpg");
-    ASSERT_TRUE(tag.open(QIODevice::WriteOnly) && tag.write(Noise({300, 200})) > 0);
+    ASSERT_TRUE(tag.open(QIODevice::WriteOnly) && tag.write(NoisyJpeg({300, 200})) > 0);
     tag.close();
 
     OpenHospital();
@@ -163,7 +63,7 @@ TEST_F(AddIssueScreens, AFilledFormWithTwoPicturesCreatesOneIssueOnTheSystemAndC
     const int before = int(system->Issues->size());
     auto& form = OpenForm();
     EXPECT_EQ(EntryText(AppResources::LabelEstimatedHours()), "0.5");
-    Screenshots("add-issue-empty");
+    Screenshots("add-issue-empty", AppResources::LabelPriority());
 
     // Saved empty, the form says what is missing first and stays.
     Ui().Tap(Control(AppResources::ButtonAddIssue()));
@@ -190,7 +90,7 @@ TEST_F(AddIssueScreens, AFilledFormWithTwoPicturesCreatesOneIssueOnTheSystemAndC
     EXPECT_EQ(form.AssignedTo(), "kim.tanaka@ardentcontrols.example");
     EXPECT_EQ(form.Hours(), 2.5);
     EXPECT_EQ(form.Attachments()->Rows().size(), 2);
-    Screenshots("add-issue-filled");
+    Screenshots("add-issue-filled", AppResources::LabelPriority());
 
     // A double tap: the second lands on the busy dialog or on a form that is saving already.
     server.ClearRequests();

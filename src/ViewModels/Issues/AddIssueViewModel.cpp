@@ -2,13 +2,12 @@
 
 #include "Client/IssuesClient.h"
 #include "Client/ProjectsClient.h"
-#include "Client/SubSystemsClient.h"
-#include "Client/SystemsClient.h"
 #include "Converters/NumberText.h"
 #include "Core/Errors.h"
 #include "Logging/Logger.h"
 #include "Messaging/MessageIds.h"
 #include "Resx/AppResources.h"
+#include "ViewModels/Files/FormInputs.h"
 #include "ViewModels/Shared/CommonFields.h"
 #include "ViewModels/Shared/ProjectRecords.h"
 
@@ -23,8 +22,6 @@ using Models::Issue;
 using Resx::AppResources;
 
 namespace {
-
-constexpr int DaysUntilDue = 7;
 
 IssueParent MakeParent(const std::shared_ptr<ProjectRecords>& records, ParentEntityType type,
                        std::shared_ptr<Models::SubSystem> subSystem, std::shared_ptr<Models::System> system,
@@ -53,21 +50,6 @@ QStringList Offered(const Models::TextList& list)
     return offered;
 }
 
-/// The typed value when there is one, else the picked one.
-QString TypedOrPicked(const QString& typed, const QString& picked)
-{
-    return IsBlank(typed) ? picked : typed;
-}
-
-/// What a task's issue is listed under: the last part of the task's own place, "A;B; C" giving "C".
-QString TaskPlace(const QString& associatedWith)
-{
-    const QStringList parts = associatedWith.split(u';', Qt::SkipEmptyParts);
-    if (!parts.isEmpty())
-        return parts.last().trimmed();
-    return associatedWith.isNull() ? QString("") : associatedWith;
-}
-
 } // namespace
 
 AddIssueViewModel::AddIssueViewModel(ScreenContext screen, std::shared_ptr<ProjectRecords> records,
@@ -88,8 +70,7 @@ AddIssueViewModel::AddIssueViewModel(ScreenContext screen, std::shared_ptr<Proje
     , _priorities(Offered(_parent.Project->IssuePriorities))
     , _categories(Offered(_parent.Project->IssueCategories))
     , _statuses(SortedStatusWords<IssueStatusEnum>())
-    , _dueDate(Models::DateTime::FromTicks(Models::DateTime::UtcNow().Ticks()
-                                           + DaysUntilDue * Models::DateTime::TicksPerDay))
+    , _dueDate(DefaultDueDate())
     , _hours(_parent.Project->DefaultIssueHours)
     , _hoursText(Converters::FormatNumber(_hours))
 {
@@ -100,10 +81,7 @@ AddIssueViewModel::~AddIssueViewModel() = default;
 
 QStringList AddIssueViewModel::Users() const
 {
-    QStringList emails;
-    for (const auto& user : _parent.Project->Users.value_or(QList<std::shared_ptr<Models::ApplicationUser>>()))
-        emails.append(user ? user->Email : QString());
-    return emails;
+    return UserEmails(*_parent.Project);
 }
 
 void AddIssueViewModel::SetPriority(const QString& priority)
@@ -140,15 +118,9 @@ void AddIssueViewModel::SetAssignedTo(const QString& email)
 {
     SetProperty(_assignedTo, email, &AddIssueViewModel::assignedToChanged);
     // Taken again at every pick: the project's users may have changed since.
-    _assignedToId = QString();
-    _assignedToCompanyId = 0;
-    for (const auto& user : _parent.Project->Users.value_or(QList<std::shared_ptr<Models::ApplicationUser>>())) {
-        if (user && IsSameText(user->Email, email)) {
-            _assignedToId = user->Id;
-            _assignedToCompanyId = user->CompanyModelId;
-            return;
-        }
-    }
+    const auto user = UserWithEmail(*_parent.Project, email);
+    _assignedToId = user ? user->Id : QString();
+    _assignedToCompanyId = user ? user->CompanyModelId : 0;
 }
 
 void AddIssueViewModel::SetDueDate(Models::DateTime dueDate)
@@ -217,11 +189,9 @@ void AddIssueViewModel::editDueDate()
 Async<> AddIssueViewModel::EditDueDateAsync()
 {
     const QPointer self(this);
-    const ScreenContext screen = _screen;
-    const auto answer = co_await screen.Dialogs.EditDateAsync(_dueDate, AppResources::TitleEdit(),
-                                                              AppResources::LabelDueDate(), screen.ProjectZone());
-    if (self && answer)
-        self->SetDueDate(answer->NewDate);
+    const auto picked = co_await PickDueDateAsync(_screen, _dueDate);
+    if (self && picked)
+        self->SetDueDate(*picked);
 }
 
 QString AddIssueViewModel::CancelLog() const
@@ -258,40 +228,13 @@ QString AddIssueViewModel::CreateFailureLog() const
     }
 }
 
-Async<QString> AddIssueViewModel::AssociatedWithAsync(ScreenContext screen, IssueParent parent)
-{
-    QString place;
-    try {
-        switch (parent.Type) {
-        case ParentEntityType::SubSystem:
-            place = co_await screen.Client.SubSystems().GetSubSystemHierarchyAsync(parent.SubSystem->Id);
-            break;
-        case ParentEntityType::System:
-            place = co_await screen.Client.Systems().GetSystemHierarchyAsync(parent.System->Id);
-            break;
-        case ParentEntityType::Project:
-            place = AppResources::EntityProject();
-            break;
-        case ParentEntityType::Task:
-            place = TaskPlace(parent.Task->AssociatedWith);
-            break;
-        default:
-            break;
-        }
-    } catch (const std::exception& error) {
-        // The server names the parent itself when the issue names none.
-        Logger::Error(error, "Error reading where the new issue belongs.");
-    }
-    co_return place.isNull() ? QString("") : place;
-}
-
 Async<std::shared_ptr<Issue>> AddIssueViewModel::CreateIssueAsync(ScreenContext screen, IssueParent parent,
                                                                   QString newPriority, std::shared_ptr<Issue> issue)
 {
     // The device keeps a typed priority for the project even when the issue then fails.
     if (!IsBlank(newPriority))
         co_await screen.Client.Projects().AddNewIssuePriorityAsync(parent.Project->Id, newPriority);
-    issue->AssociatedWith = co_await AssociatedWithAsync(screen, parent);
+    issue->AssociatedWith = co_await PlaceOfAsync(screen, parent);
 
     auto& issues = screen.Client.Issues();
     switch (parent.Type) {

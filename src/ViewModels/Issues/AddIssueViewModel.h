@@ -124,8 +124,6 @@ private:
 
     /// The first required input that is missing, as the user is told of it; empty when none is.
     QString MissingInput() const;
-    /// What the issue is listed as belonging to: the parent's place in the project; empty when it has none.
-    static Async<QString> AssociatedWithAsync(ScreenContext screen, IssueParent parent);
     /// Keeps a typed priority on the device, then creates the issue under its parent; none when neither the
     /// server nor the store took it.
     static Async<std::shared_ptr<Models::Issue>> CreateIssueAsync(ScreenContext screen, IssueParent parent,

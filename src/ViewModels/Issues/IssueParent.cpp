@@ -1,10 +1,28 @@
 #include "ViewModels/Issues/IssueParent.h"
 
+#include "Client/SubSystemsClient.h"
+#include "Client/SystemsClient.h"
 #include "Core/Errors.h"
+#include "Logging/Logger.h"
+#include "Resx/AppResources.h"
+#include "ViewModels/Shared/ScreenContext.h"
 
 namespace Vontarel::ViewModels {
 
 using Converters::ParentEntityType;
+
+namespace {
+
+/// What a task's issue is listed under: the last part of the task's own place, "A;B; C" giving "C".
+QString TaskPlace(const QString& associatedWith)
+{
+    const QStringList parts = associatedWith.split(u';', Qt::SkipEmptyParts);
+    if (!parts.isEmpty())
+        return parts.last().trimmed();
+    return associatedWith.isNull() ? QString("") : associatedWith;
+}
+
+} // namespace
 
 void IssueParent::CheckPresent() const
 {
@@ -59,6 +77,32 @@ Models::ChildList<Models::Issue>* IssueParent::Issues() const
 QString IssueParent::TypeName() const
 {
     return Converters::ParentTypeName(Type);
+}
+
+Async<QString> PlaceOfAsync(ScreenContext screen, IssueParent parent)
+{
+    QString place;
+    try {
+        switch (parent.Type) {
+        case ParentEntityType::SubSystem:
+            place = co_await screen.Client.SubSystems().GetSubSystemHierarchyAsync(parent.SubSystem->Id);
+            break;
+        case ParentEntityType::System:
+            place = co_await screen.Client.Systems().GetSystemHierarchyAsync(parent.System->Id);
+            break;
+        case ParentEntityType::Project:
+            place = Resx::AppResources::EntityProject();
+            break;
+        case ParentEntityType::Task:
+            place = TaskPlace(parent.Task->AssociatedWith);
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& error) {
+        Logger::Error(error, "Error reading where the new record belongs.");
+    }
+    co_return place.isNull() ? QString("") : place;
 }
 
 } // namespace Vontarel::ViewModels

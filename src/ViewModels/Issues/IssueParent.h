@@ -3,11 +3,14 @@
 // project always at hand. The list and the new-issue form check that the record of the type is there before
 // anything else.
 #include "Converters/RoleConverters.h"
+#include "Core/Async.h"
 #include "Models/Records.h"
 
 #include <memory>
 
 namespace Vontarel::ViewModels {
+
+struct ScreenContext;
 
 struct IssueParent
 {
@@ -29,5 +32,10 @@ struct IssueParent
     /// The type's name as a log line writes it: "SubSystem".
     QString TypeName() const;
 };
+
+/// What a record made under the parent is listed as belonging to: "Project", a system's or sub-system's place in
+/// the project's tree as the store knows it, or the last part of a task's own place. Never absent: empty when the
+/// place cannot be read, and the server then names it.
+Async<QString> PlaceOfAsync(ScreenContext screen, IssueParent parent);
 
 } // namespace Vontarel::ViewModels
