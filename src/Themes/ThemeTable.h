@@ -154,5 +154,15 @@
     X(WorkRowSpacing, workRowSpacing, 6) \
     X(WorkShareLeftPadding, workShareLeftPadding, 8) \
     X(WorkShareRightPadding, workShareRightPadding, 16) \
-    X(WorkShareVerticalPadding, workShareVerticalPadding, 2)
+    X(WorkShareVerticalPadding, workShareVerticalPadding, 2) \
+    X(TaskRowHeight, taskRowHeight, 60) \
+    X(TaskRowIconSpacing, taskRowIconSpacing, 8) \
+    X(TaskStatusLeftPadding, taskStatusLeftPadding, 2) \
+    X(TaskStatusRightPadding, taskStatusRightPadding, 6) \
+    X(TaskStatusVerticalPadding, taskStatusVerticalPadding, 1) \
+    X(TaskHeaderFontSize, taskHeaderFontSize, 20) \
+    X(TaskHeaderPadding, taskHeaderPadding, 6) \
+    X(TaskDescriptionFontSize, taskDescriptionFontSize, 18) \
+    X(TaskDescriptionIndent, taskDescriptionIndent, 25) \
+    X(TaskSeparatorHeight, taskSeparatorHeight, 4)
 // clang-format on
