@@ -230,6 +230,27 @@ TEST_F(WorkDetailsTest, AStatusChangeIsSavedThenStampedAndSavedAgainAndTheGroups
             EXPECT_EQ(group->CompletedHours(), ViewModels::WorkViewItem::CompletedShare(group->Tasks()));
 }
 
+TEST_F(WorkDetailsTest, AStatusChangedOfflineIsKeptOnTheDeviceAndReachesTheServerWithTheSync)
+{
+    const auto task = PrestartTask();
+    FollowUpdates();
+    WorkDetailsViewModel details(Screen(), records, task, "CH-1");
+    server.SetOffline(true);
+    EXPECT_EQ(Await(details.SetStatusAsync(TaskStatus::NotStarted)), EditOutcome::Saved);
+    EXPECT_EQ(task->TaskStatus, TaskStatus::NotStarted);
+    EXPECT_EQ(updates, QList{task});
+    EXPECT_GT(context->Store().GetPendingSyncCount(projectId), 0);
+
+    server.SetOffline(false);
+    server.ClearRequests();
+    ASSERT_TRUE(Await(context->Store().SyncChangesWithServerAsync()));
+    const auto puts = Puts(task);
+    ASSERT_FALSE(puts.isEmpty());
+    EXPECT_EQ(Body(puts.last())["TaskStatus"].toInt(), int(TaskStatus::NotStarted));
+    EXPECT_EQ(Body(puts.last())["LastEditByEmail"].toString(), Sam);
+    EXPECT_EQ(context->Store().GetPendingSyncCount(projectId), 0);
+}
+
 TEST_F(WorkDetailsTest, ARefusedStatusPutsTheStatusAndTheStampsBackAndIsNotAnnounced)
 {
     // A task that neither the server nor the store knows: nobody keeps its change.
