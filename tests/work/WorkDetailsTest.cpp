@@ -251,6 +251,21 @@ TEST_F(WorkDetailsTest, AStatusChangedOfflineIsKeptOnTheDeviceAndReachesTheServe
     EXPECT_EQ(context->Store().GetPendingSyncCount(projectId), 0);
 }
 
+TEST_F(WorkDetailsTest, ARefusedSignInKeepsTheQueuedStatusAndIsReportedOnce)
+{
+    const auto task = PrestartTask();
+    WorkDetailsViewModel details(Screen(), records, task, "CH-1");
+    server.ExpireTokens();
+    server.ClearRequests();
+    EXPECT_EQ(Await(details.SetStatusAsync(TaskStatus::Complete)), EditOutcome::Queued);
+    EXPECT_EQ(Await(details.SetStatusAsync(TaskStatus::NotStarted)), EditOutcome::Queued);
+    EXPECT_EQ(task->TaskStatus, TaskStatus::NotStarted);
+    EXPECT_EQ(details.Status(), "Not Started");
+    EXPECT_EQ(dialogs.Messages, QStringList{AppResources::LabelNotAuthorized()});
+    EXPECT_EQ(navigator.Count(App::Pages::Login), 1);
+    EXPECT_EQ(context->Store().GetPendingSyncCount(projectId), 1);
+}
+
 TEST_F(WorkDetailsTest, ARefusedStatusPutsTheStatusAndTheStampsBackAndIsNotAnnounced)
 {
     // A task that neither the server nor the store knows: nobody keeps its change.
