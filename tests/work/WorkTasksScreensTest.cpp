@@ -194,6 +194,12 @@ TEST_F(WorkTasksScreens, ASaveTappedWhileTheStatusEditorIsStillOpeningIsKept)
     OpenTask(task, AppResources::TitleProject());
     server.ClearRequests();
 
+    // The save has ended once the task is announced.
+    QObject subscriber;
+    int announced = 0;
+    app->Context().Hub().Subscribe<Messaging::EntityUpdatedMessage, std::shared_ptr<Models::Task>>(
+        &subscriber, MessageIds::TaskUpdated,
+        [&](const std::shared_ptr<Models::Task>& updated) { announced += updated == task ? 1 : 0; });
     auto& popups = app->Shell().Popups();
     Ui().Tap(*StatusButton());
     ASSERT_TRUE(popups.Top());
@@ -204,7 +210,8 @@ TEST_F(WorkTasksScreens, ASaveTappedWhileTheStatusEditorIsStillOpeningIsKept)
     ASSERT_EQ(editor.CurrentState(), Controls::PopupPage::State::Opening) << "the window was too slow to test this";
     Ui().Tap(save);
     const QString route = QString("UpdateTask/%1").arg(task->Id);
-    EXPECT_TRUE(Ui().WaitUntil([&] { return Puts(route).size() == 2; })) << Puts(route).size();
+    EXPECT_TRUE(Ui().WaitUntil([&] { return announced == 1; }));
+    EXPECT_EQ(Puts(route).size(), 2);
     EXPECT_EQ(task->TaskStatus, TaskStatus::Complete);
     EXPECT_TRUE(Ui().WaitUntil([&] { return popups.IsEmpty(); }));
 }
