@@ -75,7 +75,7 @@ double TableToFrame(AppDriver& app, QQuickItem& page, int dataRows)
         std::unique_ptr<TableViewModel> model;
         std::unique_ptr<QObject> block;
         opens.push_back(ActionToFrame(ui.Window(), [&] {
-            model = std::make_unique<TableViewModel>(Views::Shell::Screen(), table, true);
+            model = std::make_unique<TableViewModel>(Views::Shell::Screen(), table, true, true);
             block.reset(component.createWithInitialProperties({{"table", QVariant::fromValue(model.get())}}));
             auto* item = qobject_cast<QQuickItem*>(block.get());
             if (!item)

@@ -53,8 +53,8 @@ inline const QString AddIssue = QStringLiteral("Issues/AddIssuePage");
 // parent record as "system" or "subSystem".
 /// A parent's work groups as a tab.
 inline const QString WorkItems = QStringLiteral("Work/WorkItemsPage");
-/// The tasks of one work group: the inputs of its tab, "title", the list's caption, and "tasks", the group's own
-/// task records (a QList of std::shared_ptr<Models::Task>).
+/// The tasks of one work group: the inputs of its tab, "title", the list's caption, "category", the group's, and
+/// "tasks", the group's own task records (a QList of std::shared_ptr<Models::Task>).
 inline const QString WorkList = QStringLiteral("Work/WorkListPage");
 /// The new-task form for a parent, the system or sub-system being the record of the project's tree.
 inline const QString AddTask = QStringLiteral("Work/AddTaskPage");

@@ -162,5 +162,15 @@
     X(TaskTableFontSize, taskTableFontSize, 14) \
     X(TaskTableCellPadding, taskTableCellPadding, 10) \
     X(TaskTableCellMargin, taskTableCellMargin, 3) \
-    X(TaskTableMaximumHeight, taskTableMaximumHeight, 460)
+    X(TaskTableMaximumHeight, taskTableMaximumHeight, 460) \
+    X(TaskRowHeight, taskRowHeight, 60) \
+    X(TaskRowIconSpacing, taskRowIconSpacing, 8) \
+    X(TaskStatusLeftPadding, taskStatusLeftPadding, 2) \
+    X(TaskStatusRightPadding, taskStatusRightPadding, 6) \
+    X(TaskStatusVerticalPadding, taskStatusVerticalPadding, 1) \
+    X(TaskHeaderFontSize, taskHeaderFontSize, 20) \
+    X(TaskHeaderPadding, taskHeaderPadding, 6) \
+    X(TaskDescriptionFontSize, taskDescriptionFontSize, 18) \
+    X(TaskDescriptionIndent, taskDescriptionIndent, 25) \
+    X(TaskSeparatorHeight, taskSeparatorHeight, 4)
 // clang-format on

@@ -37,7 +37,7 @@ protected:
             if (task->TaskDescription == "Calculate coil duty at design flow")
                 coil = task->Tables->first();
         ASSERT_TRUE(coil);
-        table = new TableViewModel(Views::Shell::Screen(), coil, canEdit);
+        table = new TableViewModel(Views::Shell::Screen(), coil, canEdit, canEdit);
         edited = std::make_unique<QSignalSpy>(table, &TableViewModel::edited);
         Views::Shell::Navigator().Push(App::Pages::Placeholder, {{"title", QStringLiteral("Task tables")}});
         QQuickItem* page = nullptr;

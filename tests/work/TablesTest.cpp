@@ -43,7 +43,7 @@ protected:
 
     std::unique_ptr<TableViewModel> Coil(bool canEdit = true)
     {
-        return std::make_unique<TableViewModel>(Screen(), CoilTable(), canEdit);
+        return std::make_unique<TableViewModel>(Screen(), CoilTable(), canEdit, canEdit);
     }
 
     /// The cell of a worksheet name, "C2", as the grid places it.
@@ -438,7 +438,7 @@ TEST_F(TablesTest, RaggedTablesShowWhatTheyHoldAndSaveWell)
     }
     auto absent = std::make_shared<Table>();
     absent->Rows.reset();
-    EXPECT_EQ(TableViewModel(Screen(), absent, true).Data().size(), 0);
+    EXPECT_EQ(TableViewModel(Screen(), absent, true, true).Data().size(), 0);
 
     // A demo cell whose index lies beyond its header saves as any other.
     auto coil = CoilTable();

@@ -403,6 +403,7 @@ TEST_F(WorkGroupsTest, ATappedGroupOpensItsTasksUnderTheLastNameOfItsAssociation
     const auto& opened = navigator.Pages.last();
     EXPECT_EQ(opened.Page, App::Pages::WorkList);
     EXPECT_EQ(opened.Inputs["title"].toString(), "Fan");
+    EXPECT_EQ(opened.Inputs["category"].toString(), FunctionalTest);
     EXPECT_EQ(opened.Inputs["tasks"].value<QList<std::shared_ptr<Task>>>(), QList({DepotTask(3)}));
     EXPECT_EQ(opened.Inputs["system"].value<std::shared_ptr<System>>(), s1);
     EXPECT_EQ(opened.Inputs["parentType"].toInt(), int(ParentEntityType::System));

@@ -67,12 +67,6 @@ QList<std::shared_ptr<TableCell>> CellsInOrder(const Models::TableRow& row)
 } // namespace
 
 TableViewModel::TableViewModel(ScreenContext screen, std::shared_ptr<Models::Table> table, bool canEdit,
-                               QObject* parent)
-    : TableViewModel(screen, std::move(table), canEdit, canEdit, parent)
-{
-}
-
-TableViewModel::TableViewModel(ScreenContext screen, std::shared_ptr<Models::Table> table, bool canEdit,
                                bool canEditDescription, QObject* parent)
     : QObject(parent)
     , _screen(screen)

@@ -34,11 +34,9 @@ class TableViewModel : public QObject
     Q_PROPERTY(Vontarel::ViewModels::TableCellsModel* cells READ Cells CONSTANT)
 
 public:
-    /// `canEdit` is the user's right over the task's tables, worked out once for all of them; it is the right over
-    /// the description as well.
-    TableViewModel(ScreenContext screen, std::shared_ptr<Models::Table> table, bool canEdit, QObject* parent = nullptr);
-    /// The description has a right of its own, which a guest may lack while editing the cells of a task assigned
-    /// to them.
+    /// `canEdit` is the user's right over the cells of the task's tables, worked out once for all of them. The
+    /// description has a right of its own, which a guest may lack while editing the cells of a task assigned to
+    /// them.
     TableViewModel(ScreenContext screen, std::shared_ptr<Models::Table> table, bool canEdit, bool canEditDescription,
                    QObject* parent = nullptr);
     ~TableViewModel() override;

@@ -242,6 +242,7 @@ void WorkViewModel::open(WorkViewItem* group)
     Logger::Info("Task group selected: {0} - {1}.", group->Category(), group->AssociatedWith());
     auto inputs = ParentInputs();
     inputs.insert("title", WorkListTitle(*group));
+    inputs.insert("category", group->Category());
     inputs.insert("tasks", QVariant::fromValue(group->Tasks()));
     _screen.Navigator.Push(App::Pages::WorkList, inputs);
 }

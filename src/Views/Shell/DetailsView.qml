@@ -5,7 +5,8 @@ import Vontarel.Themes
 import Vontarel.ViewModels.Shared
 
 // The rows of a details page in one column that scrolls as a whole, captions and values together. Each row is
-// named by its field's key; what a page shows below the rows it declares as children.
+// named by its field's key; what a page shows below the rows it declares as children, and what it shows above them
+// in `above`.
 NoBounceScrollView {
     id: view
 
@@ -15,6 +16,7 @@ NoBounceScrollView {
     /// The least height of the rows named here by key, such as a text that should read as more than a line.
     property var minimumHeights: ({})
     default property alias below: column.data
+    property alias above: top.data
 
     contentWidth: width
     contentHeight: column.implicitHeight + 2 * Theme.detailsMargin
@@ -27,6 +29,13 @@ NoBounceScrollView {
         width: view.width - 2 * Theme.detailsMargin - Theme.detailsIndent
         spacing: 0
 
+        ColumnLayout {
+            id: top
+
+            Layout.fillWidth: true
+            spacing: 0
+            visible: children.length > 0
+        }
         Repeater {
             model: view.viewModel.rows
 
