@@ -4,11 +4,10 @@
 #include "Themes/Theme.h"
 #include "ViewModels/Shared/ProjectRecords.h"
 #include "ViewModels/Work/TableViewModel.h"
+#include "ViewModels/Work/WorkDetailsViewModel.h"
 #include "Views/Shell/Page.h"
 #include "Views/Shell/WindowScreen.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QSignalSpy>
 
 namespace Vontarel::Testing {
@@ -17,43 +16,43 @@ namespace {
 using Themes::Theme;
 using ViewModels::TableViewModel;
 
-/// A task table's block in the real window, on a page of its own until the task's details page shows it: the
-/// hospital's coil duty table, whose C2 multiplies A2 by B2.
+/// A task table's block on the real details page of its task: the hospital's coil duty table, whose C2 multiplies
+/// A2 by B2. Sam is its assignee; Kim, a guest of another company, may only read it.
 class TablesScreens : public ScreensTest
 {
 protected:
     ~TablesScreens() override
     {
-        delete block;
         edited.reset();
-        delete table;
+        stamped.reset();
     }
 
-    void ShowCoilTable(const QString& email = QStringLiteral("alex.morgan@northbridge.example"), bool canEdit = true)
+    void ShowCoilTable(const QString& email = QStringLiteral("alex.morgan@northbridge.example"))
     {
         OpenHospital(email);
-        std::shared_ptr<Models::Table> coil;
+        std::shared_ptr<Models::Task> duty;
         for (const auto& task : *Records()->Project()->Worklist)
             if (task->TaskDescription == "Calculate coil duty at design flow")
-                coil = task->Tables->first();
-        ASSERT_TRUE(coil);
-        table = new TableViewModel(Views::Shell::Screen(), coil, canEdit, canEdit);
-        edited = std::make_unique<QSignalSpy>(table, &TableViewModel::edited);
-        Views::Shell::Navigator().Push(App::Pages::Placeholder, {{"title", QStringLiteral("Task tables")}});
-        QQuickItem* page = nullptr;
+                duty = task;
+        ASSERT_TRUE(duty && duty->Tables && !duty->Tables->isEmpty());
+        Views::Shell::Navigator().Push(App::Pages::TaskTab, {{"project", QVariant::fromValue(Records())},
+                                                             {"task", QVariant::fromValue(duty)},
+                                                             {"title", QStringLiteral("Cooling Coil")}});
         ASSERT_TRUE(Ui().WaitUntil([&] {
-            const auto pages = Ui().FindAll("Task tables");
-            page = pages.isEmpty() ? nullptr : pages.first();
-            return page && page->inherits("Vontarel::Views::Shell::Page") && !page->property("busy").toBool();
+            const auto blocks = Ui().FindAll(
+                [](QQuickItem& item) { return item.property("table").value<TableViewModel*>() != nullptr; });
+            block = blocks.isEmpty() ? nullptr : blocks.first();
+            return block != nullptr;
         }));
-        QQmlComponent component(qmlEngine(page));
-        component.setData("import Vontarel.Views.Work\nTaskTable {}", QUrl());
-        QObject* made = component.createWithInitialProperties({{"table", QVariant::fromValue(table)}});
-        ASSERT_TRUE(made) << component.errorString().toStdString();
-        block = qobject_cast<QQuickItem*>(made);
-        block->setParentItem(page);
-        block->setX(Theme::TaskTableMargin());
-        block->setWidth(page->width() - 2 * Theme::TaskTableMargin());
+        table = block->property("table").value<TableViewModel*>();
+        ASSERT_TRUE(table && table->Table() == duty->Tables->first());
+        edited = std::make_unique<QSignalSpy>(table, &TableViewModel::edited);
+        const auto details
+            = Ui().FindAll([](QQuickItem& item) { return item.inherits("Vontarel::Views::Work::WorkDetailsPage"); });
+        ASSERT_EQ(details.size(), 1);
+        auto* viewModel = details.first()->property("viewModel").value<ViewModels::WorkDetailsViewModel*>();
+        ASSERT_TRUE(viewModel);
+        stamped = std::make_unique<QSignalSpy>(viewModel, &ViewModels::WorkDetailsViewModel::recordChanged);
         Ui().Settle();
     }
 
@@ -69,14 +68,16 @@ protected:
 
     Controls::PopupPage* TopPopup() { return app->Shell().Popups().Top(); }
 
-    /// Waits until that many saves were kept: a cell shows its new value before its save has ended.
+    /// Waits until that many saves were kept and the task stamped after each: a cell shows its new value before its
+    /// save has ended.
     bool Saved(qsizetype count = 1)
     {
-        return Ui().WaitUntil([&] { return edited->size() >= count; });
+        return Ui().WaitUntil([&] { return edited->size() >= count && stamped->size() >= count; });
     }
 
     TableViewModel* table = nullptr;
     std::unique_ptr<QSignalSpy> edited;
+    std::unique_ptr<QSignalSpy> stamped;
     QQuickItem* block = nullptr;
 };
 
@@ -109,8 +110,6 @@ TEST_F(TablesScreens, ANumberTypedIntoACellRecalculatesItsFormulaOnScreen)
     Ui().Screenshot("work-table-recalculated");
     Ui().Resize({800, 600});
     Ui().Settle();
-    block->setWidth(block->parentItem()->width() - 2 * Theme::TaskTableMargin());
-    Ui().Settle();
     Ui().Screenshot("work-table-recalculated-800");
     ExpectSound(Ui(), "coil duty table at 800 by 600");
 }
@@ -142,7 +141,7 @@ TEST_F(TablesScreens, ACheckBoxSavesAtATap)
 
 TEST_F(TablesScreens, AReadOnlyTableTakesNoTap)
 {
-    ShowCoilTable(QStringLiteral("alex.morgan@northbridge.example"), false);
+    ShowCoilTable(QStringLiteral("kim.tanaka@ardentcontrols.example"));
     for (const QString name : {"A2", "D2", "Coil duty"}) {
         SCOPED_TRACE(name.toStdString());
         Ui().Tap(Ui().Get(name, block));

@@ -248,7 +248,7 @@ TEST_F(TablesTest, ASaveThatIsNotKeptPutsBackTheCellItsStampsTheFormulaCellsAndT
         server.ClearFaults();
         if (each.Fault)
             server.AddFault(*each.Fault);
-        TableViewModel table(Screen(), Stranger(*CoilTable()), true);
+        TableViewModel table(Screen(), Stranger(*CoilTable()), true, true);
         auto* a2 = At(table, "A2");
         auto* b2 = At(table, "B2");
         auto* c2 = At(table, "C2");
@@ -322,7 +322,7 @@ TEST_F(TablesTest, ACheckBoxSavesItsCellAloneAndShowsItsStoredStateWhenRefused)
     EXPECT_TRUE(d2->CheckboxValue());
     EXPECT_EQ(SentCells(), (QList<QList<std::pair<int, QString>>>{{{d2->Cell()->Id, "False"}}}));
 
-    TableViewModel stranger(Screen(), Stranger(*CoilTable()), true);
+    TableViewModel stranger(Screen(), Stranger(*CoilTable()), true, true);
     auto* refused = At(stranger, "D4");
     QSignalSpy shown(refused, &TableCellViewModel::checkboxValueChanged);
     EXPECT_EQ(Await(stranger.SetCheckboxValueAsync(refused, false)), EditOutcome::Restored);
@@ -359,7 +359,7 @@ TEST_F(TablesTest, TheDescriptionHasItsOwnRightAndOpensOnTheStoredText)
     EXPECT_EQ(Requests("PUT", QString("api/tables/UpdateTable/%1").arg(CoilTable()->Id)).size(), 1);
     EXPECT_EQ(edited.size(), 1);
 
-    TableViewModel stranger(Screen(), Stranger(*CoilTable()), true);
+    TableViewModel stranger(Screen(), Stranger(*CoilTable()), true, true);
     EXPECT_EQ(Await(stranger.SetDescriptionAsync("Not kept")), EditOutcome::Restored);
     EXPECT_EQ(stranger.Description(), "Coil duty at design flow");
 }
@@ -374,7 +374,7 @@ TEST_F(TablesTest, TheHeaderIsTheLowestRowAndTheDataRowsFollowInOrder)
         Row(11, 1, {Text(0, "1"), Text(1, "2", "A2*2")}),
         Row(13, 0, {Text(0, "hidden")}),
     };
-    TableViewModel model(Screen(), table, true);
+    TableViewModel model(Screen(), table, true, true);
     EXPECT_EQ(model.Columns(), QStringList({"Value", "Twice"}));
     ASSERT_EQ(model.Data().size(), 2);
     EXPECT_EQ(Texts(model.Data()[0]), QStringList({"1", "2"}));
@@ -387,10 +387,10 @@ TEST_F(TablesTest, TheHeaderIsTheLowestRowAndTheDataRowsFollowInOrder)
 
     // Without formulas a stored formula is a text like any other; without the right nothing is editable.
     table->UseFormulas = false;
-    TableViewModel plain(Screen(), table, true);
+    TableViewModel plain(Screen(), table, true, true);
     EXPECT_TRUE(plain.Data()[1][1]->CanEdit());
     EXPECT_TRUE(plain.Data()[1][1]->IsFormula());
-    TableViewModel readOnly(Screen(), table, false);
+    TableViewModel readOnly(Screen(), table, false, false);
     for (const auto& row : readOnly.Data())
         for (const auto* cell : row)
             EXPECT_FALSE(cell->CanEdit());
@@ -429,7 +429,7 @@ TEST_F(TablesTest, RaggedTablesShowWhatTheyHoldAndSaveWell)
             auto table = std::make_shared<Table>();
             table->UseFormulas = formulas;
             table->Rows = each.Rows;
-            TableViewModel model(Screen(), table, true);
+            TableViewModel model(Screen(), table, true, true);
             EXPECT_EQ(model.Cells()->columnCount(), each.Columns);
             EXPECT_EQ(model.Data().size(), each.DataRows);
             EXPECT_EQ(model.ColumnWidthList(), QList<qreal>(each.Columns, ColumnWidths::Narrowest));

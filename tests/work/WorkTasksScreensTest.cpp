@@ -238,14 +238,7 @@ TEST_F(WorkTasksScreens, TheDetailsShowTheTaskWithItsTableAndFitALargeAndASmallW
         Ui().Resize(size);
         Ui().Settle();
         Ui().Screenshot(QStringLiteral("work-details-%1x%2").arg(size.width()).arg(size.height()));
-        const QRectF window(QPointF(0, 0), Ui().Window().size());
-        for (const QString& name :
-             {AppResources::ButtonAddNote(), AppResources::ButtonAddIssue(), AppResources::LabelStatus()}) {
-            auto& item = Ui().Get(name);
-            const QRectF box = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
-            EXPECT_TRUE(window.contains(box)) << name.toStdString();
-            EXPECT_GE(box.height(), 44) << name.toStdString();
-        }
+        ExpectSound(Ui(), QStringLiteral("task details at %1 by %2").arg(size.width()).arg(size.height()));
     }
 
     Ui().Tap(Ui().Get(AppResources::ButtonAddNote()));

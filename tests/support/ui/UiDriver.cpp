@@ -222,21 +222,28 @@ QString UiDriver::Screenshot(const QString& name)
 void ExpectSound(UiDriver& ui, const QString& screen)
 {
     const QRectF window(QPointF(0, 0), ui.Window().size());
-    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+    // `shown` is what the clipping items around an item leave of the window: a row that a list or a scroll view has
+    // moved out of its viewport is not on screen, and one it cuts is on screen only as far as it shows.
+    std::function<void(QQuickItem*, QRectF)> walk = [&](QQuickItem* item, QRectF shown) {
         if (!UiDriver::IsShown(*item))
             return;
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         const QString name = UiDriver::AccessibleName(*item);
-        if (!name.isEmpty() && item->width() > 0) {
-            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            EXPECT_TRUE(window.contains(box.adjusted(1, 1, -1, -1)))
+        if (!name.isEmpty() && item->width() > 0 && box.intersects(shown)) {
+            EXPECT_TRUE(window.contains(box.intersected(shown).adjusted(1, 1, -1, -1)))
                 << screen.toStdString() << ": " << name.toStdString() << " lies outside the window";
-            if (item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextField"))
+            // A disabled control takes no tap, however small: a read-only row, say.
+            const bool tappable
+                = item->isEnabled() && (item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextField"));
+            if (tappable)
                 EXPECT_GE(qMin(box.width(), box.height()), 44) << screen.toStdString() << ": " << name.toStdString();
         }
+        if (item->clip())
+            shown = shown.intersected(box);
         for (QQuickItem* child : item->childItems())
-            walk(child);
+            walk(child, shown);
     };
-    walk(ui.Window().contentItem());
+    walk(ui.Window().contentItem(), QRectF(-1e6, -1e6, 2e6, 2e6));
 }
 
 } // namespace Vontarel::Testing
