@@ -7,7 +7,7 @@
 // with the stored one. The request that saves them is the store's and the client's, timed elsewhere.
 //
 // The real app in this process, on a virtual display of its own, against a development server with the demo
-// projects: signed in, the hospital opened, the block shown on a page of its own as the task's page will show it.
+// projects: signed in, the hospital opened, the block shown on a page of its own as the task's details page shows it.
 
 #include "ViewModels/Work/TableSheet.h"
 #include "ViewModels/Work/TableViewModel.h"
