@@ -5,7 +5,6 @@
 #include "Formula/Parser.h"
 
 #include <algorithm>
-#include <deque>
 #include <set>
 
 namespace Vontarel::Formula {
@@ -141,55 +140,62 @@ std::vector<CellAddress> Worksheet::Recalculate(CellAddress changed)
 {
     const Readers& readers = FormulaReaders();
     std::unordered_set<CellAddress, CellAddressHash> seen;
-    std::vector<CellAddress> affected;
-    std::deque<CellAddress> queue;
+    std::vector<CellAddress> affected; // also the queue of the search: what follows `next` is still to be visited
     const auto add = [&](CellAddress formula) {
-        if (seen.insert(formula).second) {
+        if (seen.insert(formula).second)
             affected.push_back(formula);
-            queue.push_back(formula);
-        }
     };
     if (IsFormula(changed))
         add(changed);
     for (const auto& [address, cell] : _cells)
         if (cell.pending || (cell.isFormula && Reads(cell, changed)))
             add(address);
-    while (!queue.empty()) {
-        const CellAddress formula = queue.front();
-        queue.pop_front();
-        if (const auto found = readers.find(formula); found != readers.end())
+    for (std::size_t next = 0; next < affected.size(); ++next)
+        if (const auto found = readers.find(affected[next]); found != readers.end())
             for (const CellAddress& reader : found->second)
                 add(reader);
-    }
-    std::ranges::sort(affected);
+    // A chain is found in sheet order already, and need not be sorted again.
+    if (!std::ranges::is_sorted(affected))
+        std::ranges::sort(affected);
     return Calculate(affected, readers);
 }
 
 // The formulas in an order where each comes after the formulas it reads; those left over lie on or behind a cycle.
+// Each formula counts in its own cell how many of the formulas it reads are still to be calculated, so that a long
+// chain allocates nothing per formula.
 std::vector<CellAddress> Worksheet::Calculate(const std::vector<CellAddress>& formulas, const Readers& readers)
 {
-    std::unordered_map<CellAddress, int, CellAddressHash> waiting;
-    waiting.reserve(formulas.size());
+    std::vector<Cell*> cells;
+    cells.reserve(formulas.size());
+    for (const CellAddress& formula : formulas) {
+        cells.push_back(&_cells.at(formula));
+        cells.back()->waiting = 0;
+    }
+    const auto readersOf = [&](CellAddress formula) -> const std::vector<CellAddress>* {
+        const auto found = readers.find(formula);
+        return found == readers.end() ? nullptr : &found->second;
+    };
+    const auto calculating = [&](CellAddress address) -> Cell* {
+        const auto found = _cells.find(address);
+        return found != _cells.end() && found->second.waiting != NotCalculating ? &found->second : nullptr;
+    };
     for (const CellAddress& formula : formulas)
-        waiting.try_emplace(formula, 0);
-    for (const CellAddress& formula : formulas)
-        if (const auto found = readers.find(formula); found != readers.end())
-            for (const CellAddress& reader : found->second)
-                if (const auto counted = waiting.find(reader); counted != waiting.end())
-                    ++counted->second;
-    std::deque<CellAddress> ready;
-    for (const CellAddress& formula : formulas)
-        if (waiting.at(formula) == 0)
-            ready.push_back(formula);
+        if (const auto* next = readersOf(formula))
+            for (const CellAddress& reader : *next)
+                if (Cell* cell = calculating(reader))
+                    ++cell->waiting;
+    std::vector<CellAddress> ready;
+    for (std::size_t index = 0; index < formulas.size(); ++index)
+        if (cells[index]->waiting == 0)
+            ready.push_back(formulas[index]);
     const Reader reader(*this);
     std::vector<CellAddress> order;
     order.reserve(formulas.size());
-    while (!ready.empty()) {
-        const CellAddress address = ready.front();
-        ready.pop_front();
+    for (std::size_t head = 0; head < ready.size(); ++head) {
+        const CellAddress address = ready[head];
         order.push_back(address);
-        waiting.erase(address);
         Cell& cell = _cells.at(address);
+        cell.waiting = NotCalculating;
         cell.pending = false;
         if (cell.expression) {
             try {
@@ -198,18 +204,20 @@ std::vector<CellAddress> Worksheet::Calculate(const std::vector<CellAddress>& fo
                 cell.result = {{}, gap.Kind(), gap.Message()};
             }
         }
-        if (const auto found = readers.find(address); found != readers.end())
-            for (const CellAddress& next : found->second)
-                if (const auto counted = waiting.find(next); counted != waiting.end() && --counted->second == 0)
-                    ready.push_back(next);
+        if (const auto* next = readersOf(address))
+            for (const CellAddress& reader : *next)
+                if (Cell* waiting = calculating(reader); waiting && --waiting->waiting == 0)
+                    ready.push_back(reader);
     }
-    for (const CellAddress& address : formulas) {
-        if (!waiting.contains(address))
+    for (std::size_t index = 0; index < formulas.size(); ++index) {
+        Cell& cell = *cells[index];
+        if (cell.waiting == NotCalculating)
             continue;
-        _cells.at(address).pending = false;
-        _cells.at(address).result
-            = {{}, Gap::Circular, QStringLiteral("%1 is on or behind a circular reference.").arg(address.Name())};
-        order.push_back(address);
+        cell.waiting = NotCalculating;
+        cell.pending = false;
+        cell.result = {
+            {}, Gap::Circular, QStringLiteral("%1 is on or behind a circular reference.").arg(formulas[index].Name())};
+        order.push_back(formulas[index]);
     }
     return order;
 }

@@ -59,7 +59,9 @@ private:
         std::optional<Expression> expression; // absent when the formula did not parse
         std::vector<CellRange> reads;
         CellResult result;
+        int waiting = NotCalculating; // during a calculation: how many of the formulas it reads are still to go
     };
+    static constexpr int NotCalculating = -1;
 
     class Reader;
 

@@ -62,7 +62,8 @@ TableSheet::Recalculation TableSheet::Change(const TableCellViewModel* cell, con
         reached.assign(all.begin(), all.end());
     }
     // The sheet's order is the grid's: rows by RowIndex, then cells by ColumnIndex.
-    std::ranges::sort(reached);
+    if (!std::ranges::is_sorted(reached))
+        std::ranges::sort(reached);
 
     for (const CellAddress formula : reached) {
         const auto found = _formulas.find(formula);
