@@ -29,13 +29,8 @@ IssueParent MakeParent(const std::shared_ptr<ProjectRecords>& records, ParentEnt
 {
     if (!records || !records->Project())
         throw ArgumentError("project", "Project is required.");
-    IssueParent parent{type, records->Project()};
-    if (type == ParentEntityType::SubSystem)
-        parent.SubSystem = std::move(subSystem);
-    else if (type == ParentEntityType::System)
-        parent.System = std::move(system);
-    else if (type == ParentEntityType::Task)
-        parent.Task = std::move(task);
+    IssueParent parent
+        = IssueParent::Of(type, records->Project(), std::move(system), std::move(subSystem), std::move(task));
     parent.CheckPresent();
     return parent;
 }

@@ -24,6 +24,20 @@ QString TaskPlace(const QString& associatedWith)
 
 } // namespace
 
+IssueParent IssueParent::Of(ParentEntityType type, std::shared_ptr<Models::Project> project,
+                            std::shared_ptr<Models::System> system, std::shared_ptr<Models::SubSystem> subSystem,
+                            std::shared_ptr<Models::Task> task)
+{
+    IssueParent parent{type, std::move(project)};
+    if (type == ParentEntityType::System)
+        parent.System = std::move(system);
+    else if (type == ParentEntityType::SubSystem)
+        parent.SubSystem = std::move(subSystem);
+    else if (type == ParentEntityType::Task)
+        parent.Task = std::move(task);
+    return parent;
+}
+
 void IssueParent::CheckPresent() const
 {
     if (Type == ParentEntityType::SubSystem && !SubSystem)

@@ -20,6 +20,11 @@ struct IssueParent
     std::shared_ptr<Models::SubSystem> SubSystem;
     std::shared_ptr<Models::Task> Task;
 
+    /// The parent of that type in the project: the record of the type is kept, those of other types are dropped.
+    static IssueParent Of(Converters::ParentEntityType type, std::shared_ptr<Models::Project> project,
+                          std::shared_ptr<Models::System> system, std::shared_ptr<Models::SubSystem> subSystem,
+                          std::shared_ptr<Models::Task> task = nullptr);
+
     /// Fails naming the parameter when the record of the type is missing: "System may not be null if type is
     /// system.". Only the check of the type runs; the other types pass.
     void CheckPresent() const;

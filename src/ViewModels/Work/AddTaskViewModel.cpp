@@ -31,11 +31,7 @@ IssueParent MakeParent(const std::shared_ptr<ProjectRecords>& records, ParentEnt
 {
     if (!records || !records->Project())
         throw ArgumentError("project", "Project is required.");
-    IssueParent parent{type, records->Project()};
-    if (type == ParentEntityType::SubSystem)
-        parent.SubSystem = std::move(subSystem);
-    else if (type == ParentEntityType::System)
-        parent.System = std::move(system);
+    IssueParent parent = IssueParent::Of(type, records->Project(), std::move(system), std::move(subSystem));
     if (TakesTasks(type))
         parent.CheckPresent();
     return parent;

@@ -4,6 +4,7 @@
 #include "Core/Text.h"
 #include "Logging/Logger.h"
 #include "ViewModels/Shared/ProjectRecords.h"
+#include "ViewModels/Work/WorkViewModel.h"
 
 #include <algorithm>
 
@@ -56,20 +57,11 @@ WorkListViewModel::WorkListViewModel(ScreenContext screen, std::shared_ptr<Proje
     : BaseViewModel(screen.SignIn, screen.Hub, parent)
     , _screen(screen)
     , _records(std::move(records))
+    , _parent(WorkParent(_records, parentType, std::move(system), std::move(subSystem), "work list"))
     , _title(std::move(title))
     , _category(std::move(category))
     , _items(EveryRow)
 {
-    if (parentType != ParentEntityType::Project && parentType != ParentEntityType::System
-        && parentType != ParentEntityType::SubSystem)
-        throw Error("Unrecognized parent type for the work list.");
-    _parent.Type = parentType;
-    _parent.Project = _records ? _records->Project() : nullptr;
-    _parent.System = parentType == ParentEntityType::System ? std::move(system) : nullptr;
-    _parent.SubSystem = parentType == ParentEntityType::SubSystem ? std::move(subSystem) : nullptr;
-    _parent.CheckPresent();
-    if (!_records)
-        throw ArgumentError("project", "Project may not be null.");
     SetNavBarTitle(_title);
 
     QList<QObject*> rows;

@@ -34,18 +34,9 @@ WorkViewModel::WorkViewModel(ScreenContext screen, std::shared_ptr<ProjectRecord
     : ObservableObject(parent)
     , _screen(screen)
     , _records(std::move(records))
+    , _parent(WorkParent(_records, parentType, std::move(system), std::move(subSystem), "work groups"))
     , _items(GroupMatches)
 {
-    if (parentType != ParentEntityType::Project && parentType != ParentEntityType::System
-        && parentType != ParentEntityType::SubSystem)
-        throw Error("Unrecognized parent type for the work groups.");
-    _parent.Type = parentType;
-    _parent.Project = _records ? _records->Project() : nullptr;
-    _parent.System = parentType == ParentEntityType::System ? std::move(system) : nullptr;
-    _parent.SubSystem = parentType == ParentEntityType::SubSystem ? std::move(subSystem) : nullptr;
-    _parent.CheckPresent();
-    if (!_records)
-        throw ArgumentError("project", "Project may not be null.");
     _canAdd = Converters::GuestRolesToVisibility(_screen.Role());
 
     // Every group of the first level before any of the next: a task of a sub-system of a system opens or joins a
@@ -285,6 +276,20 @@ QVariantMap WorkViewModel::ParentInputs() const
     if (_parent.SubSystem)
         inputs.insert("subSystem", QVariant::fromValue(_parent.SubSystem));
     return inputs;
+}
+
+IssueParent WorkParent(const std::shared_ptr<ProjectRecords>& records, ParentEntityType type,
+                       std::shared_ptr<Models::System> system, std::shared_ptr<Models::SubSystem> subSystem,
+                       const QString& screen)
+{
+    if (type != ParentEntityType::Project && type != ParentEntityType::System && type != ParentEntityType::SubSystem)
+        throw Error("Unrecognized parent type for the " + screen + ".");
+    const IssueParent parent
+        = IssueParent::Of(type, records ? records->Project() : nullptr, std::move(system), std::move(subSystem));
+    parent.CheckPresent();
+    if (!records)
+        throw ArgumentError("project", "Project may not be null.");
+    return parent;
 }
 
 std::shared_ptr<Models::System> FindSystem(const Models::SystemGroup& group, int systemId)

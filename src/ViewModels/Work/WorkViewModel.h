@@ -85,6 +85,12 @@ private:
     QHash<const Models::Task*, QList<WorkViewItem*>> _memberOf;
 };
 
+/// The parent of a work tab or a work list: a project, a system or a sub-system, whose record and the records must
+/// be given. `screen` names the screen in the error for any other type.
+IssueParent WorkParent(const std::shared_ptr<ProjectRecords>& records, Converters::ParentEntityType type,
+                       std::shared_ptr<Models::System> system, std::shared_ptr<Models::SubSystem> subSystem,
+                       const QString& screen);
+
 /// The system of that id in the group's subtree, a group's own systems before its child groups; none when absent.
 std::shared_ptr<Models::System> FindSystem(const Models::SystemGroup& group, int systemId);
 /// The sub-system of that id under the systems of the group's subtree, in the same order.
