@@ -156,7 +156,6 @@
     X(WorkShareRightPadding, workShareRightPadding, 16) \
     X(WorkShareVerticalPadding, workShareVerticalPadding, 2) \
     X(TaskTableMargin, taskTableMargin, 20) \
-    X(TaskTableSeparatorHeight, taskTableSeparatorHeight, 4) \
     X(TaskTableDescriptionFontSize, taskTableDescriptionFontSize, 16) \
     X(TaskTableHeaderFontSize, taskTableHeaderFontSize, 14) \
     X(TaskTableFontSize, taskTableFontSize, 14) \

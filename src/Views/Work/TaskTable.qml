@@ -19,7 +19,7 @@ ColumnLayout {
     Rectangle {
         Layout.fillWidth: true
         Layout.topMargin: Theme.taskTableMargin
-        implicitHeight: Theme.taskTableSeparatorHeight
+        implicitHeight: Theme.taskSeparatorHeight
         color: Theme.inverseTextColor
     }
     AbstractButton {
