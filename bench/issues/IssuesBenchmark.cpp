@@ -42,11 +42,7 @@ Figures MeasureOn(const QString& projectSet)
     auto& ui = app.Ui();
     app.SignIn(QStringLiteral("alex.morgan@northbridge.example"), server.Password());
     app.OpenProject(QStringLiteral("Generated Campus"));
-    const auto tabs
-        = ui.FindAll([](QQuickItem& item) { return item.inherits("Vontarel::Views::Projects::ProjectTabPage"); });
-    if (tabs.isEmpty())
-        throw std::runtime_error("The project did not open.");
-    const QVariantMap inputs{{"project", tabs.first()->property("project")},
+    const QVariantMap inputs{{"project", app.OpenedProject()},
                              {"parentType", int(Converters::ParentEntityType::Project)}};
     auto& navigator = Views::Shell::Navigator();
 

@@ -1,9 +1,13 @@
 #include "ProjectsFixture.h"
 
+#include "App/Folders.h"
 #include "Client/CompaniesClient.h"
 #include "Client/ProjectsClient.h"
 #include "Client/UsersClient.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace Vontarel::Testing {
@@ -294,6 +298,28 @@ QJsonArray ProjectsTest::Requests(const QString& method, const QString& part) co
             found.append(object);
     }
     return found;
+}
+
+QList<QJsonObject> ProjectsTest::Bodies(const QString& method, const QString& part) const
+{
+    QList<QJsonObject> bodies;
+    for (const auto request : server.Requests()) {
+        const auto object = request.toObject();
+        if (object["method"].toString() == method && object["path"].toString().contains(part))
+            bodies.append(QJsonDocument::fromJson(object["body"].toString().toUtf8()).object());
+    }
+    return bodies;
+}
+
+void ProjectsTest::Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+QStringList ProjectsTest::Copies()
+{
+    return QDir(App::Folders::Data()).entryList({"*.jpg", "*.pdf"}, QDir::Files);
 }
 
 void ExpectRefused(const std::vector<Refusal>& cases)

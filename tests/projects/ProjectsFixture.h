@@ -152,6 +152,12 @@ protected:
     void Restart();
     ViewModels::ScreenContext Screen();
     QJsonArray Requests(const QString& method, const QString& part) const;
+    /// The bodies of the requests of that method whose path holds `part`, oldest first.
+    QList<QJsonObject> Bodies(const QString& method, const QString& part) const;
+    /// Lets what was posted for later run: a renamed record leaves its old place once the turn is over.
+    static void Settle();
+    /// The copies of pictures and documents in the app's data folder.
+    static QStringList Copies();
 
     TestLog log;
     QTemporaryDir home;

@@ -55,11 +55,7 @@ void ScreensTest::OpenHospital(const QString& email)
 
 std::shared_ptr<ViewModels::ProjectRecords> ScreensTest::Records()
 {
-    const auto pages
-        = Ui().FindAll([](QQuickItem& item) { return item.inherits("Vontarel::Views::Projects::ProjectTabPage"); });
-    if (pages.isEmpty())
-        throw Error("No project is open.");
-    return pages.first()->property("project").value<std::shared_ptr<ViewModels::ProjectRecords>>();
+    return app->OpenedProject().value<std::shared_ptr<ViewModels::ProjectRecords>>();
 }
 
 QQuickItem& ScreensTest::Control(const QString& name)

@@ -94,27 +94,7 @@ protected:
         Await(form.Attachments()->SelectFileAsync());
     }
 
-    /// The bodies of the requests whose path holds `part`, oldest first.
-    QList<QJsonObject> Bodies(const QString& method, const QString& part) const
-    {
-        QList<QJsonObject> bodies;
-        for (const auto request : server.Requests()) {
-            const auto object = request.toObject();
-            if (object["method"].toString() == method && object["path"].toString().contains(part))
-                bodies.append(QJsonDocument::fromJson(object["body"].toString().toUtf8()).object());
-        }
-        return bodies;
-    }
     QList<QJsonObject> TasksCreated() const { return Bodies("POST", "/api/tasks/AddTo"); }
-
-    /// Lets what was posted for later run: a renamed record leaves its old place once the turn is over.
-    static void Settle()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    }
-
-    QStringList Copies() const { return QDir(App::Folders::Data()).entryList({"*.jpg", "*.pdf"}, QDir::Files); }
 };
 
 TEST_F(AddTaskTest, OpensOnTheRecordOfItsParentTypeAndRefusesAMissingOne)

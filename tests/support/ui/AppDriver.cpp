@@ -107,6 +107,15 @@ void AppDriver::OpenProject(const QString& name)
         throw std::runtime_error("The busy dialog of the download stays.");
 }
 
+QVariant AppDriver::OpenedProject() const
+{
+    const auto tabs
+        = _ui->FindAll([](QQuickItem& item) { return item.inherits("Vontarel::Views::Projects::ProjectTabPage"); });
+    if (tabs.isEmpty())
+        throw std::runtime_error("No project is open.");
+    return tabs.first()->property("project");
+}
+
 bool AppDriver::Shows(const QString& text) const
 {
     // Shown means faded in: a page still opening is not yet what the user sees.

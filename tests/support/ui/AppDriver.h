@@ -79,6 +79,8 @@ public:
     /// Taps the first project whose name starts so, and waits for its tabs and until the busy dialog of its
     /// download has gone: it takes every tap while it stands.
     void OpenProject(const QString& name);
+    /// The records of the open project, as its tab page holds them and hands them to the pages it opens.
+    QVariant OpenedProject() const;
     /// Whether a popup shows this text, as its message or its title.
     bool Shows(const QString& text) const;
     /// Waits until a message box with this text shows, then closes it with its button.
