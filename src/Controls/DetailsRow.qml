@@ -6,7 +6,7 @@ import Vontarel.Themes
 // One row of a details page: the caption, then the value, a third and two thirds of the width. Where the user may
 // edit the field, an edit glyph stands between them and the value is highlighted; the whole row is then one tap
 // area that asks for the field's editor. The last row of a group of fields leaves space below it.
-AbstractButton {
+EditableValue {
     id: row
 
     required property string caption
@@ -20,17 +20,10 @@ AbstractButton {
     readonly property real columnWidth: (availableWidth - Theme.detailsIconColumnWidth - 2 * Theme.detailsColumnSpacing) / 3
 
     enabled: editable
-    focusPolicy: editable ? Qt.StrongFocus : Qt.NoFocus
     implicitHeight: Math.max(endsGroup ? Theme.detailsGroupEndHeight : 0, editable ? Theme.tapSize : 0, captionLabel.implicitHeight, valueLabel.implicitHeight)
-    Accessible.role: editable ? Accessible.Button : Accessible.StaticText
     Accessible.name: caption
     Accessible.description: value
 
-    background: Rectangle {
-        color: row.pressed ? Theme.listViewSelectedItemBackgroundColor : Theme.transparent
-        border.width: row.visualFocus ? Theme.focusBorderWidth : 0
-        border.color: Theme.vontarelBlue
-    }
     contentItem: Item {
         VontarelLabel {
             id: captionLabel

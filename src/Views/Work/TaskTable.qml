@@ -22,7 +22,7 @@ ColumnLayout {
         implicitHeight: Theme.taskSeparatorHeight
         color: Theme.inverseTextColor
     }
-    AbstractButton {
+    EditableValue {
         id: description
 
         Layout.fillWidth: true
@@ -30,16 +30,9 @@ ColumnLayout {
         Layout.bottomMargin: Theme.captionMargin
         implicitHeight: Math.max(Theme.tapSize, implicitContentHeight)
         enabled: block.table.canEditDescription
-        focusPolicy: enabled ? Qt.StrongFocus : Qt.NoFocus
-        Accessible.role: enabled ? Accessible.Button : Accessible.StaticText
         Accessible.name: block.table.description
         onClicked: block.table.editDescription()
 
-        background: Rectangle {
-            color: description.pressed ? Theme.listViewSelectedItemBackgroundColor : Theme.transparent
-            border.width: description.visualFocus ? Theme.focusBorderWidth : 0
-            border.color: Theme.vontarelBlue
-        }
         contentItem: RowLayout {
             spacing: Theme.captionMargin
 

@@ -25,21 +25,14 @@ Rectangle {
     Component {
         id: textCell
 
-        AbstractButton {
+        EditableValue {
             id: button
 
             enabled: frame.cell.canEdit
-            focusPolicy: enabled ? Qt.StrongFocus : Qt.NoFocus
-            Accessible.role: enabled ? Accessible.Button : Accessible.StaticText
             Accessible.name: frame.cell.name
             Accessible.description: frame.cell.shownText
             onClicked: frame.cell.edit()
 
-            background: Rectangle {
-                color: button.pressed ? Theme.listViewSelectedItemBackgroundColor : Theme.transparent
-                border.width: button.visualFocus ? Theme.focusBorderWidth : 0
-                border.color: Theme.vontarelBlue
-            }
             contentItem: VontarelLabel {
                 leftPadding: Theme.taskTableCellPadding
                 rightPadding: Theme.taskTableCellPadding

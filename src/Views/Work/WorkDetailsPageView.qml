@@ -56,23 +56,16 @@ WorkDetailsPage {
                     Accessible.name: AppResources.labelCategory
                     Accessible.description: text
                 },
-                AbstractButton {
+                EditableValue {
                     id: status
 
                     Layout.alignment: Qt.AlignHCenter
                     Layout.maximumWidth: parent.width
                     implicitHeight: Math.max(Theme.tapSize, implicitContentHeight)
                     enabled: page.viewModel.canEditStatus
-                    focusPolicy: enabled ? Qt.StrongFocus : Qt.NoFocus
-                    Accessible.role: enabled ? Accessible.Button : Accessible.StaticText
                     Accessible.name: AppResources.labelStatus
                     onClicked: page.viewModel.editStatus()
 
-                    background: Rectangle {
-                        color: status.pressed ? Theme.listViewSelectedItemBackgroundColor : Theme.transparent
-                        border.width: status.visualFocus ? Theme.focusBorderWidth : 0
-                        border.color: Theme.vontarelBlue
-                    }
                     contentItem: Row {
                         spacing: Theme.taskHeaderPadding
 
