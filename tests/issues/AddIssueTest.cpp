@@ -258,24 +258,21 @@ TEST_F(AddIssueTest, ATypedPriorityJoinsTheProjectsListInOrderAndTheFormsListSta
     EXPECT_EQ(project.IssuePriorities, QStringList({"Urgent"}));
 }
 
-TEST_F(AddIssueTest, TheHoursTakeEachNumberTypedAndTheDueDateTheDayPicked)
+TEST_F(AddIssueTest, TheHoursAreTheNumberTypedAndTheDueDateTheDayPicked)
 {
     const auto form = Form(ParentEntityType::Project);
-    QSignalSpy hours(form.get(), &AddIssueViewModel::hoursChanged);
     struct Step
     {
         QString Typed;
-        double Hours;
+        std::optional<double> Hours;
     };
-    const Step steps[] = {{"1", 1}, {"1.", 1}, {"1.5", 1.5}, {"", 1.5}, {"-", 1.5}, {"12,5", 1.5}, {" 8 ", 8}};
+    const Step steps[] = {
+        {"1", 1}, {"1.", 1}, {"1.5", 1.5}, {"", std::nullopt}, {"-", std::nullopt}, {"12,5", std::nullopt}, {" 8 ", 8}};
     for (const auto& step : steps) {
         form->SetHoursText(step.Typed);
         EXPECT_EQ(form->HoursText(), step.Typed) << "the text stays as typed";
         EXPECT_EQ(form->Hours(), step.Hours) << step.Typed.toStdString();
     }
-    EXPECT_EQ(hours.size(), 3);
-    form->SetHours(2.25);
-    EXPECT_EQ(form->HoursText(), "2.25");
 
     const auto picked = DateTime::FromTicks(form->DueDate().Ticks() + 30 * DateTime::TicksPerDay);
     const QString shown = form->DueDateText();
@@ -300,6 +297,11 @@ TEST_F(AddIssueTest, EachSaveTellsOnlyTheFirstMissingInputAndSendsNothing)
         [&] { form->PickStatus(0); },
         [&] { form->PickAssignee(0); },
         [&] { form->SetNewPriority("   "); },
+        [&] {
+            form->PickPriority(0);
+            form->SetHoursText("");
+        },
+        [&] { form->SetHoursText("0.009"); },
     };
     for (const auto& fill : fills) {
         fill();
@@ -308,8 +310,9 @@ TEST_F(AddIssueTest, EachSaveTellsOnlyTheFirstMissingInputAndSendsNothing)
     EXPECT_EQ(dialogs.Messages,
               QStringList({AppResources::ErrorDescriptionRequired(), AppResources::ErrorDescriptionRequired(),
                            AppResources::ErrorStatusRequired(), AppResources::ErrorAssignedToRequired(),
-                           AppResources::ErrorPriorityRequired(), AppResources::ErrorPriorityRequired()}));
-    EXPECT_EQ(dialogs.Captions.count(AppResources::TitleError()), 6);
+                           AppResources::ErrorPriorityRequired(), AppResources::ErrorPriorityRequired(),
+                           AppResources::ErrorHoursMinimumError(), AppResources::ErrorHoursMinimumError()}));
+    EXPECT_EQ(dialogs.Captions.count(AppResources::TitleError()), 8);
     EXPECT_EQ(server.Requests().size(), 0);
     EXPECT_EQ(dialogs.BusyOpen, 0);
     EXPECT_TRUE(announced.Added.isEmpty());
@@ -317,7 +320,7 @@ TEST_F(AddIssueTest, EachSaveTellsOnlyTheFirstMissingInputAndSendsNothing)
     EXPECT_FALSE(log.Contains("Save new issue clicked"));
 
     // A status that is none of the project's counts as missing.
-    form->PickPriority(0);
+    form->SetHoursText("1");
     form->SetStatus("Reopened");
     Await(form->SaveAsync());
     EXPECT_EQ(dialogs.Messages.last(), AppResources::ErrorStatusRequired());
