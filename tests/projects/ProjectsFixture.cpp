@@ -4,9 +4,13 @@
 #include "Client/CompaniesClient.h"
 #include "Client/ProjectsClient.h"
 #include "Client/UsersClient.h"
+#include "Messaging/MessageIds.h"
+#include "Messaging/Messages.h"
+#include "support/Await.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -337,6 +341,56 @@ void ExpectRefused(const std::vector<Refusal>& cases)
             EXPECT_EQ(error.Message(), each.Message);
         }
     }
+}
+
+std::shared_ptr<Models::System> ProjectsTest::SystemWithTasks() const
+{
+    for (const auto& task : *records->Project()->Worklist)
+        if (auto system = records->FindSystem(task->SystemId))
+            return system;
+    throw Error("No task of the project has a system.");
+}
+
+ProjectsTest::OfflineTask ProjectsTest::RecordOfflineTask(const std::shared_ptr<Models::System>& system, double hours)
+{
+    using Messaging::EntityAddedMessage;
+    namespace MessageIds = Messaging::MessageIds;
+    server.SetOffline(true);
+    auto& store = context->Store();
+    auto& hub = context->Hub();
+
+    auto task = std::make_shared<Models::Task>();
+    task->ProjectId = projectId;
+    task->SystemId = system->Id;
+    task->AssociatedWith = system->SystemName;
+    task->TaskCategory = "Offline Checks";
+    task->TaskDescription = "Written offline";
+    task->Hours = hours;
+    task = Await(store.AddTaskAsync(task, true));
+    if (!task)
+        throw Error("The store took no task.");
+    hub.Send<EntityAddedMessage, std::shared_ptr<Models::Task>>(MessageIds::TaskAdded, task);
+
+    auto note = std::make_shared<Models::Note>();
+    note->ProjectId = projectId;
+    note->TaskId = task->Id;
+    note->NoteText = "Valve tagged";
+    note = Await(store.AddNoteAsync(note, true));
+    hub.Send<EntityAddedMessage, std::shared_ptr<Models::Note>>(MessageIds::NoteAdded, note);
+
+    const QString path = home.filePath("tag.jpg");
+    QFile local(path);
+    if (!local.open(QIODevice::WriteOnly) || local.write(QByteArray(1000, 't')) != 1000)
+        throw Error("Could not write " + path);
+    local.close();
+    auto file = std::make_shared<Models::File>();
+    file->ProjectId = projectId;
+    file->TaskId = task->Id;
+    file->FileName = "tag.jpg";
+    file->FilePath = path;
+    file = Await(store.AddFileAsync(file, true));
+    hub.Send<EntityAddedMessage, std::shared_ptr<Models::File>>(MessageIds::FileAdded, file);
+    return {task, note, file};
 }
 
 } // namespace Vontarel::Testing

@@ -159,6 +159,19 @@ protected:
     /// The copies of pictures and documents in the app's data folder.
     static QStringList Copies();
 
+    /// The first system of the project's worklist.
+    std::shared_ptr<Models::System> SystemWithTasks() const;
+    /// What a user records under one new task while offline, each announced as the screens announce it.
+    struct OfflineTask
+    {
+        std::shared_ptr<Models::Task> Task;
+        std::shared_ptr<Models::Note> Note;
+        std::shared_ptr<Models::File> File;
+    };
+    /// A task of the system in the category "Offline Checks", with a note and a picture under it, all stored on
+    /// the device while the server is offline; the server stays offline.
+    OfflineTask RecordOfflineTask(const std::shared_ptr<Models::System>& system, double hours = 0);
+
     TestLog log;
     QTemporaryDir home;
     DevServer server;
