@@ -26,12 +26,10 @@ struct Edit
 /// What the page's row `key` shows.
 QString Shown(ViewModels::DetailsViewModel& details, const QString& key)
 {
-    auto& rows = *details.Rows();
-    for (int row = 0; row < rows.rowCount(); ++row)
-        if (rows.index(row).data(ViewModels::DetailsRows::KeyRole) == key)
-            return rows.index(row).data(ViewModels::DetailsRows::ValueRole).toString();
-    ADD_FAILURE() << "No row " << key.toStdString();
-    return {};
+    const auto shown = ShownRows(*details.Rows());
+    if (!shown.contains(key))
+        ADD_FAILURE() << "No row " << key.toStdString();
+    return shown.value(key);
 }
 
 class DetailsTest : public ProjectsTest

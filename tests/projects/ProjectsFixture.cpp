@@ -310,9 +310,25 @@ QList<QJsonObject> ProjectsTest::Bodies(const QString& method, const QString& pa
     for (const auto request : server.Requests()) {
         const auto object = request.toObject();
         if (object["method"].toString() == method && object["path"].toString().contains(part))
-            bodies.append(QJsonDocument::fromJson(object["body"].toString().toUtf8()).object());
+            bodies.append(Body(object));
     }
     return bodies;
+}
+
+QJsonObject ProjectsTest::Body(const QJsonValue& request)
+{
+    return QJsonDocument::fromJson(request.toObject()["body"].toString().toUtf8()).object();
+}
+
+QMap<QString, QString> ShownRows(const ViewModels::DetailsRows& rows)
+{
+    QMap<QString, QString> shown;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const auto index = rows.index(row);
+        shown.insert(rows.data(index, ViewModels::DetailsRows::KeyRole).toString(),
+                     rows.data(index, ViewModels::DetailsRows::ValueRole).toString());
+    }
+    return shown;
 }
 
 void ProjectsTest::Settle()
@@ -341,6 +357,14 @@ void ExpectRefused(const std::vector<Refusal>& cases)
             EXPECT_EQ(error.Message(), each.Message);
         }
     }
+}
+
+void ProjectsTest::StoreCompanies()
+{
+    auto& companies = context->Facade().Companies();
+    const auto user = context->SignIn().GetUserInfo();
+    context->SignIn().StoreUserAccountCompanies(Await(companies.GetAccountCompaniesAsync(user->CompanyModelId)));
+    context->SignIn().StoreUserCompanyUserIds(Await(companies.GetUserIdsForCompanyAsync(user->CompanyModelId)));
 }
 
 std::shared_ptr<Models::System> ProjectsTest::SystemWithTasks() const
