@@ -148,6 +148,31 @@ TEST_F(DetailsTest, ASaveThatChangesNothingSendsNothing)
     EXPECT_TRUE(Requests("PUT", "").isEmpty());
 }
 
+TEST_F(DetailsTest, ARefusedSavePutsTheValueBackAndLogsTheFieldsSentence)
+{
+    // A system that neither the server nor the store knows: nobody keeps its change.
+    auto stranger = std::make_shared<Models::System>(*FirstSystem());
+    stranger->Id = 990401;
+    ViewModels::SystemDetailsViewModel details(Screen(), records, stranger);
+    const struct
+    {
+        QString key;
+        QString logged;
+    } cases[] = {
+        {"Name", "There was an error updating the System. "},
+        {"SerialNumber", "There was an error updating the Systems. "},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.key.toStdString());
+        const QString before = Shown(details, each.key);
+        dialogs.Answer(QString("Not kept"));
+        EXPECT_EQ(Await(details.EditAsync(each.key)), EditOutcome::Restored);
+        EXPECT_EQ(Shown(details, each.key), before);
+        EXPECT_TRUE(log.Contains(each.logged)) << log.Text().toStdString();
+    }
+    EXPECT_EQ(dialogs.Messages, QStringList(2, Resx::AppResources::ErrorChangeNotSaved()));
+}
+
 TEST_F(DetailsTest, InEasternTimeADayPickedShowsAsThatDayAndSavingItAgainSendsNothing)
 {
     records->Project()->ProjectTimeZone = "Eastern Standard Time";
