@@ -1,3 +1,4 @@
+#include "../store/FaultyFiles.h"
 #include "Client/ProjectsClient.h"
 #include "Converters/DueDates.h"
 #include "ProjectsFixture.h"
@@ -171,6 +172,25 @@ TEST_F(DetailsTest, ARefusedSavePutsTheValueBackAndLogsTheFieldsSentence)
         EXPECT_TRUE(log.Contains(each.logged)) << log.Text().toStdString();
     }
     EXPECT_EQ(dialogs.Messages, QStringList(2, Resx::AppResources::ErrorChangeNotSaved()));
+}
+
+TEST_F(DetailsTest, AChangeThatTheDeviceCouldNotKeepIsPutBackAndLogged)
+{
+    // The disk fails the store's write of the change that the server could not take.
+    FaultyFiles::Install();
+    Restart();
+    const auto system = FirstSystem();
+    const QString before = system->SerialNumber;
+    ViewModels::SystemDetailsViewModel details(Screen(), records, system);
+    server.SetOffline(true);
+    FaultyFiles::FailWrite(1);
+    EXPECT_EQ(Await(details.SetAsync("SerialNumber", QString("Not kept"))), EditOutcome::Restored);
+    FaultyFiles::Disarm();
+    EXPECT_TRUE(FaultyFiles::Failed());
+    EXPECT_EQ(system->SerialNumber, before);
+    EXPECT_TRUE(log.Contains("There was an error updating the Systems. Vontarel::Error: Update failed."))
+        << log.Text().toStdString();
+    EXPECT_EQ(dialogs.Messages, QStringList{Resx::AppResources::ErrorChangeNotSaved()});
 }
 
 TEST_F(DetailsTest, InEasternTimeADayPickedShowsAsThatDayAndSavingItAgainSendsNothing)
