@@ -1,3 +1,4 @@
+#include "../store/FaultyFiles.h"
 #include "Client/ProjectsClient.h"
 #include "Converters/DueDates.h"
 #include "ProjectsFixture.h"
@@ -144,6 +145,50 @@ TEST_F(DetailsTest, ASaveThatChangesNothingSendsNothing)
     EXPECT_EQ(Await(details.SetAsync("AssignedTo", QString("nobody@example"))), EditOutcome::Unchanged);
     EXPECT_EQ(Await(details.SetAsync("Hours", system->Hours)), EditOutcome::Unchanged);
     EXPECT_TRUE(Requests("PUT", "").isEmpty());
+}
+
+TEST_F(DetailsTest, ARefusedSavePutsTheValueBackAndLogsTheFieldsSentence)
+{
+    // A system that neither the server nor the store knows: nobody keeps its change.
+    auto stranger = std::make_shared<Models::System>(*FirstSystem());
+    stranger->Id = 990401;
+    ViewModels::SystemDetailsViewModel details(Screen(), records, stranger);
+    const struct
+    {
+        QString key;
+        QString logged;
+    } cases[] = {
+        {"Name", "There was an error updating the System. "},
+        {"SerialNumber", "There was an error updating the Systems. "},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.key.toStdString());
+        const QString before = Shown(details, each.key);
+        dialogs.Answer(QString("Not kept"));
+        EXPECT_EQ(Await(details.EditAsync(each.key)), EditOutcome::Restored);
+        EXPECT_EQ(Shown(details, each.key), before);
+        EXPECT_TRUE(log.Contains(each.logged)) << log.Text().toStdString();
+    }
+    EXPECT_EQ(dialogs.Messages, QStringList(2, Resx::AppResources::ErrorChangeNotSaved()));
+}
+
+TEST_F(DetailsTest, AChangeThatTheDeviceCouldNotKeepIsPutBackAndLogged)
+{
+    // The disk fails the store's write of the change that the server could not take.
+    FaultyFiles::Install();
+    Restart();
+    const auto system = FirstSystem();
+    const QString before = system->SerialNumber;
+    ViewModels::SystemDetailsViewModel details(Screen(), records, system);
+    server.SetOffline(true);
+    FaultyFiles::FailWrite(1);
+    EXPECT_EQ(Await(details.SetAsync("SerialNumber", QString("Not kept"))), EditOutcome::Restored);
+    FaultyFiles::Disarm();
+    EXPECT_TRUE(FaultyFiles::Failed());
+    EXPECT_EQ(system->SerialNumber, before);
+    EXPECT_TRUE(log.Contains("There was an error updating the Systems. Vontarel::Error: Update failed."))
+        << log.Text().toStdString();
+    EXPECT_EQ(dialogs.Messages, QStringList{Resx::AppResources::ErrorChangeNotSaved()});
 }
 
 TEST_F(DetailsTest, InEasternTimeADayPickedShowsAsThatDayAndSavingItAgainSendsNothing)
