@@ -43,6 +43,28 @@ ScriptedServer::Script CheckOkThen(QByteArray answer)
     };
 }
 
+/// What Qt warns while it lives.
+class QtWarnings
+{
+public:
+    QtWarnings() { _previous = qInstallMessageHandler(&QtWarnings::Collect); }
+    ~QtWarnings() { qInstallMessageHandler(_previous); }
+    QtWarnings(const QtWarnings&) = delete;
+    QtWarnings& operator=(const QtWarnings&) = delete;
+
+    static QString Text() { return _collected.join('\n'); }
+
+private:
+    static void Collect(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            _collected.append(message);
+    }
+
+    static inline QtMessageHandler _previous = nullptr;
+    static inline QStringList _collected;
+};
+
 } // namespace
 
 TEST(BrokenAnswers, EachReadAndCreateEndsAsPromised)
@@ -116,6 +138,7 @@ TEST(BrokenAnswers, ACheckThatGetsNoAnswerGivesUpAfterFiveSeconds)
 TEST(BrokenAnswers, APostWhoseConnectionDropsReachesTheServerOnce)
 {
     const TestLog log;
+    const QtWarnings warnings;
     ScriptedServer server(CheckOkThen(QByteArray("")));
     SignedInClient client(server.Url());
     const auto note = std::make_shared<Models::Note>();
@@ -128,6 +151,7 @@ TEST(BrokenAnswers, APostWhoseConnectionDropsReachesTheServerOnce)
     ASSERT_TRUE(stored);
     EXPECT_TRUE(client.Store.IsQueued(RecordKind::Note, stored->Id));
     EXPECT_TRUE(log.Contains("Error adding a new note."));
+    EXPECT_EQ(warnings.Text(), "") << "the refused rewind is no fault of the program's";
 }
 
 TEST(BrokenAnswers, ARefusedTokenStoresTheChangeFirstAndCarriesTheQueuedRecord)
