@@ -47,7 +47,11 @@ ScriptedServer::Script CheckOkThen(QByteArray answer)
 class QtWarnings
 {
 public:
-    QtWarnings() { _previous = qInstallMessageHandler(&QtWarnings::Collect); }
+    QtWarnings()
+    {
+        _collected.clear();
+        _previous = qInstallMessageHandler(&QtWarnings::Collect);
+    }
     ~QtWarnings() { qInstallMessageHandler(_previous); }
     QtWarnings(const QtWarnings&) = delete;
     QtWarnings& operator=(const QtWarnings&) = delete;
@@ -126,6 +130,7 @@ TEST(BrokenAnswers, TheConnectionCheckTellsRefusalFromAbsence)
 
 TEST(BrokenAnswers, ACheckThatGetsNoAnswerGivesUpAfterFiveSeconds)
 {
+    const QtWarnings warnings;
     ScriptedServer server([](const auto&) { return QByteArray(); });
     SignedInClient client(server.Url());
     QElapsedTimer clock;
@@ -133,6 +138,7 @@ TEST(BrokenAnswers, ACheckThatGetsNoAnswerGivesUpAfterFiveSeconds)
     EXPECT_EQ(Await(client.Facade.Projects().CheckConnectionAsync()), ConnectionStatus::Down);
     EXPECT_GE(clock.elapsed(), 4900);
     EXPECT_LT(clock.elapsed(), 9000);
+    EXPECT_EQ(warnings.Text(), "") << "the abandoned reply is not read";
 }
 
 TEST(BrokenAnswers, APostWhoseConnectionDropsReachesTheServerOnce)
