@@ -97,6 +97,9 @@ Async<HttpResponse> HttpClient::Send(HttpRequest request)
     qint64 received = 0;
     bool writeFailed = false;
     const auto take = [&] {
+        // An aborted reply is closed, and has nothing more to give.
+        if (!reply->isOpen())
+            return;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QByteArray bytes = reply->readAll();
         received += bytes.size();

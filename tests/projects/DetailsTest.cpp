@@ -116,6 +116,16 @@ TEST_F(DetailsTest, EveryFieldOfBothPagesGoesThroughItsEditorToTheWireAndBackToI
     Run(subDetails, subEdits, QString("api/subsystems/%1").arg(subSystem->Id));
 }
 
+TEST_F(DetailsTest, DatesTheServerNeverSetShowAsNone)
+{
+    const auto system = FirstSystem();
+    system->DueBy = Models::DateTime();
+    system->CreatedDate = Models::DateTime();
+    ViewModels::SystemDetailsViewModel details(Screen(), records, system);
+    EXPECT_EQ(Shown(details, "DueBy"), "");
+    EXPECT_EQ(details.DateCreated(), "");
+}
+
 TEST_F(DetailsTest, ACustomPropertyIsSavedAsItsOwnRecord)
 {
     std::shared_ptr<Models::System> owner;
