@@ -109,7 +109,6 @@
     X(AboutTextMargin, aboutTextMargin, 20) \
     X(AboutGlyphSize, aboutGlyphSize, 32) \
     X(AboutGlyphSpacing, aboutGlyphSpacing, 20) \
-    X(PlaceholderFontSize, placeholderFontSize, 18) \
     X(TabIndicatorHeight, tabIndicatorHeight, 3) \
     X(SearchBarHeight, searchBarHeight, 44) \
     X(SearchBarPadding, searchBarPadding, 8) \
