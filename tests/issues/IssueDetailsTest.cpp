@@ -157,6 +157,7 @@ TEST_F(IssueDetailsTest, ARefusedSavePutsEveryValueBack)
     EXPECT_TRUE(ViewModels::SameOwnValues(*issue, before));
     EXPECT_EQ(ShownRows(*details.Rows())["Status"], "Open");
     EXPECT_EQ(dialogs.Messages, QStringList{AppResources::ErrorChangeNotSaved()});
+    EXPECT_TRUE(log.Contains("There was an error updating the Issue."));
 
     // A typed category that was not kept stays out of the project's list.
     const auto categories = records->Project()->IssueCategories;

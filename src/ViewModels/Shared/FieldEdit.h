@@ -164,6 +164,9 @@ Async<EditOutcome> SaveFieldAsync(ScreenContext screen, std::shared_ptr<Record> 
     std::optional<bool> refusedStoringNothing;
     try {
         kept = co_await save(record);
+        // Neither the server nor the store took it: as much a failure to look into as an error.
+        if (!kept)
+            Logger::Error(Error("Update failed."), failureLog);
     } catch (const Client::ApiNotAuthorizedException& refusal) {
         refusedStoringNothing = refusal.StoredNothing();
     } catch (const std::exception& failure) {
