@@ -49,9 +49,11 @@ Store Make(const QString& set)
     Store store;
     Builder builder(store);
     AddPeople(builder);
-    if (set == "demo")
+    if (set == "demo" || set == "hard")
         AddDemoProjects(builder);
-    else
+    if (set == "hard")
+        MakeTextsHard(builder);
+    else if (set != "hard")
         AddGeneratedProject(builder, set == "large" ? 10000 : set == "medium" ? 1000 : 100);
     return store;
 }
