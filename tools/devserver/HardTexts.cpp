@@ -67,11 +67,11 @@ void MakeTextsHard(Builder& builder)
         {Kind::Issue, "IssueDescription", "Vibration isolators not yet adjusted.", mixed},
         {Kind::Issue, "IssueDescription", "Bag filters heavily loaded after construction dust.", ""},
         {Kind::Issue, "IssueDescription", "HEPA housings delivered without test ports.", stacked},
-        {Kind::Note, "NoteText", "Kick-off held with estates. Out-of-hours work needs two weeks' notice.",
+        {Kind::Note, "NoteText", "Technician booked for Thursday to pressure test circuit A.",
          Unbroken("Kickoffheldwithestates")},
-        {Kind::Note, "NoteText", "Chilled water flushing witnessed; certificate filed.", mixed},
+        {Kind::Note, "NoteText", "Water flow proven with the temporary flow meter.", mixed},
         {Kind::Note, "NoteText", "Nameplate photographed for the asset register.", ""},
-        {Kind::File, "FileName", "plant-room-overview.jpg", Unbroken("plant-room-overview") + ".jpg"},
+        {Kind::File, "FileName", "ahu1-filter-bank.jpg", Unbroken("ahu1-filter-bank") + ".jpg"},
     };
     // The pickers of the issue form offer these too.
     for (auto& [id, entry] : builder.State().Records(Kind::Project).Rows) {
