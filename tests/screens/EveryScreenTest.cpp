@@ -92,6 +92,15 @@ protected:
     {
     }
 
+    /// Saves what shows as "<sized>.png" and checks its layout.
+    void Keep(const QString& sized)
+    {
+        Ui().Screenshot(sized);
+        ExpectSound(Ui(), sized);
+        ExpectTextsFit(Ui(), sized);
+        ExpectButtonsWhole(Ui(), sized);
+    }
+
     /// The screen on show at every size: laid out soundly, and kept as "every-<name>-<width>x<height>".
     void Look(const QString& name)
     {
@@ -99,10 +108,7 @@ protected:
             Ui().Resize(size);
             Settled();
             const QString sized = QStringLiteral("every-%1-%2x%3").arg(name).arg(size.width()).arg(size.height());
-            Ui().Screenshot(sized);
-            ExpectSound(Ui(), sized);
-            ExpectTextsFit(Ui(), sized);
-            ExpectButtonsWhole(Ui(), sized);
+            Keep(sized);
         }
         Ui().Resize(Sizes.first());
         Settled();
@@ -127,10 +133,7 @@ protected:
             scroll->setProperty("contentY", qMax(0.0, scroll->property("contentHeight").toReal() - scroll->height()));
             Settled();
             const QString sized = QStringLiteral("every-%1-end-%2x%3").arg(name).arg(size.width()).arg(size.height());
-            Ui().Screenshot(sized);
-            ExpectSound(Ui(), sized);
-            ExpectTextsFit(Ui(), sized);
-            ExpectButtonsWhole(Ui(), sized);
+            Keep(sized);
             scroll->setProperty("contentY", 0);
         }
         Ui().Resize(Sizes.first());
@@ -303,6 +306,10 @@ TEST_F(EveryScreen, IssueListTabsAndTheNewIssueForm)
     TapRow("IssueRow", IssueNamed(Unbroken("Oilstainbelowcompressor")));
     LookAtTabs("issue");
     LookAtBothEnds("issue-details");
+    ChooseTab(AppResources::TitleIssueNotes());
+    TapRow("NoteRow", Unbroken("Kickoffheldwithestates"));
+    LookAtTabs("note-long");
+    Back();
     Back();
 
     TapRow("IssueRow", IssueNamed(""));
