@@ -258,24 +258,21 @@ TEST_F(AddIssueTest, ATypedPriorityJoinsTheProjectsListInOrderAndTheFormsListSta
     EXPECT_EQ(project.IssuePriorities, QStringList({"Urgent"}));
 }
 
-TEST_F(AddIssueTest, TheHoursTakeEachNumberTypedAndTheDueDateTheDayPicked)
+TEST_F(AddIssueTest, TheHoursAreWhatTheEntryHoldsNowAndTheDueDateTheDayPicked)
 {
     const auto form = Form(ParentEntityType::Project);
-    QSignalSpy hours(form.get(), &AddIssueViewModel::hoursChanged);
     struct Step
     {
         QString Typed;
-        double Hours;
+        std::optional<double> Hours; ///< none: no number, never the one held before
     };
-    const Step steps[] = {{"1", 1}, {"1.", 1}, {"1.5", 1.5}, {"", 1.5}, {"-", 1.5}, {"12,5", 1.5}, {" 8 ", 8}};
+    const Step steps[] = {
+        {"1", 1}, {"1.", 1}, {"1.5", 1.5}, {"", std::nullopt}, {"-", std::nullopt}, {"12,5", std::nullopt}, {" 8 ", 8}};
     for (const auto& step : steps) {
         form->SetHoursText(step.Typed);
         EXPECT_EQ(form->HoursText(), step.Typed) << "the text stays as typed";
         EXPECT_EQ(form->Hours(), step.Hours) << step.Typed.toStdString();
     }
-    EXPECT_EQ(hours.size(), 3);
-    form->SetHours(2.25);
-    EXPECT_EQ(form->HoursText(), "2.25");
 
     const auto picked = DateTime::FromTicks(form->DueDate().Ticks() + 30 * DateTime::TicksPerDay);
     const QString shown = form->DueDateText();
@@ -300,6 +297,10 @@ TEST_F(AddIssueTest, EachSaveTellsOnlyTheFirstMissingInputAndSendsNothing)
         [&] { form->PickStatus(0); },
         [&] { form->PickAssignee(0); },
         [&] { form->SetNewPriority("   "); },
+        [&] {
+            form->PickPriority(0);
+            form->SetHoursText("0");
+        },
     };
     for (const auto& fill : fills) {
         fill();
@@ -308,8 +309,9 @@ TEST_F(AddIssueTest, EachSaveTellsOnlyTheFirstMissingInputAndSendsNothing)
     EXPECT_EQ(dialogs.Messages,
               QStringList({AppResources::ErrorDescriptionRequired(), AppResources::ErrorDescriptionRequired(),
                            AppResources::ErrorStatusRequired(), AppResources::ErrorAssignedToRequired(),
-                           AppResources::ErrorPriorityRequired(), AppResources::ErrorPriorityRequired()}));
-    EXPECT_EQ(dialogs.Captions.count(AppResources::TitleError()), 6);
+                           AppResources::ErrorPriorityRequired(), AppResources::ErrorPriorityRequired(),
+                           AppResources::ErrorHoursMinimumError()}));
+    EXPECT_EQ(dialogs.Captions.count(AppResources::TitleError()), 7);
     EXPECT_EQ(server.Requests().size(), 0);
     EXPECT_EQ(dialogs.BusyOpen, 0);
     EXPECT_TRUE(announced.Added.isEmpty());
@@ -322,6 +324,43 @@ TEST_F(AddIssueTest, EachSaveTellsOnlyTheFirstMissingInputAndSendsNothing)
     Await(form->SaveAsync());
     EXPECT_EQ(dialogs.Messages.last(), AppResources::ErrorStatusRequired());
     EXPECT_EQ(server.Requests().size(), 0);
+}
+
+TEST_F(AddIssueTest, OnlyHoursTypedAsAtLeastAHundredthAreSaved)
+{
+    struct Case
+    {
+        QString Typed;
+        std::optional<double> Saved; ///< none where the form refuses
+    };
+    const Case cases[] = {
+        {"", std::nullopt},       {"abc", std::nullopt},  {"1e999", std::nullopt}, {"-1", std::nullopt},
+        {"0.0099", std::nullopt}, {"12,5", std::nullopt}, {"0.01", 0.01},          {" 8 ", 8},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Typed.toStdString());
+        const auto form = Form(ParentEntityType::Project);
+        Announced announced(context->Hub(), *form);
+        Fill(*form);
+        // Typed over a number the form held, which must not be what is saved instead.
+        form->SetHoursText("3");
+        form->SetHoursText(each.Typed);
+        dialogs.Messages.clear();
+        server.ClearRequests();
+        Await(form->SaveAsync());
+        if (!each.Saved) {
+            EXPECT_EQ(dialogs.Messages, QStringList(AppResources::ErrorHoursMinimumError()));
+            EXPECT_TRUE(server.Requests().isEmpty());
+            EXPECT_TRUE(announced.Added.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(dialogs.Messages.isEmpty());
+        const auto sent = IssuesCreated();
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent.first()["Hours"].toDouble(), *each.Saved);
+        ASSERT_EQ(announced.Added.size(), 1);
+        EXPECT_EQ(announced.Added.first()->Hours, *each.Saved);
+    }
 }
 
 TEST_F(AddIssueTest, ADoubleTapCreatesOneIssueWithItsPhotosAndTheSystemAndProjectListItOnce)

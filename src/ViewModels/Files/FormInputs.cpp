@@ -3,11 +3,15 @@
 #include "Core/Text.h"
 #include "Resx/AppResources.h"
 
+#include <cmath>
+
 namespace Vontarel::ViewModels {
 
 namespace {
 
 constexpr int DaysUntilDue = 7;
+/// The fewest hours a task or an issue may be planned with.
+constexpr double MinimumHours = 0.01;
 
 } // namespace
 
@@ -30,6 +34,11 @@ std::shared_ptr<Models::ApplicationUser> UserWithEmail(const Models::Project& pr
 QString TypedOrPicked(const QString& typed, const QString& picked)
 {
     return IsBlank(typed) ? picked : typed;
+}
+
+bool AreEnoughHours(std::optional<double> hours)
+{
+    return hours && std::isfinite(*hours) && *hours >= MinimumHours;
 }
 
 Models::DateTime DefaultDueDate()

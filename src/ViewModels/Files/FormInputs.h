@@ -1,6 +1,6 @@
 #pragma once
 // What the new-issue and new-task forms take alike from the user: an assignee among the project's users, a typed
-// value over a picked one, and a due date that starts a week ahead and is picked in the date editor.
+// value over a picked one, a due date that starts a week ahead and is picked in the date editor, and the hours.
 #include "Models/Records.h"
 #include "ViewModels/Shared/ScreenContext.h"
 
@@ -14,6 +14,10 @@ std::shared_ptr<Models::ApplicationUser> UserWithEmail(const Models::Project& pr
 
 /// The typed value when there is one, else the picked one.
 QString TypedOrPicked(const QString& typed, const QString& picked);
+
+/// Whether a form's hours may be saved: a finite number of at least a hundredth. An emptied entry, or one that
+/// reads as no number, has none and is refused, never saved as an earlier value.
+bool AreEnoughHours(std::optional<double> hours);
 
 /// Where a new form's due date starts: seven days from now.
 Models::DateTime DefaultDueDate();

@@ -67,7 +67,7 @@ AddIssueViewModel::AddIssueViewModel(ScreenContext screen, std::shared_ptr<Proje
     , _statuses(SortedStatusWords<IssueStatusEnum>())
     , _dueDate(DefaultDueDate())
     , _hours(_parent.Project->DefaultIssueHours)
-    , _hoursText(Converters::FormatNumber(_hours))
+    , _hoursText(Converters::FormatNumber(_parent.Project->DefaultIssueHours))
 {
     SetNavBarTitle(AppResources::TitleAddIssue());
 }
@@ -128,18 +128,10 @@ QString AddIssueViewModel::DueDateText() const
     return _screen.Dates.ShortFormatedDateTime(_dueDate);
 }
 
-void AddIssueViewModel::SetHours(double hours)
-{
-    if (SetProperty(_hours, hours, &AddIssueViewModel::hoursChanged))
-        SetProperty(_hoursText, Converters::FormatNumber(hours), &AddIssueViewModel::hoursTextChanged);
-}
-
 void AddIssueViewModel::SetHoursText(const QString& text)
 {
-    // The text stays as typed, "1." say, while the hours take each number it reads as.
     SetProperty(_hoursText, text, &AddIssueViewModel::hoursTextChanged);
-    if (const auto hours = Converters::ParseNumber(text))
-        SetProperty(_hours, *hours, &AddIssueViewModel::hoursChanged);
+    _hours = Converters::ParseNumber(text);
 }
 
 void AddIssueViewModel::PickPriority(int index)
@@ -204,6 +196,8 @@ QString AddIssueViewModel::MissingInput() const
         return AppResources::ErrorAssignedToRequired();
     if (IsBlank(_newPriority) && IsBlank(_priority))
         return AppResources::ErrorPriorityRequired();
+    if (!AreEnoughHours(_hours))
+        return AppResources::ErrorHoursMinimumError();
     return {};
 }
 
@@ -275,7 +269,7 @@ Async<bool> AddIssueViewModel::SaveFormAsync()
     issue->IssueDescription = _description;
     issue->IssueOwnerStatus = *StatusNamed<IssueStatusEnum>(_status);
     issue->DueBy = _dueDate;
-    issue->Hours = _hours;
+    issue->Hours = *_hours;
     issue->AssignedToIndividualEmail = _assignedTo;
     issue->AssignedToIndividualId = _assignedToId;
     issue->AssignedToCompanyId = _assignedToCompanyId;

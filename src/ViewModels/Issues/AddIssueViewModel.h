@@ -5,7 +5,8 @@
 // as its identifier, which the server's replaces once it has the issue, and the attachments go to the issue.
 //
 // A typed priority wins over a picked one and joins the project's list on this device, once; a typed category only
-// goes into the issue. The pick lists are the project's as the form opened.
+// goes into the issue. The pick lists are the project's as the form opened. The hours are what the entry holds
+// now: an emptied entry, or one that reads as no finite number, has none and is refused like too few hours.
 #include "ViewModels/Files/CreateFormViewModel.h"
 #include "ViewModels/Issues/IssueParent.h"
 
@@ -32,7 +33,7 @@ class AddIssueViewModel : public CreateFormViewModel
     Q_PROPERTY(QString newCategory READ NewCategory WRITE SetNewCategory NOTIFY newCategoryChanged)
     Q_PROPERTY(QString description READ Description WRITE SetDescription NOTIFY descriptionChanged)
     Q_PROPERTY(QString dueDateText READ DueDateText NOTIFY dueDateChanged)
-    /// The hours as typed: each text that reads as a number sets the hours, any other leaves them as they were.
+    /// The hours as typed; they are the number the text reads as, none for any other text.
     Q_PROPERTY(QString hoursText READ HoursText WRITE SetHoursText NOTIFY hoursTextChanged)
 
 public:
@@ -80,8 +81,8 @@ public:
     Models::DateTime DueDate() const { return _dueDate; }
     void SetDueDate(Models::DateTime dueDate);
     QString DueDateText() const;
-    double Hours() const { return _hours; }
-    void SetHours(double hours);
+    /// None while the entry holds no finite number.
+    std::optional<double> Hours() const { return _hours; }
     QString HoursText() const { return _hoursText; }
     void SetHoursText(const QString& text);
 
@@ -111,7 +112,6 @@ signals:
     void statusChanged();
     void assignedToChanged();
     void dueDateChanged();
-    void hoursChanged();
     void hoursTextChanged();
 
 protected:
@@ -122,7 +122,7 @@ private:
     AddIssueViewModel(ScreenContext screen, std::shared_ptr<ProjectRecords> records, IssueParent issueParent,
                       QObject* parent);
 
-    /// The first required input that is missing, as the user is told of it; empty when none is.
+    /// The first required input that is missing or out of range, as the user is told of it; empty when none is.
     QString MissingInput() const;
     /// Keeps a typed priority on the device, then creates the issue under its parent; none when neither the
     /// server nor the store took it.
@@ -146,7 +146,7 @@ private:
     QString _assignedToId;
     int _assignedToCompanyId = 0;
     Models::DateTime _dueDate;
-    double _hours = 0;
+    std::optional<double> _hours;
     QString _hoursText;
 };
 

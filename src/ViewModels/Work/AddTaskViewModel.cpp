@@ -18,9 +18,6 @@ using Resx::AppResources;
 
 namespace {
 
-/// The fewest hours a task may be planned with.
-constexpr double MinimumHours = 0.01;
-
 bool TakesTasks(ParentEntityType type)
 {
     return type == ParentEntityType::Project || type == ParentEntityType::System || type == ParentEntityType::SubSystem;
@@ -169,7 +166,7 @@ QString AddTaskViewModel::MissingInput() const
         return AppResources::ErrorStatusRequired();
     if (IsBlank(_assignedTo))
         return AppResources::ErrorAssignedToRequired();
-    if (!_hours || *_hours < MinimumHours)
+    if (!AreEnoughHours(_hours))
         return AppResources::ErrorHoursMinimumError();
     return {};
 }
