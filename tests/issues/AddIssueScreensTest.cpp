@@ -76,6 +76,11 @@ TEST_F(AddIssueScreens, AFilledFormWithTwoPicturesCreatesOneIssueOnTheSystemAndC
     Ui().Type("Condenser water strainer blocked.");
     Choose(AppResources::LabelInitialStatus(), "Awaiting Verification");
     Choose(AppResources::LabelAssignedTo(), "kim.tanaka@ardentcontrols.example");
+    // An emptied hours entry is refused, never saved as the hours it held.
+    Retype(AppResources::LabelEstimatedHours(), "");
+    Ui().Tap(Control(AppResources::ButtonAddIssue()));
+    app->Dismiss(AppResources::ErrorHoursMinimumError());
+    EXPECT_EQ(Forms(), 1);
     Retype(AppResources::LabelEstimatedHours(), "2.5");
     Ui().Tap(Reveal(Control(AppResources::ButtonSelectFile())));
     Pick("strainer.jpg");
@@ -238,7 +243,7 @@ TEST_F(AddIssueScreens, TheHoursEntryTakesOnlyANumberAndTheDueDateOpensItsEditor
     EXPECT_EQ(form.Hours(), 1.5);
     Retype(hours, "");
     EXPECT_EQ(EntryText(hours), "");
-    EXPECT_EQ(form.Hours(), std::nullopt) << "an empty entry holds no hours";
+    EXPECT_FALSE(form.Hours()) << "an emptied entry holds no hours";
 
     auto& popups = app->Shell().Popups();
     Ui().Tap(Reveal(Control(AppResources::LabelDueDate())));

@@ -191,13 +191,13 @@ TEST_F(AddIssueTest, ATypedPriorityJoinsTheProjectsListInOrderAndTheFormsListSta
     EXPECT_EQ(project.IssuePriorities, QStringList({"Urgent"}));
 }
 
-TEST_F(AddIssueTest, TheHoursAreTheNumberTypedAndTheDueDateTheDayPicked)
+TEST_F(AddIssueTest, TheHoursAreWhatTheEntryHoldsNowAndTheDueDateTheDayPicked)
 {
     const auto form = Form(ParentEntityType::Project);
     struct Step
     {
         QString Typed;
-        std::optional<double> Hours;
+        std::optional<double> Hours; ///< none: no number, never the one held before
     };
     const Step steps[] = {
         {"1", 1}, {"1.", 1}, {"1.5", 1.5}, {"", std::nullopt}, {"-", std::nullopt}, {"12,5", std::nullopt}, {" 8 ", 8}};
@@ -258,6 +258,43 @@ TEST_F(AddIssueTest, EachSaveTellsOnlyTheFirstMissingInputAndSendsNothing)
     Await(form->SaveAsync());
     EXPECT_EQ(dialogs.Messages.last(), AppResources::ErrorStatusRequired());
     EXPECT_EQ(server.Requests().size(), 0);
+}
+
+TEST_F(AddIssueTest, OnlyHoursTypedAsAtLeastAHundredthAreSaved)
+{
+    struct Case
+    {
+        QString Typed;
+        std::optional<double> Saved; ///< none where the form refuses
+    };
+    const Case cases[] = {
+        {"", std::nullopt},       {"abc", std::nullopt},  {"1e999", std::nullopt}, {"-1", std::nullopt},
+        {"0.0099", std::nullopt}, {"12,5", std::nullopt}, {"0.01", 0.01},          {" 8 ", 8},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Typed.toStdString());
+        const auto form = Form(ParentEntityType::Project);
+        Announced<Issue> announced(context->Hub(), MessageIds::IssueAdded, *form);
+        Fill(*form);
+        // Typed over a number the form held, which must not be what is saved instead.
+        form->SetHoursText("3");
+        form->SetHoursText(each.Typed);
+        dialogs.Messages.clear();
+        server.ClearRequests();
+        Await(form->SaveAsync());
+        if (!each.Saved) {
+            EXPECT_EQ(dialogs.Messages, QStringList(AppResources::ErrorHoursMinimumError()));
+            EXPECT_TRUE(server.Requests().isEmpty());
+            EXPECT_TRUE(announced.Added.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(dialogs.Messages.isEmpty());
+        const auto sent = IssuesCreated();
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent.first()["Hours"].toDouble(), *each.Saved);
+        ASSERT_EQ(announced.Added.size(), 1);
+        EXPECT_EQ(announced.Added.first()->Hours, *each.Saved);
+    }
 }
 
 TEST_F(AddIssueTest, ADoubleTapCreatesOneIssueWithItsPhotosAndTheSystemAndProjectListItOnce)

@@ -270,14 +270,22 @@ TEST_F(AddTaskTest, TheTaskGoesUnderItsParentWithThePlaceThePicksAndTheDueDatePi
         QString Category;
         QString Status;
         TaskStatus Saved;
+        QString Sibling; ///< a task the server had under the same parent, listed under the same place
     };
     const Case cases[] = {
         {ParentEntityType::Project, "AddToProject", "Project", 0, TheProject()->Id, 0, "", "Documentation", "Complete",
-         TaskStatus::Complete},
+         TaskStatus::Complete, "Review operation and maintenance manuals"},
         {ParentEntityType::System, "AddToSystem", "Project / Chilled Water / CH-1 Chiller", 0, 0, system->Id, "  ",
-         "Documentation", "In Progress", TaskStatus::InProgress},
+         "Documentation", "In Progress", TaskStatus::InProgress, "Witness manufacturer's start-up"},
         {ParentEntityType::SubSystem, "AddToSubSystem", "Project / Chilled Water / CH-1 Chiller / Evaporator",
-         subSystem->Id, 0, 0, "Seasonal", "Seasonal", "Not Started", TaskStatus::NotStarted},
+         subSystem->Id, 0, 0, "Seasonal", "Seasonal", "Not Started", TaskStatus::NotStarted,
+         "Check evaporator flow switch"},
+    };
+    const auto named = [&](const QString& description) {
+        for (const auto& task : *records->Project()->Worklist)
+            if (task->TaskDescription == description)
+                return task;
+        throw Error("No task " + description);
     };
     QList<DateTime> dueDates;
     for (const auto& each : cases) {
@@ -303,6 +311,7 @@ TEST_F(AddTaskTest, TheTaskGoesUnderItsParentWithThePlaceThePicksAndTheDueDatePi
         EXPECT_EQ(Requests("POST", QString("/api/tasks/%1/%2").arg(each.Route).arg(form->ParentId())).size(), 1);
         const auto& body = sent.first();
         EXPECT_EQ(body["AssociatedWith"].toString(), each.AssociatedWith);
+        EXPECT_EQ(named(each.Sibling)->AssociatedWith, each.AssociatedWith);
         EXPECT_EQ(body["SubSystemId"].toInt(), each.SubSystemId);
         EXPECT_EQ(body["ProjectId"].toInt(), each.ProjectId);
         EXPECT_EQ(body["SystemId"].toInt(), each.SystemId);
@@ -334,6 +343,19 @@ TEST_F(AddTaskTest, TheTaskGoesUnderItsParentWithThePlaceThePicksAndTheDueDatePi
         }
     std::sort(kept.begin(), kept.end(), [](DateTime a, DateTime b) { return a.Ticks() < b.Ticks(); });
     EXPECT_EQ(kept, dueDates);
+    // Reopened, the project's work tab counts the new work in the group of the work it had.
+    ViewModels::WorkViewModel workTab(Screen(), records, ParentEntityType::Project, nullptr, nullptr);
+    int documentation = 0;
+    for (const auto* group : workTab.Groups())
+        if (group->Category() == "Documentation" && group->Tasks().contains(named(cases[0].Sibling))) {
+            ++documentation;
+            EXPECT_EQ(std::count_if(group->Tasks().begin(), group->Tasks().end(),
+                                    [](const auto& task) {
+                                        return task->TaskDescription == "Balance the secondary chilled water circuit.";
+                                    }),
+                      1);
+        }
+    EXPECT_EQ(documentation, 1);
 }
 
 TEST_F(AddTaskTest, AParentTypeThatTakesNoTasksFailsTheSaveAndKeepsTheFormOpen)

@@ -242,6 +242,31 @@ TEST_F(WorkDetailsTest, ARefusedSignInKeepsTheQueuedStatusAndIsReportedOnce)
     EXPECT_EQ(context->Store().GetPendingSyncCount(projectId), 1);
 }
 
+TEST_F(WorkDetailsTest, AStatusTheServerTookStandsWhenOnlyItsStampIsRefused)
+{
+    const auto task = PrestartTask();
+    FollowUpdates();
+    WorkDetailsViewModel details(Screen(), records, task, "CH-1");
+    // The user is signed out while the status is on its way: the server takes it, and the stamp finds nobody.
+    server.AddFault({"PUT", "/api/tasks/UpdateTask/*", Fault::Hang});
+    server.ClearRequests();
+    auto saving = details.SetStatusAsync(TaskStatus::NotStarted);
+    ASSERT_TRUE(WaitUntil([&] { return server.Hanging() == 1; }));
+    Await(context->SignIn().ClearAuthInfo());
+    server.Release();
+
+    EXPECT_EQ(Await(std::move(saving)), EditOutcome::Saved);
+    const auto puts = Puts(task);
+    ASSERT_EQ(puts.size(), 1) << "the stamp went nowhere";
+    EXPECT_EQ(Body(puts[0])["TaskStatus"].toInt(), int(TaskStatus::NotStarted));
+    EXPECT_EQ(task->TaskStatus, TaskStatus::NotStarted);
+    EXPECT_EQ(details.Status(), "Not Started");
+    EXPECT_EQ(task->LastEditByEmail, Sam) << "the stamp the server took";
+    EXPECT_EQ(updates, QList{task});
+    EXPECT_EQ(dialogs.Messages, QStringList{AppResources::LabelNotAuthorized()});
+    EXPECT_EQ(navigator.Count(App::Pages::Login), 1);
+}
+
 TEST_F(WorkDetailsTest, ARefusedStatusPutsTheStatusAndTheStampsBackAndIsNotAnnounced)
 {
     // A task that neither the server nor the store knows: nobody keeps its change.

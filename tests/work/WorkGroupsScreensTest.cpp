@@ -34,7 +34,7 @@ protected:
         const auto records = Records();
         auto task = std::make_shared<Models::Task>();
         task->ProjectId = records->Project()->Id;
-        task->AssociatedWith = Hospital;
+        task->AssociatedWith = AppResources::EntityProject();
         task->TaskCategory = "Handover";
         task->TaskDescription = "Hand the plant room over";
         task->Hours = hours;
@@ -64,12 +64,12 @@ TEST_F(WorkGroupsScreens, AGroupShowsItsCompletedShareAndFollowsATaskCompletedOn
     ChooseTab(AppResources::TitleWork());
     ASSERT_TRUE(Ui().WaitUntil([&] { return !Rows().isEmpty(); }));
     // The project's own groups come first.
-    EXPECT_TRUE(Rows().first().endsWith(Hospital)) << Rows().join(", ").toStdString();
+    EXPECT_TRUE(Rows().first().endsWith(AppResources::EntityProject())) << Rows().join(", ").toStdString();
     Ui().Get(AppResources::ButtonAddTask());
 
     AddProjectTask(1, TaskStatus::Complete);
     const auto open = AddProjectTask(3, TaskStatus::NotStarted);
-    const QString handover = "Handover " + Hospital;
+    const QString handover = "Handover " + AppResources::EntityProject();
     Search("handover");
     ASSERT_TRUE(Ui().WaitUntil([&] { return Rows() == QStringList({handover}); })) << Rows().join(", ").toStdString();
     auto* quarter = &Share(handover, "25.00%");

@@ -31,7 +31,7 @@ protected:
         const auto records = Records();
         auto task = std::make_shared<Models::Task>();
         task->ProjectId = records->Project()->Id;
-        task->AssociatedWith = Hospital;
+        task->AssociatedWith = AppResources::EntityProject();
         task->TaskCategory = "Handover";
         task->TaskDescription = description;
         task->Hours = hours;
@@ -114,7 +114,7 @@ TEST_F(WorkTasksScreens, CompletingATaskOnItsDetailsSavesItTwiceAndTheGroupAndTh
     ASSERT_TRUE(Ui().WaitUntil([&] { return !Groups().isEmpty(); }));
     AddProjectTask("Hand the plant room over", 1, TaskStatus::Complete);
     const auto open = AddProjectTask("Train the estates team\non the new controls", 3, TaskStatus::NotStarted);
-    const QString handover = "Handover " + Hospital;
+    const QString handover = "Handover " + AppResources::EntityProject();
     Ui().Tap(Ui().Get(AppResources::PlaceholderFilterWork()));
     Ui().Type("handover");
     ASSERT_TRUE(Ui().WaitUntil([&] { return Groups() == QStringList{handover}; })) << Groups().join(", ").toStdString();

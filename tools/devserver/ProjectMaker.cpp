@@ -1,5 +1,7 @@
 #include "ProjectMaker.h"
 
+#include "Records.h"
+
 #include <QTime>
 
 namespace Vontarel::DevServer::Seed {
@@ -52,21 +54,8 @@ const char* ProjectMaker::Link(Parent parent)
 
 QString ProjectMaker::Label(Parent parent, int parentId) const
 {
-    const Store& store = _builder.State();
-    switch (parent) {
-    case Parent::Project:
-        return (*store.Find(Kind::Project, parentId))["ProjectName"].toString();
-    case Parent::System:
-        return (*store.Find(Kind::System, parentId))["SystemName"].toString();
-    case Parent::SubSystem: {
-        const QJsonObject& subSystem = *store.Find(Kind::SubSystem, parentId);
-        return Label(Parent::System, subSystem["SystemModelId"].toInt()) + "/" + subSystem["SubItemName"].toString();
-    }
-    case Parent::Task:
-        return (*store.Find(Kind::Task, parentId))["AssociatedWith"].toString();
-    default:
-        return {};
-    }
+    static const Kind kinds[] = {Kind::Project, Kind::System, Kind::SubSystem, Kind::Task, Kind::Issue, Kind::Note};
+    return Records::Placement(_builder.State(), kinds[int(parent)], parentId);
 }
 
 int ProjectMaker::Group(const QString& name, int parent)

@@ -3,6 +3,7 @@
 #include "Rights.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace Vontarel::DevServer::Records {
 
@@ -42,25 +43,6 @@ void CheckLinks(const Store& store, const Call& call, Kind kind, const QJsonObje
     }
 }
 
-/// What the record hangs under, in words: the lists show it as "Associated With".
-QString Label(const Store& store, Kind kind, int id)
-{
-    const QJsonObject* record = store.Find(kind, id);
-    switch (kind) {
-    case Kind::Project:
-        return (*record)["ProjectName"].toString();
-    case Kind::System:
-        return (*record)["SystemName"].toString();
-    case Kind::SubSystem:
-        return Label(store, Kind::System, (*record)["SystemModelId"].toInt()) + "/"
-               + (*record)["SubItemName"].toString();
-    case Kind::Task:
-        return (*record)["AssociatedWith"].toString();
-    default:
-        return {};
-    }
-}
-
 /// The project's prefix and the next free number, as in "HOS-014".
 QString NextIssueIdentifier(const Store& store, int projectId)
 {
@@ -75,6 +57,43 @@ QString NextIssueIdentifier(const Store& store, int projectId)
 
 } // namespace
 
+QString Placement(const Store& store, Kind kind, int id)
+{
+    const QJsonObject* record = store.Find(kind, id);
+    if (!record)
+        return {};
+    switch (kind) {
+    case Kind::Project:
+        return "Project";
+    case Kind::System: {
+        QStringList names{(*record)["SystemName"].toString()};
+        const QJsonObject* group = store.Find(Kind::SystemGroup, (*record)["SystemGroupModelId"].toInt());
+        QSet<int> seen;
+        while (group) {
+            const int parentId = (*group)["ParentId"].toInt();
+            if (parentId == 0) {
+                names.prepend("Project");
+                break;
+            }
+            // A cycle of parents ends the path where it would come round again.
+            if (seen.contains(parentId))
+                break;
+            seen.insert(parentId);
+            names.prepend((*group)["SystemGroupName"].toString());
+            group = store.Find(Kind::SystemGroup, parentId);
+        }
+        return names.join(" / ");
+    }
+    case Kind::SubSystem:
+        return Placement(store, Kind::System, (*record)["SystemModelId"].toInt()) + " / "
+               + (*record)["SubItemName"].toString();
+    case Kind::Task:
+        return (*record)["AssociatedWith"].toString();
+    default:
+        return {};
+    }
+}
+
 QJsonObject Create(Store& store, Call& call, Kind kind, Kind parentKind, const char* parentMember)
 {
     const int parentId = call.IntParam(0);
@@ -83,7 +102,7 @@ QJsonObject Create(Store& store, Call& call, Kind kind, Kind parentKind, const c
     record[parentMember] = parentId;
     CheckLinks(store, call, kind, record, projectId);
     if ((kind == Kind::Task || kind == Kind::Issue) && record["AssociatedWith"].toString().isEmpty())
-        record["AssociatedWith"] = Label(store, parentKind, parentId);
+        record["AssociatedWith"] = Placement(store, parentKind, parentId);
     if (kind == Kind::Issue)
         record["IssueIdentifier"] = NextIssueIdentifier(store, projectId);
     const int id = store.Insert(kind, record);

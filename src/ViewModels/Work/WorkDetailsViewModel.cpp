@@ -1,5 +1,6 @@
 #include "ViewModels/Work/WorkDetailsViewModel.h"
 
+#include "Client/ApiNotAuthorizedException.h"
 #include "Client/TasksClient.h"
 #include "Converters/NumberText.h"
 #include "Converters/RoleConverters.h"
@@ -28,13 +29,32 @@ Async<> StampAsync(Client::IVontarelClient* client, App::SignInState* signIn, st
     co_await client->Tasks().UpdateAsync(task, false);
 }
 
-/// A status is saved, and once it is kept the task is stamped and saved again.
-Async<bool> SaveStatusAsync(Client::IVontarelClient* client, App::SignInState* signIn,
+/// A status is saved, and once it is kept the task is stamped and saved again. The status stands from then on,
+/// whatever becomes of the stamp: the server or the device has taken it, and putting it back would show a status
+/// that is not the one kept. A stamp that was stored nowhere goes back.
+Async<bool> SaveStatusAsync(Client::IVontarelClient* client, App::SignInState* signIn, SignInPrompt* prompt,
                             std::shared_ptr<Models::Task> task)
 {
     if (!co_await client->Tasks().UpdateAsync(task, false))
         co_return false;
-    co_await StampAsync(client, signIn, std::move(task));
+    const auto lastEdit = task->LastEdit;
+    const QString lastEditByEmail = task->LastEditByEmail;
+    const QString lastEditById = task->LastEditById;
+    bool refused = false;
+    try {
+        co_await StampAsync(client, signIn, task);
+    } catch (const Client::ApiNotAuthorizedException& refusal) {
+        refused = true;
+        if (refusal.StoredNothing()) {
+            task->LastEdit = lastEdit;
+            task->LastEditByEmail = lastEditByEmail;
+            task->LastEditById = lastEditById;
+        }
+    } catch (const std::exception& failure) {
+        Logger::Error(failure, "Error updating task {0}.", task->Id);
+    }
+    if (refused)
+        co_await prompt->NotAuthorizedAsync();
     co_return true;
 }
 
@@ -55,10 +75,11 @@ WorkDetailsViewModel::WorkDetailsViewModel(ScreenContext screen, std::shared_ptr
     status.Choices = &SortedStatusWords<Vontarel::TaskStatus>;
     auto* client = &screen.Client;
     auto* signIn = &screen.SignIn;
+    auto* prompt = &screen.Prompt;
     _table = {std::move(task),
               {status},
-              [client, signIn](std::shared_ptr<Models::Task> record) {
-                  return SaveStatusAsync(client, signIn, std::move(record));
+              [client, signIn, prompt](std::shared_ptr<Models::Task> record) {
+                  return SaveStatusAsync(client, signIn, prompt, std::move(record));
               },
               "There was an error updating the Task."};
     using Self = WorkDetailsViewModel;
