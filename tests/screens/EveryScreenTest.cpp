@@ -340,7 +340,7 @@ TEST_F(EveryScreen, WorkGroupsListTaskTabsWithTablesAndTheNewTaskForm)
     Look("work-groups");
 
     const QString prestart = Unbroken("Prestartchecks");
-    TapRow("WorkGroupRow", QStringLiteral("Pre-Functional CH-1 Chiller"));
+    TapRow("WorkGroupRow", QStringLiteral("Pre-Functional Project / Chilled Water / CH-1 Chiller"));
     Look("work-list");
     TapRow("WorkListRow", prestart);
     LookAtTabs("task");
@@ -348,7 +348,7 @@ TEST_F(EveryScreen, WorkGroupsListTaskTabsWithTablesAndTheNewTaskForm)
     Back();
     Back();
 
-    TapRow("WorkGroupRow", QStringLiteral("Functional Test CHWP-1 Chilled Water Pump"));
+    TapRow("WorkGroupRow", QStringLiteral("Functional Test Project / Chilled Water / CHWP-1 Chilled Water Pump"));
     TapRow("WorkListRow", QStringLiteral("Functional performance test at three speeds"));
     LookAtBothEnds("task-formulas");
     Back();
@@ -433,7 +433,7 @@ TEST_F(ReadmeScreenshots, OfTheDemo)
 
     app->Tap("CH-1 Chiller");
     ChooseTab(AppResources::TitleWork());
-    app->Tap(QStringLiteral("Pre-Functional CH-1 Chiller"));
+    app->Tap(QStringLiteral("Pre-Functional Project / Chilled Water / CH-1 Chiller"));
     app->Tap(QStringLiteral("Pre-start checks before first run"));
     Ui().Get(QStringLiteral("Pre-start checklist"));
     keep("task-table");
