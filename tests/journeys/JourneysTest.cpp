@@ -51,6 +51,7 @@ protected:
         environment.insert("JOURNEY_BLOBS", QString::fromUtf8(blobs.SignedContainer(Container, "r").toEncoded()));
         environment.insert("JOURNEY_PICTURES", pictures.path());
         environment.insert("JOURNEY_ARTEFACTS", artefacts);
+        environment.insert("PYTHONDONTWRITEBYTECODE", "1");
         QProcess driver;
         driver.setProcessEnvironment(environment);
         driver.setProcessChannelMode(QProcess::ForwardedChannels);

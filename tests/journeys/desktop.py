@@ -17,7 +17,9 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 gi.require_version("Gst", "1.0")
-from gi.repository import Atspi, Gst  # noqa: E402
+from gi.repository import Atspi, GLib, Gst  # noqa: E402
+
+GLibError = GLib.Error
 
 SCREEN = (1280, 800)
 PATIENCE = 20.0
@@ -44,9 +46,6 @@ def wait_until(what, condition, timeout=PATIENCE, interval=0.05):
         if time.monotonic() > deadline:
             raise JourneyError(f"Timed out after {timeout:.0f} s waiting for {what}")
         time.sleep(interval)
-
-
-GLibError = gi.repository.GLib.Error
 
 
 class Element:
@@ -118,7 +117,6 @@ class Desktop:
             QT_QUICK_BACKEND="software",
             QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
             QT_ACCESSIBILITY="1",
-            NO_AT_BRIDGE="0",
         )
         for name in ("WAYLAND_DISPLAY", "SESSION_MANAGER"):
             self.environment.pop(name, None)

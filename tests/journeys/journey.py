@@ -134,6 +134,11 @@ def compare_site_day(before, after, blobs):
         raise JourneyError("The server's state does not match the day:\n  " + "\n  ".join(problems))
 
 
+# What Qt says of a test machine rather than of the app: it has no sound server, and a busy machine's render loop
+# can stop its animation driver twice as a window goes.
+MACHINE_NOISE = ("PulseAudioService: pa_context_connect() failed", "QUnifiedTimer::stopAnimationDriver: driver is not")
+
+
 class Journey:
     def __init__(self):
         self.program = os.environ["JOURNEY_APP"]
@@ -425,9 +430,18 @@ class Journey:
             raise JourneyError(f"The guest's day changed {changed}")
         self.say("done")
 
+    def check_app_output(self):
+        """Whatever Qt or QML printed is a fault, as in the window tests, but for what it says of the machine."""
+        with open(os.path.join(self.artefacts, "app-output.txt"), encoding="utf-8", errors="replace") as output:
+            lines = [line.rstrip() for line in output if line.strip() and not line.startswith(MACHINE_NOISE)]
+        if lines:
+            raise JourneyError("The app printed:\n  " + "\n  ".join(lines[:20]))
+
     def run(self, name):
         try:
             getattr(self, name)()
+            self.desktop.quit()
+            self.check_app_output()
             return 0
         except Exception:
             print(f"The journey failed while it {self.step}:", file=sys.stderr)
