@@ -25,6 +25,7 @@ COIL_GROUP = "Calculation AHU-1 Ward Supply/Cooling Coil"
 COIL_TASK = "Calculate coil duty at design flow"
 SAM = "sam.okafor@northbridge.example"
 PRIYA = "priya.nair@kesslerelectric.example"
+KIM = "kim.tanaka@ardentcontrols.example"
 
 NEW_LOCATION = "Plant room B2, north wall"
 ISSUE_TEXT = "Condensate tray cracked under the coil; water on the floor."
@@ -428,6 +429,19 @@ class Journey:
             raise JourneyError(f"The guest's note says it was entered by {added[0].get('EnteredByEmail')}")
         if changed:
             raise JourneyError(f"The guest's day changed {changed}")
+
+        self.say("a plain guest of another company is not offered the systems at all")
+        d.tap(text("TitleMainMenu"), "push button")
+        d.tap(text("MenuItemLogout"), "push button")
+        d.settle()
+        self.snap("03-logout")
+        self.sign_in(KIM)
+        d.tap(HOSPITAL, "push button")
+        d.get(text("TitleIssues"), "page tab", timeout=30)
+        d.settle()
+        self.snap("04-plain-guest")
+        if d.shows(text("TitleSystems"), "page tab") or d.shows(text("PlaceholderFilterSystems"), "text"):
+            raise JourneyError("A guest was offered the systems tab")
         self.say("done")
 
     def check_app_output(self):
