@@ -21,7 +21,7 @@ from texts import text
 
 HOSPITAL = "St Aldhelm Hospital – Plant Room Upgrade"
 CHILLER = "CH-1 Chiller"
-COIL_GROUP = "Calculation AHU-1 Ward Supply/Cooling Coil"
+COIL_GROUP = "Calculation Project / Air Handling / AHU-1 Ward Supply / Cooling Coil"
 COIL_TASK = "Calculate coil duty at design flow"
 SAM = "sam.okafor@northbridge.example"
 PRIYA = "priya.nair@kesslerelectric.example"
