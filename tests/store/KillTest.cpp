@@ -65,6 +65,16 @@ public:
         return Await(device.GetProjectAsync(projectId));
     }
 
+    /// How many changes a device opened on the folder holds for the server.
+    int PendingOn(const QString& folder) const
+    {
+        TestHost reader;
+        reader.Project = projectId;
+        Messaging::MessageHub readerHub;
+        Store::LocalService device(reader, readerHub, folder);
+        return device.GetPendingSyncCount(projectId);
+    }
+
     QTemporaryDir crashFolder;
 };
 
@@ -147,7 +157,9 @@ TEST_F(KillTest, StoresADownloadWholeOrNotAtAll)
         QTemporaryDir fresh;
         const auto acknowledged = RunAndKill(fresh.path(), 0, 1, std::chrono::microseconds(random.bounded(0, 400'000)));
         ASSERT_EQ(IntegrityOf(QDir(fresh.path()).filePath("VontarelMirelV4.db3")), "ok");
-        if (std::ranges::any_of(acknowledged, [](const QString& line) { return line.startsWith("edit"); }))
+        // An edit made after the download, reported or not, leaves the device ahead of the server.
+        if (std::ranges::any_of(acknowledged, [](const QString& line) { return line.startsWith("edit"); })
+            || PendingOn(fresh.path()) > 0)
             continue;
         const auto project = ReadDevice(fresh.path());
         // Stored and then killed before it could say so is as good as stored.
