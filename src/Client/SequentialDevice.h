@@ -23,6 +23,9 @@ public:
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override;
     bool atEnd() const override;
+    /// Refuses quietly: the network layer asks to rewind when a connection drops, and the base class would warn
+    /// that a sequential device cannot seek.
+    bool reset() override { return false; }
 
     qint64 Length() const { return _length; }
 
