@@ -215,7 +215,7 @@ protected:
     }
 
     unsigned seed = static_cast<unsigned>(FromEnvironment("VONTAREL_ROUGH_SEED", 20261229));
-    int steps = FromEnvironment("VONTAREL_ROUGH_STEPS", 300);
+    int steps = FromEnvironment("VONTAREL_ROUGH_STEPS", 500);
     std::mt19937 random{seed};
     bool offline = false;
     /// Each step, for the replay of a failure.

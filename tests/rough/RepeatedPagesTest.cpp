@@ -126,6 +126,13 @@ TEST_P(RepeatedPages, OpeningAndClosingAPage200TimesKeepsItsObjectsAndMemory)
         Round(page, inputs);
     const qint64 objectsBefore = ObjectCount::Live();
     const qint64 residentBefore = Resident();
+    // What one page weighs, open: the least that a page left behind each round would add.
+    const App::PageHandle open = Views::Shell::Navigator().Push(page.Page, inputs);
+    ASSERT_TRUE(Ui().WaitUntil([&] { return !Ui().FindAll(page.Ready).isEmpty(); }));
+    Ui().Settle();
+    const qint64 onePage = ObjectCount::Live() - objectsBefore;
+    Views::Shell::Navigator().Close(open);
+    ASSERT_TRUE(Ui().WaitUntil([&] { return Shown(page.Class) == 0; }));
     for (int round = 0; round < 200; ++round) {
         Round(page, inputs);
         if (HasFatalFailure())
@@ -133,9 +140,11 @@ TEST_P(RepeatedPages, OpeningAndClosingAPage200TimesKeepsItsObjectsAndMemory)
     }
     const qint64 objectsGrown = ObjectCount::Live() - objectsBefore;
     const qint64 residentGrown = Resident() - residentBefore;
-    std::cout << page.Name << ": " << objectsGrown << " objects and " << residentGrown / 1024
-              << " KiB more after 200 rounds\n";
-    // One page of these leaves at least a few dozen objects; 200 of them would be thousands.
+    std::cout << page.Name << ": one page is " << onePage << " objects; " << objectsGrown << " objects and "
+              << residentGrown / 1024 << " KiB more after 200 rounds\n";
+    // Less than one page in all, and less than one object a round: a model or a connection left behind each round
+    // shows as well as a whole page does.
+    ASSERT_GT(onePage, 100);
     EXPECT_LT(objectsGrown, 200);
     // The sanitizer holds freed memory back on purpose, so only the plain build can tell by the resident size.
     if (!Sanitized)
