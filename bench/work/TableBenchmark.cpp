@@ -7,11 +7,11 @@
 // with the stored one. The request that saves them is the store's and the client's, timed elsewhere.
 //
 // The real app in this process, on a virtual display of its own, against a development server with the demo
-// projects: signed in, the hospital opened, the block shown on a page of its own as the task's details page shows it.
+// projects: signed in, the hospital opened, the block shown over it at the window's width, as the task's details page
+// shows it.
 
 #include "ViewModels/Work/TableSheet.h"
 #include "ViewModels/Work/TableViewModel.h"
-#include "Views/Shell/Page.h"
 #include "Views/Shell/WindowScreen.h"
 #include "support/Benchmark.h"
 #include "support/Frames.h"
@@ -125,14 +125,16 @@ int Run()
     auto& ui = app.Ui();
     app.SignIn(QStringLiteral("alex.morgan@northbridge.example"), server.Password());
     app.OpenProject(QStringLiteral("St Aldhelm Hospital"));
-    Views::Shell::Navigator().Push(App::Pages::Placeholder, {{"title", QStringLiteral("Task tables")}});
-    QQuickItem* page = nullptr;
-    if (!ui.WaitUntil([&] {
-            const auto pages = ui.FindAll(QStringLiteral("Task tables"));
-            page = pages.isEmpty() ? nullptr : pages.first();
-            return page && page->inherits("Vontarel::Views::Shell::Page") && !page->property("busy").toBool();
-        }))
-        throw std::runtime_error("The page for the table did not open.");
+    // The block stands alone over the open project's page, on a plain item of the window's width.
+    QQmlComponent host(&app.Shell().Engine());
+    host.setData("import QtQuick\nItem {}", QUrl());
+    const std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem*>(host.create()));
+    if (!page)
+        throw std::runtime_error(host.errorString().toStdString());
+    page->setParentItem(ui.Window().contentItem());
+    page->setSize(ui.Window().contentItem()->size());
+    page->setZ(1);
+    ui.Settle();
 
     const double small = TableToFrame(app, *page, 20);
     const double large = TableToFrame(app, *page, 200);

@@ -1,15 +1,30 @@
 #include "App/DateFormatter.h"
 
 #include "App/TimeZoneNameConversion.h"
+#include "Resx/AppResources.h"
 
 #include <QLocale>
 
 namespace Vontarel::App {
 namespace {
 
-// Seam: these move to the string table (its "FormatDate" and "FormatDateAndTime") when it lands.
-const QString DatePattern = QStringLiteral("MMM d, yyyy");
-const QString DateAndTimePattern = QStringLiteral("MMM d, yyyy h:mm:ss AP");
+// The string table writes the AM/PM mark as "tt", the way its translators know it; Qt's patterns call it "AP".
+QString DatePattern()
+{
+    return Resx::AppResources::FormatDate();
+}
+
+QString DateAndTimePattern()
+{
+    return Resx::AppResources::FormatDateAndTime().replace(QLatin1String("tt"), QLatin1String("AP"));
+}
+
+/// The server sends 0001-01-01 for a date it never set; shown in a zone west of UTC that would read as a day
+/// of the year before one.
+bool IsUnset(Models::DateTime dateTime)
+{
+    return dateTime == Models::DateTime();
+}
 
 } // namespace
 
@@ -28,22 +43,22 @@ QString DateFormatter::Format(const QDateTime& dateTime, const QString& pattern)
 
 QString DateFormatter::ShortFormatedDateTime(Models::DateTime dateTime) const
 {
-    return Format(dateTime.ToQDateTime(), DatePattern);
+    return IsUnset(dateTime) ? QString() : Format(dateTime.ToQDateTime(), DatePattern());
 }
 
 QString DateFormatter::LongFormatedDateTime(Models::DateTime dateTime) const
 {
-    return Format(dateTime.ToQDateTime(), DateAndTimePattern);
+    return IsUnset(dateTime) ? QString() : Format(dateTime.ToQDateTime(), DateAndTimePattern());
 }
 
 QString DateFormatter::ShortFormatedDateTime(const QDateTime& dateTime) const
 {
-    return Format(dateTime, DatePattern);
+    return Format(dateTime, DatePattern());
 }
 
 QString DateFormatter::LongFormatedDateTime(const QDateTime& dateTime) const
 {
-    return Format(dateTime, DateAndTimePattern);
+    return Format(dateTime, DateAndTimePattern());
 }
 
 } // namespace Vontarel::App

@@ -15,7 +15,7 @@ class DateFormatter
 public:
     explicit DateFormatter(const ProjectState& project);
 
-    /// "Mar 4, 2021": due dates, completion dates, last activity.
+    /// "Mar 4, 2021": due dates, completion dates, last activity. A date the server never set shows as nothing.
     QString ShortFormatedDateTime(Models::DateTime dateTime) const;
     /// "Mar 4, 2021 1:05:09 PM": edit stamps and entry dates.
     QString LongFormatedDateTime(Models::DateTime dateTime) const;

@@ -23,8 +23,6 @@ inline const QString ProjectList = QStringLiteral("Projects/ProjectsListPage");
 inline const QString ProjectTab = QStringLiteral("Projects/ProjectTabPage");
 /// The systems tree, as the project's first tab; input "project".
 inline const QString SystemsTree = QStringLiteral("Systems/SystemsTreeViewPage");
-/// A tab whose page is still to come; input "title".
-inline const QString Placeholder = QStringLiteral("Shell/PlaceholderPage");
 /// A system's tabs; inputs "project", the project's records, and "system", the record.
 inline const QString SystemTab = QStringLiteral("Systems/SystemTabPage");
 /// A sub-system's tabs; inputs "project" and "subSystem".

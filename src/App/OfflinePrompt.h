@@ -5,7 +5,7 @@
 namespace Vontarel::App {
 
 /// The Yes/No prompt that tells the user a change could not reach the server and waits on the device. The popup
-/// kit implements it; it replaces a prompt that is already open, which then ends as if answered Yes.
+/// kit implements it; the store's host asks for one prompt at a time.
 class IOfflinePrompt
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "Logging/Logger.h"
 #include "Messaging/MessageIds.h"
+#include "Messaging/Messages.h"
 
 #include <QScopeGuard>
 
@@ -58,7 +59,7 @@ Async<> StoreHost::PromptAsync()
             return;
         _prompting = false;
         _project.SetIsOfflineShowing(false);
-        _hub.Send<StoreHost>(Messaging::MessageIds::DialogClosed);
+        _hub.Send<Messaging::DialogClosedMessage>(Messaging::MessageIds::DialogClosed);
     });
     const bool showAgain = co_await _prompt.ShowAsync();
     if (!alive.expired() && !showAgain)

@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic
 import Vontarel.Helpers
 import Vontarel.Themes
 
-// The shape the app's buttons share: 44 high, at least 100 wide, bold text. PrimaryButton and SecondaryButton
+// The shape the app's buttons share: 44 high, at least 100 and at most 240 wide, bold text, elided when longer. PrimaryButton and SecondaryButton
 // give it their colours; a disabled button turns grey.
 Button {
     id: control
@@ -13,7 +13,7 @@ Button {
     property color borderColor: Theme.transparent
 
     implicitHeight: Theme.baseButtonHeight
-    implicitWidth: Math.max(Theme.buttonMinimumWidth, implicitContentWidth + leftPadding + rightPadding)
+    implicitWidth: Math.min(Theme.buttonMaximumWidth, Math.max(Theme.buttonMinimumWidth, implicitContentWidth + leftPadding + rightPadding))
     leftPadding: Theme.buttonHorizontalPadding
     rightPadding: Theme.buttonHorizontalPadding
     topPadding: 0

@@ -16,6 +16,8 @@ ComboBox {
 
     contentItem: Text {
         leftPadding: Theme.entryAndEditorsHorizontalPadding
+        // A long choice is elided short of the indicator rather than under it.
+        rightPadding: control.indicator.width + control.spacing + Theme.entryAndEditorsHorizontalPadding
         text: control.displayText
         textFormat: Text.PlainText
         font: control.font

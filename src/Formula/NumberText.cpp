@@ -2,7 +2,11 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace Vontarel::Formula {
 
@@ -34,6 +38,47 @@ qsizetype ReadIntegerPart(QStringView text, qsizetype at, QString& digits)
         return at;
     digits += groupedDigits;
     return grouped;
+}
+
+/// A positive number's first fifteen significant digits, correctly rounded with a tie away from zero, without
+/// trailing zeros, and the decimal exponent of the first.
+struct SignificantDigits
+{
+    std::array<char, 15> digits{};
+    std::size_t count = 0;
+    int exponent = 0;
+
+    std::string_view Digits() const { return {digits.data(), count}; }
+};
+
+/// Reads "d.dddde±x" into its digits and exponent.
+SignificantDigits FromScientific(std::string_view text)
+{
+    SignificantDigits result;
+    const std::size_t e = text.find_first_of("eE");
+    for (std::size_t at = 0; at < e && result.count < result.digits.size(); ++at)
+        if (text[at] != '.')
+            result.digits[result.count++] = text[at];
+    while (result.count > 1 && result.digits[result.count - 1] == '0')
+        --result.count;
+    const std::size_t exponent = e + (text[e + 1] == '+' ? 2 : 1);
+    std::from_chars(text.data() + exponent, text.data() + text.size(), result.exponent);
+    return result;
+}
+
+// Written into buffers on the stack, since a recalculation formats every result it reaches. The library rounds a
+// tie to even where a spreadsheet rounds it away from zero, so a number at or next to a tie of its fifteenth digit
+// takes Qt's exact conversion instead.
+SignificantDigits FifteenDigits(double number)
+{
+    std::array<char, 32> text{};
+    std::to_chars(text.data(), text.data() + text.size(), number, std::chars_format::scientific, 19);
+    // "d." and fourteen digits stand before the sixteenth.
+    if (std::string_view(text.data() + 16, 5) == "50000")
+        return FromScientific(QString::number(number, 'e', 14).toStdString());
+    const auto fifteen
+        = std::to_chars(text.data(), text.data() + text.size(), number, std::chars_format::scientific, 14);
+    return FromScientific(std::string_view(text.data(), fifteen.ptr));
 }
 
 } // namespace
@@ -89,28 +134,41 @@ QString FormatNumber(double number)
         return ErrorText(ErrorCode::Num);
     if (number == 0)
         return QStringLiteral("0");
-    // "d.dddddddddddddde±x": the fifteen significant digits, correctly rounded, and the decimal exponent.
-    const QString scientific = QString::number(std::fabs(number), 'e', 14);
-    const qsizetype e = scientific.indexOf(u'e');
-    QString digits = scientific.left(1) + scientific.mid(2, e - 2);
-    const int exponent = scientific.mid(e + 1).toInt();
-    while (digits.size() > 1 && digits.endsWith(u'0'))
-        digits.chop(1);
-    QString text = number < 0 ? QStringLiteral("-") : QString();
+    const SignificantDigits significant = FifteenDigits(std::fabs(number));
+    const std::string_view digits = significant.Digits();
+    const int exponent = significant.exponent;
+
+    // At most a sign, "0.", eight zeros and fifteen digits, or the digits with "E+308".
+    std::array<char, 32> text{};
+    char* at = text.data();
+    const auto put = [&at](std::string_view part) { at = std::copy(part.begin(), part.end(), at); };
+    const auto zeros = [&at](int count) { at = std::fill_n(at, std::max(count, 0), '0'); };
+    if (number < 0)
+        put("-");
     if (exponent >= 15 || exponent < -9) {
-        text += digits.left(1);
-        if (digits.size() > 1)
-            text += u'.' + digits.mid(1);
-        text += exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
-        text += QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QChar(u'0'));
+        put(digits.substr(0, 1));
+        if (digits.size() > 1) {
+            put(".");
+            put(digits.substr(1));
+        }
+        put(exponent < 0 ? "E-" : "E+");
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10)
+            put("0");
+        at = std::to_chars(at, text.data() + text.size(), magnitude).ptr;
     } else if (exponent < 0) {
-        text += QStringLiteral("0.") + QString(-exponent - 1, u'0') + digits;
-    } else if (digits.size() <= exponent + 1) {
-        text += digits + QString(exponent + 1 - digits.size(), u'0');
+        put("0.");
+        zeros(-exponent - 1);
+        put(digits);
+    } else if (digits.size() <= std::size_t(exponent) + 1) {
+        put(digits);
+        zeros(exponent + 1 - int(digits.size()));
     } else {
-        text += digits.left(exponent + 1) + u'.' + digits.mid(exponent + 1);
+        put(digits.substr(0, exponent + 1));
+        put(".");
+        put(digits.substr(exponent + 1));
     }
-    return text;
+    return QString::fromLatin1(text.data(), at - text.data());
 }
 
 QString ValueText(const Value& value)

@@ -5,7 +5,6 @@
 #include "Formula/Parser.h"
 
 #include <algorithm>
-#include <set>
 
 namespace Vontarel::Formula {
 
@@ -36,36 +35,49 @@ public:
 
     Value Read(CellAddress address) const override
     {
-        const auto found = _sheet._cells.find(address);
-        if (found == _sheet._cells.end())
+        const Cell* cell = _sheet.Find(address);
+        if (!cell)
             return {};
-        const Cell& cell = found->second;
-        if (!cell.isFormula)
-            return cell.value;
-        if (!cell.result.IsEvaluated())
+        if (!cell->isFormula)
+            return cell->value;
+        if (!cell->result.IsEvaluated())
             throw Unevaluable(Gap::Dependency, QStringLiteral("Reads %1, which has no result.").arg(address.Name()));
-        return cell.result.value;
+        return cell->result.value;
     }
 
 private:
     const Worksheet& _sheet;
 };
 
+Worksheet::Cell& Worksheet::Enter(CellAddress address)
+{
+    const auto [slot, added] = _slots.try_emplace(address, Slot(_cells.size()));
+    if (added)
+        _cells.push_back(Cell{.address = address});
+    Cell& cell = _cells[slot->second];
+    if (cell.isFormula)
+        _readers.reset();
+    cell = Cell{.address = address};
+    return cell;
+}
+
+const Worksheet::Cell* Worksheet::Find(CellAddress address) const
+{
+    const auto found = _slots.find(address);
+    return found == _slots.end() ? nullptr : &_cells[found->second];
+}
+
 void Worksheet::SetValue(CellAddress cell, Value value)
 {
-    Cell& entry = _cells[cell];
-    if (entry.isFormula)
-        _readers.reset();
-    entry = Cell{};
+    Cell& entry = Enter(cell);
     entry.result.value = value;
     entry.value = std::move(value);
 }
 
 void Worksheet::SetFormula(CellAddress cell, const QString& formula)
 {
+    Cell& entry = Enter(cell);
     _readers.reset();
-    Cell& entry = _cells[cell];
-    entry = Cell{};
     entry.isFormula = true;
     try {
         entry.expression = ParseFormula(formula);
@@ -79,47 +91,64 @@ void Worksheet::SetFormula(CellAddress cell, const QString& formula)
 
 void Worksheet::Clear(CellAddress cell)
 {
-    if (IsFormula(cell))
-        _readers.reset();
-    _cells.erase(cell);
+    // The slot stays, empty: a cleared cell reads as one never set.
+    if (_slots.contains(cell))
+        Enter(cell);
 }
 
 bool Worksheet::IsFormula(CellAddress cell) const
 {
-    const auto found = _cells.find(cell);
-    return found != _cells.end() && found->second.isFormula;
+    const Cell* found = Find(cell);
+    return found && found->isFormula;
 }
 
-CellResult Worksheet::Result(CellAddress cell) const
+const CellResult& Worksheet::Result(CellAddress cell) const
 {
-    const auto found = _cells.find(cell);
-    return found == _cells.end() ? CellResult{} : found->second.result;
+    static const CellResult none;
+    const Cell* found = Find(cell);
+    return found ? found->result : none;
 }
 
-bool Worksheet::Reads(const Cell& formula, CellAddress cell) const
+bool Worksheet::Reads(const Cell& formula, CellAddress cell)
 {
     return std::any_of(formula.reads.begin(), formula.reads.end(),
                        [cell](const CellRange& range) { return range.Contains(cell); });
+}
+
+void Worksheet::SortInSheetOrder(std::vector<Slot>& formulas) const
+{
+    const auto address = [this](Slot slot) { return _cells[slot].address; };
+    // A chain is found in sheet order already, and need not be sorted again.
+    if (!std::ranges::is_sorted(formulas, std::ranges::less{}, address))
+        std::ranges::sort(formulas, std::ranges::less{}, address);
+}
+
+std::vector<Worksheet::Slot> Worksheet::Formulas() const
+{
+    std::vector<Slot> formulas;
+    for (Slot slot = 0; slot < Slot(_cells.size()); ++slot)
+        if (_cells[slot].isFormula)
+            formulas.push_back(slot);
+    SortInSheetOrder(formulas);
+    return formulas;
 }
 
 const Worksheet::Readers& Worksheet::FormulaReaders() const
 {
     if (_readers)
         return *_readers;
-    std::vector<CellAddress> formulas; // in sheet order
-    for (const auto& [address, cell] : _cells)
-        if (cell.isFormula)
-            formulas.push_back(address);
-    std::ranges::sort(formulas);
+    const std::vector<Slot> formulas = Formulas();
+    const auto address = [this](Slot slot) { return _cells[slot].address; };
     // Only the formulas in the rows of a range can lie inside it, so a chain of thousands stays linear.
-    Readers readers;
-    for (const CellAddress& formula : formulas) {
-        for (const CellRange& range : _cells.at(formula).reads) {
-            const auto end = std::upper_bound(formulas.begin(), formulas.end(),
-                                              CellAddress{range.last.row, CellAddress::MaxColumn});
-            for (auto read = std::lower_bound(formulas.begin(), formulas.end(), CellAddress{range.first.row, 1});
+    Readers readers(_cells.size());
+    for (const Slot formula : formulas) {
+        for (const CellRange& range : _cells[formula].reads) {
+            const auto end
+                = std::ranges::upper_bound(formulas, CellAddress{range.last.row, CellAddress::MaxColumn}, {}, address);
+            for (auto read
+                 = std::ranges::lower_bound(formulas, CellAddress{range.first.row, 1}, std::ranges::less{}, address);
                  read != end; ++read)
-                if (range.Contains(*read))
+                if (range.Contains(address(*read)))
                     readers[*read].push_back(formula);
         }
     }
@@ -128,73 +157,56 @@ const Worksheet::Readers& Worksheet::FormulaReaders() const
 
 void Worksheet::RecalculateAll()
 {
-    std::vector<CellAddress> formulas;
-    for (const auto& [address, cell] : _cells)
-        if (cell.isFormula)
-            formulas.push_back(address);
-    std::ranges::sort(formulas);
-    Calculate(formulas, FormulaReaders());
+    FormulaReaders();
+    Calculate(Formulas());
 }
 
 std::vector<CellAddress> Worksheet::Recalculate(CellAddress changed)
 {
     const Readers& readers = FormulaReaders();
-    std::unordered_set<CellAddress, CellAddressHash> seen;
-    std::vector<CellAddress> affected; // also the queue of the search: what follows `next` is still to be visited
-    const auto add = [&](CellAddress formula) {
-        if (seen.insert(formula).second)
+    std::vector<bool> seen(_cells.size());
+    std::vector<Slot> affected; // also the queue of the search: what follows `next` is still to be visited
+    const auto add = [&](Slot formula) {
+        if (!seen[formula]) {
+            seen[formula] = true;
             affected.push_back(formula);
+        }
     };
-    if (IsFormula(changed))
-        add(changed);
-    for (const auto& [address, cell] : _cells)
-        if (cell.pending || (cell.isFormula && Reads(cell, changed)))
-            add(address);
+    if (const auto found = _slots.find(changed); found != _slots.end() && _cells[found->second].isFormula)
+        add(found->second);
+    for (Slot slot = 0; slot < Slot(_cells.size()); ++slot)
+        if (const Cell& cell = _cells[slot]; cell.pending || (cell.isFormula && Reads(cell, changed)))
+            add(slot);
     for (std::size_t next = 0; next < affected.size(); ++next)
-        if (const auto found = readers.find(affected[next]); found != readers.end())
-            for (const CellAddress& reader : found->second)
-                add(reader);
-    // A chain is found in sheet order already, and need not be sorted again.
-    if (!std::ranges::is_sorted(affected))
-        std::ranges::sort(affected);
-    return Calculate(affected, readers);
+        for (const Slot reader : readers[affected[next]])
+            add(reader);
+    SortInSheetOrder(affected);
+    return Calculate(affected);
 }
 
 // The formulas in an order where each comes after the formulas it reads; those left over lie on or behind a cycle.
 // Each formula counts in its own cell how many of the formulas it reads are still to be calculated, so that a long
 // chain allocates nothing per formula.
-std::vector<CellAddress> Worksheet::Calculate(const std::vector<CellAddress>& formulas, const Readers& readers)
+std::vector<CellAddress> Worksheet::Calculate(const std::vector<Slot>& formulas)
 {
-    std::vector<Cell*> cells;
-    cells.reserve(formulas.size());
-    for (const CellAddress& formula : formulas) {
-        cells.push_back(&_cells.at(formula));
-        cells.back()->waiting = 0;
-    }
-    const auto readersOf = [&](CellAddress formula) -> const std::vector<CellAddress>* {
-        const auto found = readers.find(formula);
-        return found == readers.end() ? nullptr : &found->second;
-    };
-    const auto calculating = [&](CellAddress address) -> Cell* {
-        const auto found = _cells.find(address);
-        return found != _cells.end() && found->second.waiting != NotCalculating ? &found->second : nullptr;
-    };
-    for (const CellAddress& formula : formulas)
-        if (const auto* next = readersOf(formula))
-            for (const CellAddress& reader : *next)
-                if (Cell* cell = calculating(reader))
-                    ++cell->waiting;
-    std::vector<CellAddress> ready;
-    for (std::size_t index = 0; index < formulas.size(); ++index)
-        if (cells[index]->waiting == 0)
-            ready.push_back(formulas[index]);
+    const Readers& readers = *_readers;
+    for (const Slot slot : formulas)
+        _cells[slot].waiting = 0;
+    for (const Slot slot : formulas)
+        for (const Slot reader : readers[slot])
+            if (Cell& cell = _cells[reader]; cell.waiting != NotCalculating)
+                ++cell.waiting;
+    std::vector<Slot> ready;
+    ready.reserve(formulas.size());
+    for (const Slot slot : formulas)
+        if (_cells[slot].waiting == 0)
+            ready.push_back(slot);
     const Reader reader(*this);
     std::vector<CellAddress> order;
     order.reserve(formulas.size());
     for (std::size_t head = 0; head < ready.size(); ++head) {
-        const CellAddress address = ready[head];
-        order.push_back(address);
-        Cell& cell = _cells.at(address);
+        Cell& cell = _cells[ready[head]];
+        order.push_back(cell.address);
         cell.waiting = NotCalculating;
         cell.pending = false;
         if (cell.expression) {
@@ -204,20 +216,19 @@ std::vector<CellAddress> Worksheet::Calculate(const std::vector<CellAddress>& fo
                 cell.result = {{}, gap.Kind(), gap.Message()};
             }
         }
-        if (const auto* next = readersOf(address))
-            for (const CellAddress& reader : *next)
-                if (Cell* waiting = calculating(reader); waiting && --waiting->waiting == 0)
-                    ready.push_back(reader);
+        for (const Slot next : readers[ready[head]])
+            if (Cell& waiting = _cells[next]; waiting.waiting != NotCalculating && --waiting.waiting == 0)
+                ready.push_back(next);
     }
-    for (std::size_t index = 0; index < formulas.size(); ++index) {
-        Cell& cell = *cells[index];
+    for (const Slot slot : formulas) {
+        Cell& cell = _cells[slot];
         if (cell.waiting == NotCalculating)
             continue;
         cell.waiting = NotCalculating;
         cell.pending = false;
-        cell.result = {
-            {}, Gap::Circular, QStringLiteral("%1 is on or behind a circular reference.").arg(formulas[index].Name())};
-        order.push_back(formulas[index]);
+        cell.result
+            = {{}, Gap::Circular, QStringLiteral("%1 is on or behind a circular reference.").arg(cell.address.Name())};
+        order.push_back(cell.address);
     }
     return order;
 }

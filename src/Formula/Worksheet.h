@@ -6,9 +6,7 @@
 #include "Formula/Value.h"
 
 #include <optional>
-#include <set>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace Vontarel::Formula {
@@ -48,11 +46,12 @@ public:
 
     bool IsFormula(CellAddress cell) const;
     /// A formula's last result; the value itself for a value cell; empty for a cell never set.
-    CellResult Result(CellAddress cell) const;
+    const CellResult& Result(CellAddress cell) const;
 
 private:
     struct Cell
     {
+        CellAddress address;
         Value value;
         bool isFormula = false;
         bool pending = false;                 // entered, not calculated yet
@@ -62,19 +61,27 @@ private:
         int waiting = NotCalculating; // during a calculation: how many of the formulas it reads are still to go
     };
     static constexpr int NotCalculating = -1;
+    using Slot = int;
 
     class Reader;
 
-    // Hashed: a recalculation looks each formula up several times, and a long chain must stay linear.
-    using Readers = std::unordered_map<CellAddress, std::vector<CellAddress>, CellAddressHash>;
+    /// For each formula's slot, the slots of the formulas that read it; kept until a formula is entered or removed.
+    using Readers = std::vector<std::vector<Slot>>;
 
-    /// For each formula, the formulas that read it; kept until a formula is entered or removed.
+    Cell& Enter(CellAddress address);
+    const Cell* Find(CellAddress address) const;
     const Readers& FormulaReaders() const;
-    /// Calculates `formulas`, given in sheet order.
-    std::vector<CellAddress> Calculate(const std::vector<CellAddress>& formulas, const Readers& readers);
-    bool Reads(const Cell& formula, CellAddress cell) const;
+    /// The slots of every formula, in sheet order.
+    std::vector<Slot> Formulas() const;
+    void SortInSheetOrder(std::vector<Slot>& formulas) const;
+    /// Calculates the formulas in these slots, given in sheet order.
+    std::vector<CellAddress> Calculate(const std::vector<Slot>& formulas);
+    static bool Reads(const Cell& formula, CellAddress cell);
 
-    std::unordered_map<CellAddress, Cell, CellAddressHash> _cells;
+    // The cells lie side by side and refer to each other by slot, so that a recalculation walks memory in order
+    // and a chain of thousands of formulas costs no more per formula than a short one; the hash finds a slot.
+    std::vector<Cell> _cells;
+    std::unordered_map<CellAddress, Slot, CellAddressHash> _slots;
     mutable std::optional<Readers> _readers;
 };
 

@@ -24,7 +24,7 @@ public:
     virtual int ProjectId() = 0;
     /// Tells the user, with a Yes/No prompt, that the device is offline and that changes wait on it. Called
     /// after a change was queued and stored; the host shows nothing while the user has switched the prompt off,
-    /// and replaces a prompt that is already open.
+    /// nor a second prompt while one is open.
     virtual void ShowOfflinePrompt() = 0;
     /// The client through which the synchronisation pass sends what waits.
     virtual Client::IVontarelClient& GetClient() = 0;

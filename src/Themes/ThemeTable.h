@@ -62,6 +62,7 @@
     X(TapSize, tapSize, 44) \
     X(ButtonCornerRadius, buttonCornerRadius, 5) \
     X(ButtonMinimumWidth, buttonMinimumWidth, 100) \
+    X(ButtonMaximumWidth, buttonMaximumWidth, 240) \
     X(ButtonHorizontalPadding, buttonHorizontalPadding, 15) \
     X(ButtonMargin, buttonMargin, 10) \
     X(DialogsIconsSize, dialogsIconsSize, 22) \
@@ -109,7 +110,6 @@
     X(AboutTextMargin, aboutTextMargin, 20) \
     X(AboutGlyphSize, aboutGlyphSize, 32) \
     X(AboutGlyphSpacing, aboutGlyphSpacing, 20) \
-    X(PlaceholderFontSize, placeholderFontSize, 18) \
     X(TabIndicatorHeight, tabIndicatorHeight, 3) \
     X(SearchBarHeight, searchBarHeight, 44) \
     X(SearchBarPadding, searchBarPadding, 8) \
@@ -162,6 +162,7 @@
     X(TaskTableCellPadding, taskTableCellPadding, 10) \
     X(TaskTableCellMargin, taskTableCellMargin, 3) \
     X(TaskTableMaximumHeight, taskTableMaximumHeight, 460) \
+    X(TaskTableHeaderMaximumLines, taskTableHeaderMaximumLines, 3) \
     X(TaskRowHeight, taskRowHeight, 60) \
     X(TaskRowIconSpacing, taskRowIconSpacing, 8) \
     X(TaskStatusLeftPadding, taskStatusLeftPadding, 2) \

@@ -3,6 +3,7 @@
 #include "Client/ProjectsClient.h"
 #include "Client/TasksClient.h"
 #include "Messaging/MessageIds.h"
+#include "Messaging/Messages.h"
 
 #include <QSignalSpy>
 
@@ -45,7 +46,8 @@ TEST_F(WorkingOffline, ViewModelsCountWhatWaitsAndThePromptStopsAtNo)
     prompt->Answer = false;
     QObject listener;
     int answered = 0;
-    context->Hub().Subscribe<App::StoreHost>(&listener, Messaging::MessageIds::DialogClosed, [&] { ++answered; });
+    context->Hub().Subscribe<Messaging::DialogClosedMessage>(&listener, Messaging::MessageIds::DialogClosed,
+                                                             [&] { ++answered; });
 
     ChangeTaskOffline(0);
     EXPECT_TRUE(WaitUntil([&] { return answered == 1; }));

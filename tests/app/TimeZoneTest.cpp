@@ -82,6 +82,9 @@ TEST(DateFormatter, ShowsTheInstantInTheProjectsZone)
     const QDateTime offset(QDate(2021, 3, 5), QTime(3, 5, 9), Qt::OffsetFromUTC, 9 * 3600);
     EXPECT_EQ(dates.LongFormatedDateTime(offset), "Mar 4, 2021 1:05:09 PM");
     EXPECT_EQ(dates.LongFormatedDateTime(QDateTime()), "");
+    // West of UTC the server's 0001-01-01 for a date it never set would read as a day of the year before one.
+    EXPECT_EQ(dates.ShortFormatedDateTime(Models::DateTime()), "");
+    EXPECT_EQ(dates.LongFormatedDateTime(Models::DateTime()), "");
 
     project.SetProjectTimeZone("Tokyo Standard Time");
     EXPECT_EQ(dates.LongFormatedDateTime(moment), "Mar 5, 2021 3:05:09 AM");

@@ -94,7 +94,7 @@ public:
     {
         hub.Subscribe<CompoundCreateMessage>(this, MessageIds::CompoundCreateStart, [this] { Said.append("start"); });
         hub.Subscribe<CompoundCreateMessage>(this, MessageIds::CompoundCreateEnd, [this] { Said.append("end"); });
-        hub.Subscribe<App::StoreHost>(this, MessageIds::DialogClosed, [this] { Said.append("prompt closed"); });
+        hub.Subscribe<DialogClosedMessage>(this, MessageIds::DialogClosed, [this] { Said.append("prompt closed"); });
         hub.Subscribe<EntityAddedMessage, std::shared_ptr<Note>>(this, MessageIds::NoteAdded,
                                                                  [this](const std::shared_ptr<Note>& note) {
                                                                      Said.append("added");
@@ -280,14 +280,16 @@ TEST_F(CreateFormTest, OfflineTheFormClosesOnceAfterItsSaveAndThePrompt)
     EXPECT_EQ(Copies(), QStringList({"photo.jpg", "photo_v2.jpg"}));
 
     // Another part's message of the same name closes nothing.
-    context->Hub().Send<DialogClosedMessage>(MessageIds::DialogClosed);
+    struct OtherPart
+    {};
+    context->Hub().Send<OtherPart>(MessageIds::DialogClosed);
     offlinePrompt->Answer();
     ASSERT_TRUE(WaitUntil([&] { return events->Count("closed"); }));
     EXPECT_EQ(events->Said.mid(4), QStringList({"prompt closed", "closed"}));
 
     // A later prompt's answer finds the form gone already.
     context->Project().SetIsOfflineShowing(false);
-    context->Hub().Send<App::StoreHost>(MessageIds::DialogClosed);
+    context->Hub().Send<DialogClosedMessage>(MessageIds::DialogClosed);
     EXPECT_EQ(events->Count("closed"), 1);
 }
 

@@ -43,6 +43,32 @@ ScriptedServer::Script CheckOkThen(QByteArray answer)
     };
 }
 
+/// What Qt warns while it lives.
+class QtWarnings
+{
+public:
+    QtWarnings()
+    {
+        _collected.clear();
+        _previous = qInstallMessageHandler(&QtWarnings::Collect);
+    }
+    ~QtWarnings() { qInstallMessageHandler(_previous); }
+    QtWarnings(const QtWarnings&) = delete;
+    QtWarnings& operator=(const QtWarnings&) = delete;
+
+    static QString Text() { return _collected.join('\n'); }
+
+private:
+    static void Collect(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            _collected.append(message);
+    }
+
+    static inline QtMessageHandler _previous = nullptr;
+    static inline QStringList _collected;
+};
+
 } // namespace
 
 TEST(BrokenAnswers, EachReadAndCreateEndsAsPromised)
@@ -104,6 +130,7 @@ TEST(BrokenAnswers, TheConnectionCheckTellsRefusalFromAbsence)
 
 TEST(BrokenAnswers, ACheckThatGetsNoAnswerGivesUpAfterFiveSeconds)
 {
+    const QtWarnings warnings;
     ScriptedServer server([](const auto&) { return QByteArray(); });
     SignedInClient client(server.Url());
     QElapsedTimer clock;
@@ -111,11 +138,13 @@ TEST(BrokenAnswers, ACheckThatGetsNoAnswerGivesUpAfterFiveSeconds)
     EXPECT_EQ(Await(client.Facade.Projects().CheckConnectionAsync()), ConnectionStatus::Down);
     EXPECT_GE(clock.elapsed(), 4900);
     EXPECT_LT(clock.elapsed(), 9000);
+    EXPECT_EQ(warnings.Text(), "") << "the abandoned reply is not read";
 }
 
 TEST(BrokenAnswers, APostWhoseConnectionDropsReachesTheServerOnce)
 {
     const TestLog log;
+    const QtWarnings warnings;
     ScriptedServer server(CheckOkThen(QByteArray("")));
     SignedInClient client(server.Url());
     const auto note = std::make_shared<Models::Note>();
@@ -128,6 +157,7 @@ TEST(BrokenAnswers, APostWhoseConnectionDropsReachesTheServerOnce)
     ASSERT_TRUE(stored);
     EXPECT_TRUE(client.Store.IsQueued(RecordKind::Note, stored->Id));
     EXPECT_TRUE(log.Contains("Error adding a new note."));
+    EXPECT_EQ(warnings.Text(), "") << "the refused rewind is no fault of the program's";
 }
 
 TEST(BrokenAnswers, ARefusedTokenStoresTheChangeFirstAndCarriesTheQueuedRecord)

@@ -55,6 +55,9 @@ TEST(NumberText, FormatsFifteenDigitsInTheGeneralFormat)
         {1e-10, "1E-10"},
         {0.000123, "0.000123"},
         {999999999999999.9, "1E+15"},
+        // Ties of the fifteenth digit go away from zero.
+        {-622970890802290.5, "-622970890802291"},
+        {1234567890123455.0, "1.23456789012346E+15"},
     };
     for (const auto& [number, text] : cases)
         EXPECT_EQ(FormatNumber(number), text) << number;

@@ -238,7 +238,7 @@ TEST_F(AddIssueScreens, TheHoursEntryTakesOnlyANumberAndTheDueDateOpensItsEditor
     EXPECT_EQ(form.Hours(), 1.5);
     Retype(hours, "");
     EXPECT_EQ(EntryText(hours), "");
-    EXPECT_EQ(form.Hours(), 1.5) << "an empty entry keeps the last number";
+    EXPECT_EQ(form.Hours(), std::nullopt) << "an empty entry holds no hours";
 
     auto& popups = app->Shell().Popups();
     Ui().Tap(Reveal(Control(AppResources::LabelDueDate())));

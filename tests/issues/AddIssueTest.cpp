@@ -4,10 +4,10 @@
 
 #include "App/Folders.h"
 #include "Client/IssuesClient.h"
+#include "FormFixture.h"
 #include "Messaging/MessageIds.h"
 #include "Messaging/Messages.h"
 #include "Pictures.h"
-#include "ProjectsFixture.h"
 #include "Resx/AppResources.h"
 #include "ViewModels/Issues/AddIssueViewModel.h"
 #include "support/Printers.h"
@@ -26,72 +26,11 @@ using Resx::AppResources;
 using ViewModels::AddIssueViewModel;
 namespace MessageIds = Messaging::MessageIds;
 
-const QString Hospital = QStringLiteral("St Aldhelm Hospital \u2013 Plant Room Upgrade");
 constexpr int FirstTemporaryId = 1'000'000'000;
 
-/// Every system of the project's tree.
-void CollectSystems(const ChildList<SystemGroup>& groups, QList<std::shared_ptr<System>>& systems)
-{
-    for (const auto& group : groups.value_or(QList<std::shared_ptr<SystemGroup>>())) {
-        CollectSystems(group->Children, systems);
-        for (const auto& system : group->Systems.value_or(QList<std::shared_ptr<System>>()))
-            systems.append(system);
-    }
-}
-
-/// The issues announced as added, and whether the form asked to close.
-class Announced : public QObject
-{
-public:
-    QList<std::shared_ptr<Issue>> Added;
-    int Closed = 0;
-
-    Announced(Messaging::MessageHub& hub, AddIssueViewModel& form)
-    {
-        hub.Subscribe<Messaging::EntityAddedMessage, std::shared_ptr<Issue>>(
-            this, MessageIds::IssueAdded, [this](const std::shared_ptr<Issue>& issue) { Added.append(issue); });
-        connect(&form, &ViewModels::CreateFormViewModel::closeRequested, this, [this] { ++Closed; });
-    }
-};
-
-class AddIssueTest : public ProjectsTest
+class AddIssueTest : public FormTest
 {
 protected:
-    AddIssueTest()
-    {
-        Open();
-        if (records->Project()->ProjectName != Hospital)
-            ADD_FAILURE() << "the demo's first project is another";
-    }
-
-    std::shared_ptr<Project> TheProject() const { return records->Project(); }
-
-    std::shared_ptr<System> TheSystem(const QString& name) const
-    {
-        QList<std::shared_ptr<System>> systems;
-        CollectSystems(TheProject()->Systems, systems);
-        for (const auto& system : systems)
-            if (system->SystemName == name)
-                return system;
-        throw Error("No system " + name);
-    }
-
-    std::shared_ptr<SubSystem> TheSubSystem(const QString& system, const QString& name) const
-    {
-        for (const auto& subSystem : *TheSystem(system)->SubSystems)
-            if (subSystem->SubItemName == name)
-                return subSystem;
-        throw Error("No sub-system " + name);
-    }
-
-    std::shared_ptr<Task> TheTask(const QString& description) const
-    {
-        for (const auto& task : *TheProject()->Worklist)
-            if (task->TaskDescription == description)
-                return task;
-        throw Error("No task " + description);
-    }
-
     std::unique_ptr<AddIssueViewModel> Form(ParentEntityType type, std::shared_ptr<SubSystem> subSystem = {},
                                             std::shared_ptr<System> system = {}, std::shared_ptr<Task> task = {})
     {
@@ -105,12 +44,6 @@ protected:
         form.PickStatus(int(form.Statuses().indexOf("Open")));
         form.PickAssignee(int(form.Users().indexOf("kim.tanaka@ardentcontrols.example")));
         form.PickPriority(int(form.Priorities().indexOf("High")));
-    }
-
-    void Attach(AddIssueViewModel& form, const QString& name, const QByteArray& content)
-    {
-        devices.Picks.push_back(App::SelectedImage{content, name});
-        Await(form.Attachments()->SelectFileAsync());
     }
 
     QList<QJsonObject> IssuesCreated() const { return Bodies("POST", "/api/issues/AddTo"); }
@@ -258,24 +191,21 @@ TEST_F(AddIssueTest, ATypedPriorityJoinsTheProjectsListInOrderAndTheFormsListSta
     EXPECT_EQ(project.IssuePriorities, QStringList({"Urgent"}));
 }
 
-TEST_F(AddIssueTest, TheHoursTakeEachNumberTypedAndTheDueDateTheDayPicked)
+TEST_F(AddIssueTest, TheHoursAreTheNumberTypedAndTheDueDateTheDayPicked)
 {
     const auto form = Form(ParentEntityType::Project);
-    QSignalSpy hours(form.get(), &AddIssueViewModel::hoursChanged);
     struct Step
     {
         QString Typed;
-        double Hours;
+        std::optional<double> Hours;
     };
-    const Step steps[] = {{"1", 1}, {"1.", 1}, {"1.5", 1.5}, {"", 1.5}, {"-", 1.5}, {"12,5", 1.5}, {" 8 ", 8}};
+    const Step steps[] = {
+        {"1", 1}, {"1.", 1}, {"1.5", 1.5}, {"", std::nullopt}, {"-", std::nullopt}, {"12,5", std::nullopt}, {" 8 ", 8}};
     for (const auto& step : steps) {
         form->SetHoursText(step.Typed);
         EXPECT_EQ(form->HoursText(), step.Typed) << "the text stays as typed";
         EXPECT_EQ(form->Hours(), step.Hours) << step.Typed.toStdString();
     }
-    EXPECT_EQ(hours.size(), 3);
-    form->SetHours(2.25);
-    EXPECT_EQ(form->HoursText(), "2.25");
 
     const auto picked = DateTime::FromTicks(form->DueDate().Ticks() + 30 * DateTime::TicksPerDay);
     const QString shown = form->DueDateText();
@@ -291,7 +221,7 @@ TEST_F(AddIssueTest, TheHoursTakeEachNumberTypedAndTheDueDateTheDayPicked)
 TEST_F(AddIssueTest, EachSaveTellsOnlyTheFirstMissingInputAndSendsNothing)
 {
     const auto form = Form(ParentEntityType::System, nullptr, TheSystem("CH-1 Chiller"));
-    Announced announced(context->Hub(), *form);
+    Announced<Issue> announced(context->Hub(), MessageIds::IssueAdded, *form);
     server.ClearRequests();
     const std::function<void()> fills[] = {
         [] {},
@@ -300,6 +230,11 @@ TEST_F(AddIssueTest, EachSaveTellsOnlyTheFirstMissingInputAndSendsNothing)
         [&] { form->PickStatus(0); },
         [&] { form->PickAssignee(0); },
         [&] { form->SetNewPriority("   "); },
+        [&] {
+            form->PickPriority(0);
+            form->SetHoursText("");
+        },
+        [&] { form->SetHoursText("0.009"); },
     };
     for (const auto& fill : fills) {
         fill();
@@ -308,8 +243,9 @@ TEST_F(AddIssueTest, EachSaveTellsOnlyTheFirstMissingInputAndSendsNothing)
     EXPECT_EQ(dialogs.Messages,
               QStringList({AppResources::ErrorDescriptionRequired(), AppResources::ErrorDescriptionRequired(),
                            AppResources::ErrorStatusRequired(), AppResources::ErrorAssignedToRequired(),
-                           AppResources::ErrorPriorityRequired(), AppResources::ErrorPriorityRequired()}));
-    EXPECT_EQ(dialogs.Captions.count(AppResources::TitleError()), 6);
+                           AppResources::ErrorPriorityRequired(), AppResources::ErrorPriorityRequired(),
+                           AppResources::ErrorHoursMinimumError(), AppResources::ErrorHoursMinimumError()}));
+    EXPECT_EQ(dialogs.Captions.count(AppResources::TitleError()), 8);
     EXPECT_EQ(server.Requests().size(), 0);
     EXPECT_EQ(dialogs.BusyOpen, 0);
     EXPECT_TRUE(announced.Added.isEmpty());
@@ -317,7 +253,7 @@ TEST_F(AddIssueTest, EachSaveTellsOnlyTheFirstMissingInputAndSendsNothing)
     EXPECT_FALSE(log.Contains("Save new issue clicked"));
 
     // A status that is none of the project's counts as missing.
-    form->PickPriority(0);
+    form->SetHoursText("1");
     form->SetStatus("Reopened");
     Await(form->SaveAsync());
     EXPECT_EQ(dialogs.Messages.last(), AppResources::ErrorStatusRequired());
@@ -331,7 +267,7 @@ TEST_F(AddIssueTest, ADoubleTapCreatesOneIssueWithItsPhotosAndTheSystemAndProjec
     const int projectIssues = int(project.Issues->size());
     const int systemIssues = int(system->Issues->size());
     const auto form = Form(ParentEntityType::System, nullptr, system);
-    Announced announced(context->Hub(), *form);
+    Announced<Issue> announced(context->Hub(), MessageIds::IssueAdded, *form);
     Fill(*form);
     form->SetNewPriority("Critical");
     form->PickCategory(int(form->Categories().indexOf("Installation")));
@@ -406,7 +342,7 @@ TEST_F(AddIssueTest, OfflineTheIssueShowsThePrefixUntilTheSyncGivesItTheServersI
     const auto& project = *TheProject();
     const int projectIssues = int(project.Issues->size());
     const auto form = Form(ParentEntityType::SubSystem, subSystem);
-    Announced announced(context->Hub(), *form);
+    Announced<Issue> announced(context->Hub(), MessageIds::IssueAdded, *form);
     Fill(*form);
     Attach(*form, "bags.jpg", PaddedTo(DrawJpeg({3000, 2000}), 600'000));
     server.SetOffline(true);
@@ -498,7 +434,7 @@ TEST_F(AddIssueTest, ATaskWithoutAParentTakesNoIssueAndTheFormStaysOpenWithItsTy
     task->SystemId = 0;
     task->SubSystemId = 0;
     const auto form = Form(ParentEntityType::Task, nullptr, nullptr, task);
-    Announced announced(context->Hub(), *form);
+    Announced<Issue> announced(context->Hub(), MessageIds::IssueAdded, *form);
     Fill(*form);
     form->SetNewPriority("Blocker");
     server.ClearRequests();
@@ -524,7 +460,7 @@ TEST_F(AddIssueTest, ATaskWithoutAParentTakesNoIssueAndTheFormStaysOpenWithItsTy
 TEST_F(AddIssueTest, AttachmentsThatWentNowhereAreToldOnceAndTheIssueStands)
 {
     const auto form = Form(ParentEntityType::Project);
-    Announced announced(context->Hub(), *form);
+    Announced<Issue> announced(context->Hub(), MessageIds::IssueAdded, *form);
     Fill(*form);
     Attach(*form, "a.jpg", DrawJpeg({200, 100}));
     Attach(*form, "plan.pdf", "plan");
@@ -547,7 +483,7 @@ TEST_F(AddIssueTest, CancelDeletesTheCopiesAndClosesWithoutSendingAnything)
 {
     const auto subSystem = TheSubSystem("CH-1 Chiller", "Evaporator");
     const auto form = Form(ParentEntityType::SubSystem, subSystem);
-    Announced announced(context->Hub(), *form);
+    Announced<Issue> announced(context->Hub(), MessageIds::IssueAdded, *form);
     Fill(*form);
     Attach(*form, "a.jpg", DrawJpeg({200, 100}));
     Attach(*form, "b.pdf", "b");

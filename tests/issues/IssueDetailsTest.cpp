@@ -49,15 +49,6 @@ protected:
         StoreCompanies();
     }
 
-    /// What the app stores of the user's companies at sign-in and download.
-    void StoreCompanies()
-    {
-        auto& companies = context->Facade().Companies();
-        const auto user = context->SignIn().GetUserInfo();
-        context->SignIn().StoreUserAccountCompanies(Await(companies.GetAccountCompaniesAsync(user->CompanyModelId)));
-        context->SignIn().StoreUserCompanyUserIds(Await(companies.GetUserIdsForCompanyAsync(user->CompanyModelId)));
-    }
-
     std::shared_ptr<Issue> IssueStarting(const QString& text) const
     {
         for (const auto& issue : *records->Project()->Issues)
@@ -70,23 +61,6 @@ protected:
     QJsonArray Puts(const std::shared_ptr<Issue>& issue) const
     {
         return Requests("PUT", QString("api/issues/%1").arg(issue->Id));
-    }
-
-    static QJsonObject Body(const QJsonValue& request)
-    {
-        return QJsonDocument::fromJson(request.toObject()["body"].toString().toUtf8()).object();
-    }
-
-    /// The rows as the page shows them: key to value.
-    static QMap<QString, QString> Shown(const DetailsRows& rows)
-    {
-        QMap<QString, QString> shown;
-        for (int row = 0; row < rows.rowCount(); ++row) {
-            const auto index = rows.index(row);
-            shown.insert(rows.data(index, DetailsRows::KeyRole).toString(),
-                         rows.data(index, DetailsRows::ValueRole).toString());
-        }
-        return shown;
     }
 
     /// The keys of the rows that the signed-in user may edit now.
@@ -116,7 +90,7 @@ TEST_F(IssueDetailsTest, TheRowsShowTheIssueInOrderWithItsCaptions)
                                      "Entered By", "Date Entered", "Last Owner Edit By", "Last Owner Edit", "Closed By",
                                      "Date Closed", "Respondent Status", "Assigned Company", "Assigned Person",
                                      "Estimated Hours", "Last Respondent Edit By", "Last Respondent Edit Date"}));
-    const auto shown = Shown(rows);
+    const auto shown = ShownRows(rows);
     EXPECT_EQ(shown["IssueIdentifier"], issue->IssueIdentifier);
     EXPECT_EQ(shown["Status"], "Open");
     EXPECT_TRUE(shown["Description"].contains('\n'));
@@ -148,7 +122,7 @@ TEST_F(IssueDetailsTest, CompletingAnOpenIssueSendsOnePutWithBothStatusesAndShow
     ASSERT_EQ(puts.size(), 1);
     EXPECT_EQ(Body(puts[0])["IssueRespondentStatus"].toInt(), int(IssueStatusRespondent::Complete));
     EXPECT_EQ(Body(puts[0])["IssueOwnerStatus"].toInt(), int(IssueStatusEnum::AwaitingVerification));
-    const auto shown = Shown(*details.Rows());
+    const auto shown = ShownRows(*details.Rows());
     EXPECT_EQ(shown["RespondentStatus"], "Complete");
     EXPECT_EQ(shown["Status"], "Awaiting Verification");
     EXPECT_EQ(shown["LastOwnerEditBy"], "sam.okafor@northbridge.example");
@@ -181,8 +155,9 @@ TEST_F(IssueDetailsTest, ARefusedSavePutsEveryValueBack)
     EXPECT_EQ(issue->IssueOwnerStatus, IssueStatusEnum::Open);
     EXPECT_EQ(issue->LastOwnerEdit, before.LastOwnerEdit);
     EXPECT_TRUE(ViewModels::SameOwnValues(*issue, before));
-    EXPECT_EQ(Shown(*details.Rows())["Status"], "Open");
+    EXPECT_EQ(ShownRows(*details.Rows())["Status"], "Open");
     EXPECT_EQ(dialogs.Messages, QStringList{AppResources::ErrorChangeNotSaved()});
+    EXPECT_TRUE(log.Contains("There was an error updating the Issue."));
 
     // A typed category that was not kept stays out of the project's list.
     const auto categories = records->Project()->IssueCategories;
@@ -205,7 +180,7 @@ TEST_F(IssueDetailsTest, ReassigningTakesTheAssigneesCompany)
     ASSERT_EQ(puts.size(), 1);
     EXPECT_EQ(Body(puts[0])["AssignedToCompanyId"].toInt(), 2);
     EXPECT_EQ(Body(puts[0])["AssignedToIndividualEmail"].toString(), Kim);
-    EXPECT_EQ(Shown(*details.Rows())["AssignedCompany"], "Ardent Controls");
+    EXPECT_EQ(ShownRows(*details.Rows())["AssignedCompany"], "Ardent Controls");
 
     // Someone who is not the project's writes nothing and sends nothing.
     server.ClearRequests();
@@ -224,7 +199,7 @@ TEST_F(IssueDetailsTest, AnUntouchedSaveOfAValueTheEditorDoesNotOfferChangesNoth
     issue->IssueRespondentStatus = static_cast<IssueStatusRespondent>(5);
     const Issue before = *issue;
     IssueDetailsViewModel details(Screen(), records, issue);
-    EXPECT_EQ(Shown(*details.Rows())["Status"], "7");
+    EXPECT_EQ(ShownRows(*details.Rows())["Status"], "7");
     server.ClearRequests();
     for (const QString key : {"Category", "Priority", "Status", "RespondentStatus"}) {
         dialogs.Answer(ScriptedDialogs::Untouched{});
@@ -277,7 +252,7 @@ TEST_F(IssueDetailsTest, EveryKeptSaveIsAnnouncedTheHoursToo)
     EXPECT_EQ(Await(details.SetAsync("Description", QString(""))), EditOutcome::Saved);
     EXPECT_FALSE(issue->IssueDescription.isNull());
     EXPECT_EQ(changed.size(), 2);
-    EXPECT_EQ(Shown(*details.Rows())["Hours"], "2.5");
+    EXPECT_EQ(ShownRows(*details.Rows())["Hours"], "2.5");
     // The same value again is no change.
     server.ClearRequests();
     EXPECT_EQ(Await(details.SetAsync("Hours", 2.5)), EditOutcome::Unchanged);
@@ -346,7 +321,7 @@ TEST_F(IssueDetailsTest, AnIssueCreatedOfflineTakesTheServersIdentifierAndItsNex
     EXPECT_NE(issue->Id, temporary);
     EXPECT_NE(issue->IssueIdentifier, project->IssuePrefix);
     EXPECT_EQ(tab.NavBarTitle(), issue->IssueIdentifier);
-    EXPECT_EQ(Shown(*details.Rows())["IssueIdentifier"], issue->IssueIdentifier);
+    EXPECT_EQ(ShownRows(*details.Rows())["IssueIdentifier"], issue->IssueIdentifier);
     EXPECT_EQ(Occurrences(project->Issues, issue), 1);
     EXPECT_EQ(Occurrences(system->Issues, issue), 1);
 

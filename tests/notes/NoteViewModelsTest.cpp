@@ -295,11 +295,7 @@ protected:
     GuestNoteRightsTest()
         : NoteViewModelsTest(std::get<0>(GetParam()))
     {
-        // What the project list keeps of the guest's company at each sign-in.
-        auto& companies = context->Facade().Companies();
-        const auto user = context->SignIn().GetUserInfo();
-        context->SignIn().StoreUserAccountCompanies(Await(companies.GetAccountCompaniesAsync(user->CompanyModelId)));
-        context->SignIn().StoreUserCompanyUserIds(Await(companies.GetUserIdsForCompanyAsync(user->CompanyModelId)));
+        StoreCompanies();
     }
 };
 

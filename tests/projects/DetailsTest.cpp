@@ -1,3 +1,4 @@
+#include "../store/FaultyFiles.h"
 #include "Client/ProjectsClient.h"
 #include "Converters/DueDates.h"
 #include "ProjectsFixture.h"
@@ -26,12 +27,10 @@ struct Edit
 /// What the page's row `key` shows.
 QString Shown(ViewModels::DetailsViewModel& details, const QString& key)
 {
-    auto& rows = *details.Rows();
-    for (int row = 0; row < rows.rowCount(); ++row)
-        if (rows.index(row).data(ViewModels::DetailsRows::KeyRole) == key)
-            return rows.index(row).data(ViewModels::DetailsRows::ValueRole).toString();
-    ADD_FAILURE() << "No row " << key.toStdString();
-    return {};
+    const auto shown = ShownRows(*details.Rows());
+    if (!shown.contains(key))
+        ADD_FAILURE() << "No row " << key.toStdString();
+    return shown.value(key);
 }
 
 class DetailsTest : public ProjectsTest
@@ -117,6 +116,16 @@ TEST_F(DetailsTest, EveryFieldOfBothPagesGoesThroughItsEditorToTheWireAndBackToI
     Run(subDetails, subEdits, QString("api/subsystems/%1").arg(subSystem->Id));
 }
 
+TEST_F(DetailsTest, DatesTheServerNeverSetShowAsNone)
+{
+    const auto system = FirstSystem();
+    system->DueBy = Models::DateTime();
+    system->CreatedDate = Models::DateTime();
+    ViewModels::SystemDetailsViewModel details(Screen(), records, system);
+    EXPECT_EQ(Shown(details, "DueBy"), "");
+    EXPECT_EQ(details.DateCreated(), "");
+}
+
 TEST_F(DetailsTest, ACustomPropertyIsSavedAsItsOwnRecord)
 {
     std::shared_ptr<Models::System> owner;
@@ -146,6 +155,50 @@ TEST_F(DetailsTest, ASaveThatChangesNothingSendsNothing)
     EXPECT_EQ(Await(details.SetAsync("AssignedTo", QString("nobody@example"))), EditOutcome::Unchanged);
     EXPECT_EQ(Await(details.SetAsync("Hours", system->Hours)), EditOutcome::Unchanged);
     EXPECT_TRUE(Requests("PUT", "").isEmpty());
+}
+
+TEST_F(DetailsTest, ARefusedSavePutsTheValueBackAndLogsTheFieldsSentence)
+{
+    // A system that neither the server nor the store knows: nobody keeps its change.
+    auto stranger = std::make_shared<Models::System>(*FirstSystem());
+    stranger->Id = 990401;
+    ViewModels::SystemDetailsViewModel details(Screen(), records, stranger);
+    const struct
+    {
+        QString key;
+        QString logged;
+    } cases[] = {
+        {"Name", "There was an error updating the System. "},
+        {"SerialNumber", "There was an error updating the Systems. "},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.key.toStdString());
+        const QString before = Shown(details, each.key);
+        dialogs.Answer(QString("Not kept"));
+        EXPECT_EQ(Await(details.EditAsync(each.key)), EditOutcome::Restored);
+        EXPECT_EQ(Shown(details, each.key), before);
+        EXPECT_TRUE(log.Contains(each.logged)) << log.Text().toStdString();
+    }
+    EXPECT_EQ(dialogs.Messages, QStringList(2, Resx::AppResources::ErrorChangeNotSaved()));
+}
+
+TEST_F(DetailsTest, AChangeThatTheDeviceCouldNotKeepIsPutBackAndLogged)
+{
+    // The disk fails the store's write of the change that the server could not take.
+    FaultyFiles::Install();
+    Restart();
+    const auto system = FirstSystem();
+    const QString before = system->SerialNumber;
+    ViewModels::SystemDetailsViewModel details(Screen(), records, system);
+    server.SetOffline(true);
+    FaultyFiles::FailWrite(1);
+    EXPECT_EQ(Await(details.SetAsync("SerialNumber", QString("Not kept"))), EditOutcome::Restored);
+    FaultyFiles::Disarm();
+    EXPECT_TRUE(FaultyFiles::Failed());
+    EXPECT_EQ(system->SerialNumber, before);
+    EXPECT_TRUE(log.Contains("There was an error updating the Systems. Vontarel::Error: Update failed."))
+        << log.Text().toStdString();
+    EXPECT_EQ(dialogs.Messages, QStringList{Resx::AppResources::ErrorChangeNotSaved()});
 }
 
 TEST_F(DetailsTest, InEasternTimeADayPickedShowsAsThatDayAndSavingItAgainSendsNothing)

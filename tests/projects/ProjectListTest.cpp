@@ -168,6 +168,7 @@ TEST_F(ProjectListTest, WhileChangesWaitOnlyTheStoredProjectOpensAndNothingIsDow
     ASSERT_GE(list.Items()->Items().size(), 2);
     const QString storedName = Row(0)->Name();
     const QString otherName = Row(1)->Name();
+    const int otherId = Row(1)->Id();
     Await(list.OpenAsync(Row(0)));
     const auto records = Opened(0);
     projectId = records->Project()->Id;
@@ -183,6 +184,7 @@ TEST_F(ProjectListTest, WhileChangesWaitOnlyTheStoredProjectOpensAndNothingIsDow
     // A row of the list shown before the edit: tapping it must not download over the unsent work.
     Await(list.OpenAsync(Row(otherName)));
     EXPECT_EQ(dialogs.Messages, QStringList{Format(AppResources::LabelTextDownloadingProjectError(), otherName)});
+    EXPECT_TRUE(log.Contains(Format("Error downloading project {0} ({1}).", otherName, otherId)));
     EXPECT_EQ(Shown(*list.Items()), QStringList{storedName});
     EXPECT_EQ(Row(storedName)->UnsyncedCount(), 1);
     EXPECT_EQ(navigator.Count(App::Pages::ProjectTab), 1);

@@ -4,9 +4,13 @@
 #include "Client/CompaniesClient.h"
 #include "Client/ProjectsClient.h"
 #include "Client/UsersClient.h"
+#include "Messaging/MessageIds.h"
+#include "Messaging/Messages.h"
+#include "support/Await.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -306,9 +310,25 @@ QList<QJsonObject> ProjectsTest::Bodies(const QString& method, const QString& pa
     for (const auto request : server.Requests()) {
         const auto object = request.toObject();
         if (object["method"].toString() == method && object["path"].toString().contains(part))
-            bodies.append(QJsonDocument::fromJson(object["body"].toString().toUtf8()).object());
+            bodies.append(Body(object));
     }
     return bodies;
+}
+
+QJsonObject ProjectsTest::Body(const QJsonValue& request)
+{
+    return QJsonDocument::fromJson(request.toObject()["body"].toString().toUtf8()).object();
+}
+
+QMap<QString, QString> ShownRows(const ViewModels::DetailsRows& rows)
+{
+    QMap<QString, QString> shown;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const auto index = rows.index(row);
+        shown.insert(rows.data(index, ViewModels::DetailsRows::KeyRole).toString(),
+                     rows.data(index, ViewModels::DetailsRows::ValueRole).toString());
+    }
+    return shown;
 }
 
 void ProjectsTest::Settle()
@@ -337,6 +357,64 @@ void ExpectRefused(const std::vector<Refusal>& cases)
             EXPECT_EQ(error.Message(), each.Message);
         }
     }
+}
+
+void ProjectsTest::StoreCompanies()
+{
+    auto& companies = context->Facade().Companies();
+    const auto user = context->SignIn().GetUserInfo();
+    context->SignIn().StoreUserAccountCompanies(Await(companies.GetAccountCompaniesAsync(user->CompanyModelId)));
+    context->SignIn().StoreUserCompanyUserIds(Await(companies.GetUserIdsForCompanyAsync(user->CompanyModelId)));
+}
+
+std::shared_ptr<Models::System> ProjectsTest::SystemWithTasks() const
+{
+    for (const auto& task : *records->Project()->Worklist)
+        if (auto system = records->FindSystem(task->SystemId))
+            return system;
+    throw Error("No task of the project has a system.");
+}
+
+ProjectsTest::OfflineTask ProjectsTest::RecordOfflineTask(const std::shared_ptr<Models::System>& system, double hours)
+{
+    using Messaging::EntityAddedMessage;
+    namespace MessageIds = Messaging::MessageIds;
+    server.SetOffline(true);
+    auto& store = context->Store();
+    auto& hub = context->Hub();
+
+    auto task = std::make_shared<Models::Task>();
+    task->ProjectId = projectId;
+    task->SystemId = system->Id;
+    task->AssociatedWith = system->SystemName;
+    task->TaskCategory = "Offline Checks";
+    task->TaskDescription = "Written offline";
+    task->Hours = hours;
+    task = Await(store.AddTaskAsync(task, true));
+    if (!task)
+        throw Error("The store took no task.");
+    hub.Send<EntityAddedMessage, std::shared_ptr<Models::Task>>(MessageIds::TaskAdded, task);
+
+    auto note = std::make_shared<Models::Note>();
+    note->ProjectId = projectId;
+    note->TaskId = task->Id;
+    note->NoteText = "Valve tagged";
+    note = Await(store.AddNoteAsync(note, true));
+    hub.Send<EntityAddedMessage, std::shared_ptr<Models::Note>>(MessageIds::NoteAdded, note);
+
+    const QString path = home.filePath("tag.jpg");
+    QFile local(path);
+    if (!local.open(QIODevice::WriteOnly) || local.write(QByteArray(1000, 't')) != 1000)
+        throw Error("Could not write " + path);
+    local.close();
+    auto file = std::make_shared<Models::File>();
+    file->ProjectId = projectId;
+    file->TaskId = task->Id;
+    file->FileName = "tag.jpg";
+    file->FilePath = path;
+    file = Await(store.AddFileAsync(file, true));
+    hub.Send<EntityAddedMessage, std::shared_ptr<Models::File>>(MessageIds::FileAdded, file);
+    return {task, note, file};
 }
 
 } // namespace Vontarel::Testing

@@ -1,6 +1,7 @@
 #pragma once
 #include "App/AppContext.h"
 #include "Core/Errors.h"
+#include "ViewModels/Shared/DetailsRows.h"
 #include "ViewModels/Shared/ProjectRecords.h"
 #include "ViewModels/Shared/ScreenContext.h"
 #include "support/Await.h"
@@ -139,6 +140,9 @@ struct Refusal
 };
 void ExpectRefused(const std::vector<Refusal>& cases);
 
+/// The rows as a details page shows them: key to value.
+QMap<QString, QString> ShownRows(const ViewModels::DetailsRows& rows);
+
 class ProjectsTest : public testing::Test
 {
 protected:
@@ -154,10 +158,27 @@ protected:
     QJsonArray Requests(const QString& method, const QString& part) const;
     /// The bodies of the requests of that method whose path holds `part`, oldest first.
     QList<QJsonObject> Bodies(const QString& method, const QString& part) const;
+    /// The body of one request the server received.
+    static QJsonObject Body(const QJsonValue& request);
     /// Lets what was posted for later run: a renamed record leaves its old place once the turn is over.
     static void Settle();
     /// The copies of pictures and documents in the app's data folder.
     static QStringList Copies();
+
+    /// What the project list keeps of the signed-in user's companies at sign-in and download.
+    void StoreCompanies();
+    /// The first system of the project's worklist.
+    std::shared_ptr<Models::System> SystemWithTasks() const;
+    /// What a user records under one new task while offline, each announced as the screens announce it.
+    struct OfflineTask
+    {
+        std::shared_ptr<Models::Task> Task;
+        std::shared_ptr<Models::Note> Note;
+        std::shared_ptr<Models::File> File;
+    };
+    /// A task of the system in the category "Offline Checks", with a note and a picture under it, all stored on
+    /// the device while the server is offline; the server stays offline.
+    OfflineTask RecordOfflineTask(const std::shared_ptr<Models::System>& system, double hours = 0);
 
     TestLog log;
     QTemporaryDir home;

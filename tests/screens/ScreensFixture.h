@@ -25,6 +25,11 @@ inline const QString Hospital = QStringLiteral("St Aldhelm Hospital \u2013 Plant
 class ScreensTest : public testing::Test
 {
 protected:
+    /// On the development server with that project set: the demo, or the demo with hard texts.
+    explicit ScreensTest(const QString& projectSet = QStringLiteral("demo"))
+        : server(projectSet)
+    {
+    }
     ~ScreensTest() override;
 
     void Start();

@@ -33,7 +33,7 @@ struct FaultRule
 class DevServer
 {
 public:
-    /// Starts it with the project set "demo", "small", "medium" or "large", and waits until it listens.
+    /// Starts it with the project set "demo", "hard", "small", "medium" or "large", and waits until it listens.
     explicit DevServer(const QString& project = "demo");
     ~DevServer();
 

@@ -130,6 +130,23 @@ TEST_F(KitTest, DateEditorKeepsThePickedDayInTheProjectsZone)
     }
 }
 
+TEST_F(KitTest, DateEditorOnADateNeverSetOpensOnTodayAndTakesEvenTodayPicked)
+{
+    const QTimeZone zone("Europe/London");
+    const QDate today = QDateTime::currentDateTimeUtc().toTimeZone(zone).date();
+    for (const bool pick : {false, true}) {
+        auto& dialog = Show(EditDateDialog::Create(popups, Models::DateTime(), "Edit", "Due Date", zone));
+        Recorder saved(dialog.SaveClicked);
+        EXPECT_EQ(dialog.Calendar()->Selected(), today);
+        if (pick)
+            ui.Tap(In(dialog, QLocale(QLocale::English).toString(today, "MMM d, yyyy")));
+        ui.Tap(In(dialog, "Save"));
+        ASSERT_TRUE(WaitClosed(&dialog));
+        ASSERT_EQ(saved.Calls.size(), 1);
+        EXPECT_EQ(std::get<0>(saved.Calls[0]).NewDate, pick ? Converters::StoredDay(today, zone) : Models::DateTime());
+    }
+}
+
 TEST_F(KitTest, PickListOpensOnTheValueAndReportsItUntilAPick)
 {
     const QStringList statuses{"Not Started", "In Progress", "Complete", "In Progress"};

@@ -3,10 +3,10 @@
 // its attachments online, offline and after the synchronisation pass.
 
 #include "App/Folders.h"
+#include "FormFixture.h"
 #include "Messaging/MessageIds.h"
 #include "Messaging/Messages.h"
 #include "Pictures.h"
-#include "ProjectsFixture.h"
 #include "Resx/AppResources.h"
 #include "ViewModels/Work/AddTaskViewModel.h"
 #include "ViewModels/Work/WorkViewModel.h"
@@ -26,54 +26,12 @@ using Resx::AppResources;
 using ViewModels::AddTaskViewModel;
 namespace MessageIds = Messaging::MessageIds;
 
-const QString Hospital = QStringLiteral("St Aldhelm Hospital \u2013 Plant Room Upgrade");
 const QString Kim = QStringLiteral("kim.tanaka@ardentcontrols.example");
 constexpr int FirstTemporaryId = 1'000'000'000;
 
-/// The tasks announced as added, and whether the form asked to close.
-class Announced : public QObject
-{
-public:
-    QList<std::shared_ptr<Task>> Added;
-    int Closed = 0;
-
-    Announced(Messaging::MessageHub& hub, AddTaskViewModel& form)
-    {
-        hub.Subscribe<Messaging::EntityAddedMessage, std::shared_ptr<Task>>(
-            this, MessageIds::TaskAdded, [this](const std::shared_ptr<Task>& task) { Added.append(task); });
-        connect(&form, &ViewModels::CreateFormViewModel::closeRequested, this, [this] { ++Closed; });
-    }
-};
-
-class AddTaskTest : public ProjectsTest
+class AddTaskTest : public FormTest
 {
 protected:
-    AddTaskTest()
-    {
-        Open();
-        if (records->Project()->ProjectName != Hospital)
-            ADD_FAILURE() << "the demo's first project is another";
-    }
-
-    std::shared_ptr<Project> TheProject() const { return records->Project(); }
-
-    std::shared_ptr<System> TheSystem(const QString& name) const
-    {
-        for (const auto& task : *TheProject()->Worklist)
-            if (const auto system = records->FindSystem(task->SystemId); system && system->SystemName == name)
-                return system;
-        throw Error("No system " + name);
-    }
-
-    std::shared_ptr<SubSystem> TheSubSystem(const QString& name) const
-    {
-        for (const auto& task : *TheProject()->Worklist)
-            if (const auto subSystem = records->FindSubSystem(task->SubSystemId);
-                subSystem && subSystem->SubItemName == name)
-                return subSystem;
-        throw Error("No sub-system " + name);
-    }
-
     std::unique_ptr<AddTaskViewModel> Form(ParentEntityType type, std::shared_ptr<SubSystem> subSystem = {},
                                            std::shared_ptr<System> system = {})
     {
@@ -88,19 +46,13 @@ protected:
         form.PickAssignee(int(form.Users().indexOf(Kim)));
     }
 
-    void Attach(AddTaskViewModel& form, const QString& name, const QByteArray& content)
-    {
-        devices.Picks.push_back(App::SelectedImage{content, name});
-        Await(form.Attachments()->SelectFileAsync());
-    }
-
     QList<QJsonObject> TasksCreated() const { return Bodies("POST", "/api/tasks/AddTo"); }
 };
 
 TEST_F(AddTaskTest, OpensOnTheRecordOfItsParentTypeAndRefusesAMissingOne)
 {
     const auto system = TheSystem("CH-1 Chiller");
-    const auto subSystem = TheSubSystem("Evaporator");
+    const auto subSystem = TheSubSystem("CH-1 Chiller", "Evaporator");
     struct Case
     {
         ParentEntityType Type;
@@ -226,7 +178,7 @@ TEST_F(AddTaskTest, PickingTakesTheEntryAtItsIndexAndAnAssigneeIsTheFirstUserWit
 TEST_F(AddTaskTest, EachSaveTellsOnlyTheFirstMissingInputAndSendsNothing)
 {
     const auto form = Form(ParentEntityType::System, nullptr, TheSystem("CH-1 Chiller"));
-    Announced announced(context->Hub(), *form);
+    Announced<Task> announced(context->Hub(), MessageIds::TaskAdded, *form);
     server.ClearRequests();
     const std::function<void()> fills[] = {
         [] {},
@@ -280,7 +232,7 @@ TEST_F(AddTaskTest, OnlyHoursTypedAsAtLeastAHundredthAreSavedAndAsTyped)
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Typed.toStdString());
         const auto form = Form(ParentEntityType::Project);
-        Announced announced(context->Hub(), *form);
+        Announced<Task> announced(context->Hub(), MessageIds::TaskAdded, *form);
         Fill(*form);
         // Typed over a number the form held, which must not be what is saved instead.
         form->SetHoursText("3");
@@ -307,7 +259,7 @@ TEST_F(AddTaskTest, OnlyHoursTypedAsAtLeastAHundredthAreSavedAndAsTyped)
 TEST_F(AddTaskTest, TheTaskGoesUnderItsParentWithThePlaceThePicksAndTheDueDatePicked)
 {
     const auto system = TheSystem("CH-1 Chiller");
-    const auto subSystem = TheSubSystem("Evaporator");
+    const auto subSystem = TheSubSystem("CH-1 Chiller", "Evaporator");
     struct Case
     {
         ParentEntityType Type;
@@ -331,7 +283,7 @@ TEST_F(AddTaskTest, TheTaskGoesUnderItsParentWithThePlaceThePicksAndTheDueDatePi
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Route.toStdString());
         const auto form = Form(each.Type, subSystem, system);
-        Announced announced(context->Hub(), *form);
+        Announced<Task> announced(context->Hub(), MessageIds::TaskAdded, *form);
         Fill(*form);
         form->PickStatus(int(form->Statuses().indexOf(each.Status)));
         form->PickCategory(int(form->Categories().indexOf("Documentation")));
@@ -387,7 +339,7 @@ TEST_F(AddTaskTest, TheTaskGoesUnderItsParentWithThePlaceThePicksAndTheDueDatePi
 TEST_F(AddTaskTest, AParentTypeThatTakesNoTasksFailsTheSaveAndKeepsTheFormOpen)
 {
     const auto form = Form(ParentEntityType::Issue);
-    Announced announced(context->Hub(), *form);
+    Announced<Task> announced(context->Hub(), MessageIds::TaskAdded, *form);
     Fill(*form);
     server.ClearRequests();
     Await(form->SaveAsync());
@@ -408,7 +360,7 @@ TEST_F(AddTaskTest, ADoubleTapCreatesOneTaskWithItsPhotosAndTheSystemAndProjectL
     const int projectTasks = int(project.Worklist->size());
     const int systemTasks = int(system->Tasks->size());
     const auto form = Form(ParentEntityType::System, nullptr, system);
-    Announced announced(context->Hub(), *form);
+    Announced<Task> announced(context->Hub(), MessageIds::TaskAdded, *form);
     Fill(*form);
     form->PickCategory(int(form->Categories().indexOf("Functional Test")));
     EXPECT_EQ(form->Category(), "Functional Test") << form->Categories().join(", ").toStdString();
@@ -451,7 +403,7 @@ TEST_F(AddTaskTest, ADoubleTapCreatesOneTaskWithItsPhotosAndTheSystemAndProjectL
 TEST_F(AddTaskTest, AttachmentsThatWentNowhereAreToldOnceAndTheTaskStands)
 {
     const auto form = Form(ParentEntityType::Project);
-    Announced announced(context->Hub(), *form);
+    Announced<Task> announced(context->Hub(), MessageIds::TaskAdded, *form);
     Fill(*form);
     Attach(*form, "a.jpg", DrawJpeg({200, 100}));
     Attach(*form, "plan.pdf", "plan");
@@ -472,13 +424,13 @@ TEST_F(AddTaskTest, AttachmentsThatWentNowhereAreToldOnceAndTheTaskStands)
 
 TEST_F(AddTaskTest, OfflineTheTaskAndItsPhotoWaitAndAfterTheSyncAreOneRecordUnderTheServersId)
 {
-    const auto subSystem = TheSubSystem("Evaporator");
+    const auto subSystem = TheSubSystem("CH-1 Chiller", "Evaporator");
     const auto& project = *TheProject();
     const int projectTasks = int(project.Worklist->size());
     const int subSystemTasks = int(subSystem->Tasks->size());
     ViewModels::WorkViewModel workTab(Screen(), records, ParentEntityType::Project, nullptr, nullptr);
     const auto form = Form(ParentEntityType::SubSystem, subSystem);
-    Announced announced(context->Hub(), *form);
+    Announced<Task> announced(context->Hub(), MessageIds::TaskAdded, *form);
     Fill(*form);
     form->SetNewCategory("Seasonal");
     Attach(*form, "coil.jpg", PaddedTo(DrawJpeg({3000, 2000}), 600'000));
@@ -539,9 +491,9 @@ TEST_F(AddTaskTest, OfflineTheTaskAndItsPhotoWaitAndAfterTheSyncAreOneRecordUnde
 
 TEST_F(AddTaskTest, CancelDeletesTheCopiesAndClosesWithoutSendingAnything)
 {
-    const auto subSystem = TheSubSystem("Evaporator");
+    const auto subSystem = TheSubSystem("CH-1 Chiller", "Evaporator");
     const auto form = Form(ParentEntityType::SubSystem, subSystem);
-    Announced announced(context->Hub(), *form);
+    Announced<Task> announced(context->Hub(), MessageIds::TaskAdded, *form);
     Fill(*form);
     Attach(*form, "a.jpg", DrawJpeg({200, 100}));
     Attach(*form, "b.pdf", "b");

@@ -93,14 +93,6 @@ protected:
         StoreCompanies();
     }
 
-    void StoreCompanies()
-    {
-        auto& companies = context->Facade().Companies();
-        const auto user = context->SignIn().GetUserInfo();
-        context->SignIn().StoreUserAccountCompanies(Await(companies.GetAccountCompaniesAsync(user->CompanyModelId)));
-        context->SignIn().StoreUserCompanyUserIds(Await(companies.GetUserIdsForCompanyAsync(user->CompanyModelId)));
-    }
-
     /// The hospital's first chiller's pre-start checks: in progress, with a checklist, a note and a photo.
     std::shared_ptr<Task> PrestartTask()
     {
@@ -113,22 +105,6 @@ protected:
     QJsonArray Puts(const std::shared_ptr<Task>& task) const
     {
         return Requests("PUT", QString("UpdateTask/%1").arg(task->Id));
-    }
-
-    static QJsonObject Body(const QJsonValue& request)
-    {
-        return QJsonDocument::fromJson(request.toObject()["body"].toString().toUtf8()).object();
-    }
-
-    static QMap<QString, QString> Shown(const DetailsRows& rows)
-    {
-        QMap<QString, QString> shown;
-        for (int row = 0; row < rows.rowCount(); ++row) {
-            const auto index = rows.index(row);
-            shown.insert(rows.data(index, DetailsRows::KeyRole).toString(),
-                         rows.data(index, DetailsRows::ValueRole).toString());
-        }
-        return shown;
     }
 
     /// The tasks announced as updated, in order.
@@ -164,7 +140,7 @@ TEST_F(WorkDetailsTest, TheFieldsShowTheTaskAsStoredAndTheTablesStandByPosition)
         {"CompletedBy", task->MarkedCompleteByEmail},
         {"DateCompleted", task->DateCompleted ? dates.ShortFormatedDateTime(*task->DateCompleted) : QString()},
     };
-    EXPECT_EQ(Shown(*details.Rows()), expected);
+    EXPECT_EQ(ShownRows(*details.Rows()), expected);
     EXPECT_FALSE(task->DateCompleted);
     EXPECT_EQ(details.CompletedDate(), "");
     ASSERT_EQ(details.Tables().size(), 1);
@@ -221,8 +197,8 @@ TEST_F(WorkDetailsTest, AStatusChangeIsSavedThenStampedAndSavedAgainAndTheGroups
     EXPECT_EQ(updates, QList{task});
     EXPECT_GE(changed.size(), 1);
     EXPECT_EQ(details.StatusText(), AppResources::TaskStatusComplete());
-    EXPECT_EQ(Shown(*details.Rows())["LastEditBy"], Sam);
-    EXPECT_FALSE(Shown(*details.Rows())["DateCompleted"].isEmpty());
+    EXPECT_EQ(ShownRows(*details.Rows())["LastEditBy"], Sam);
+    EXPECT_FALSE(ShownRows(*details.Rows())["DateCompleted"].isEmpty());
 
     // Every group that holds the task counts its hours as done now.
     for (const auto* group : work.Groups())
@@ -298,7 +274,7 @@ TEST_F(WorkDetailsTest, AKeptTableEditStampsTheTaskAndSavesItOnce)
     emit details.Tables()[0]->edited();
     ASSERT_TRUE(WaitUntil([&] { return Puts(task).size() == 1 && changed.size() == 1; }));
     EXPECT_EQ(Body(Puts(task)[0])["LastEditByEmail"].toString(), Sam);
-    EXPECT_EQ(Shown(*details.Rows())["LastEditBy"], Sam);
+    EXPECT_EQ(ShownRows(*details.Rows())["LastEditBy"], Sam);
 }
 
 TEST_F(WorkDetailsTest, AddIssueAndAddNoteOpenTheirFormsWithTheTaskAsParent)

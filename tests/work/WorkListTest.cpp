@@ -296,44 +296,13 @@ protected:
 
 TEST_F(OfflineWorkListTest, ATaskMadeOfflineKeepsItsOneRowAndItsIconsThroughTheSync)
 {
-    std::shared_ptr<System> system;
-    for (const auto& task : *records->Project()->Worklist)
-        if ((system = records->FindSystem(task->SystemId)))
-            break;
-    ASSERT_TRUE(system);
+    const auto system = SystemWithTasks();
     WorkListViewModel list(Screen(), records, ParentEntityType::System, system, nullptr, system->SystemName,
                            "Offline Checks", {});
     QAbstractItemModelTester tester(list.Items(), QAbstractItemModelTester::FailureReportingMode::Fatal);
 
-    server.SetOffline(true);
-    auto task = std::make_shared<Task>();
-    task->ProjectId = projectId;
-    task->SystemId = system->Id;
-    task->AssociatedWith = system->SystemName;
-    task->TaskCategory = "Offline Checks";
-    task->TaskDescription = "Written offline";
-    task = Await(context->Store().AddTaskAsync(task, true));
-    ASSERT_TRUE(task);
-    context->Hub().Send<EntityAddedMessage, std::shared_ptr<Task>>(MessageIds::TaskAdded, task);
+    const auto task = RecordOfflineTask(system).Task;
     const int temporary = task->Id;
-    auto note = std::make_shared<Note>();
-    note->ProjectId = projectId;
-    note->TaskId = task->Id;
-    note->NoteText = "Valve tagged";
-    note = Await(context->Store().AddNoteAsync(note, true));
-    context->Hub().Send<EntityAddedMessage, std::shared_ptr<Note>>(MessageIds::NoteAdded, note);
-    const QString path = home.filePath("tag.jpg");
-    QFile local(path);
-    ASSERT_TRUE(local.open(QIODevice::WriteOnly));
-    local.write(QByteArray(1000, 't'));
-    local.close();
-    auto file = std::make_shared<File>();
-    file->ProjectId = projectId;
-    file->TaskId = task->Id;
-    file->FileName = "tag.jpg";
-    file->FilePath = path;
-    file = Await(context->Store().AddFileAsync(file, true));
-    context->Hub().Send<EntityAddedMessage, std::shared_ptr<File>>(MessageIds::FileAdded, file);
     ASSERT_EQ(list.Rows().size(), 1);
     auto* row = list.Rows().first();
     EXPECT_TRUE(row->HasNotes());

@@ -14,8 +14,9 @@ Options ParseOptions(const QStringList& arguments)
     parser.addHelpOption();
     const QCommandLineOption port("port", "The port to listen on; 0 picks a free one.", "N");
     const QCommandLineOption state("state", "Keeps the state in DIR, so that it survives a restart.", "DIR");
-    const QCommandLineOption project("project", "The projects to start with: demo, small, medium or large.", "SET",
-                                     "demo");
+    const QCommandLineOption project(
+        "project", "The projects to start with: demo, hard (the demo with hard texts), small, medium or large.", "SET",
+        "demo");
     const QCommandLineOption lifetime("token-lifetime", "How long a token lasts.", "SECONDS", "3600");
     const QCommandLineOption sasLifetime("sas-lifetime", "How long a signed blob address lasts.", "SECONDS", "3600");
     const QCommandLineOption password("password", "The password of every sign-in.", "TEXT",
@@ -45,8 +46,8 @@ Options ParseOptions(const QStringList& arguments)
         fail("--sas-lifetime takes a number of seconds.");
     options.StateFolder = parser.value(state);
     options.Project = parser.value(project);
-    if (!QStringList{"demo", "small", "medium", "large"}.contains(options.Project))
-        fail("--project takes demo, small, medium or large.");
+    if (!QStringList{"demo", "hard", "small", "medium", "large"}.contains(options.Project))
+        fail("--project takes demo, hard, small, medium or large.");
     options.Password = parser.value(password);
     options.ClientSecret = parser.value(secret);
     options.BlobKey = parser.value(key);

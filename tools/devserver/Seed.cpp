@@ -49,10 +49,13 @@ Store Make(const QString& set)
     Store store;
     Builder builder(store);
     AddPeople(builder);
-    if (set == "demo")
+    if (set == "demo" || set == "hard") {
         AddDemoProjects(builder);
-    else
+        if (set == "hard")
+            MakeTextsHard(builder);
+    } else {
         AddGeneratedProject(builder, set == "large" ? 10000 : set == "medium" ? 1000 : 100);
+    }
     return store;
 }
 

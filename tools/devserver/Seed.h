@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <utility>
 
-/// The state a server starts with when its state folder holds none: the demo projects, or one generated
-/// project of the small, medium or large size. Every set has the same company accounts and sign-ins.
+/// The state a server starts with when its state folder holds none: the demo projects, the demo with hard texts,
+/// or one generated project of the small, medium or large size. Every set has the same company accounts and sign-ins.
 namespace Vontarel::DevServer::Seed {
 
 using Values = std::initializer_list<std::pair<const char*, QJsonValue>>;
@@ -46,6 +46,8 @@ QList<SignIn> SignIns(const Store& store);
 // The parts of Make, each in a file of its own.
 void AddPeople(Builder& builder);
 void AddDemoProjects(Builder& builder);
+/// Makes the demo's texts long, empty and non-Latin, where a layout might fail them.
+void MakeTextsHard(Builder& builder);
 void AddGeneratedProject(Builder& builder, int tenThousandths);
 
 /// The user id of one of the people, by e-mail.

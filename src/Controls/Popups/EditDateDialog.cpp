@@ -11,10 +11,13 @@ EditDateDialog* EditDateDialog::Create(PopupStack& popups, const Models::DateTim
     return popups.Create<EditDateDialog>("EditDateDialogView", [&](EditDateDialog& dialog) {
         dialog._original = date;
         dialog._zone = zone;
-        dialog._shownDay = Converters::ShownDay(date, zone);
+        // A date the server never set shows no day: the calendar opens on today, and any day picked is a change.
+        const bool unset = date == Models::DateTime();
+        dialog._shownDay = unset ? QDate() : Converters::ShownDay(date, zone);
         dialog.SetDialogTitle(title);
         dialog._label = label;
-        dialog._calendar = new DatePickerState(dialog._shownDay, &dialog);
+        dialog._calendar = new DatePickerState(
+            unset ? QDateTime::currentDateTimeUtc().toTimeZone(zone).date() : dialog._shownDay, &dialog);
     });
 }
 

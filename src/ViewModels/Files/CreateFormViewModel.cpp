@@ -1,7 +1,6 @@
 #include "ViewModels/Files/CreateFormViewModel.h"
 
 #include "App/Folders.h"
-#include "App/StoreHost.h"
 #include "Client/ApiNotAuthorizedException.h"
 #include "Logging/Logger.h"
 #include "Messaging/MessageIds.h"
@@ -13,6 +12,7 @@
 namespace Vontarel::ViewModels {
 
 using Messaging::CompoundCreateMessage;
+using Messaging::DialogClosedMessage;
 using Messaging::EntityAddedMessage;
 using Messaging::MessageIds::CompoundCreateEnd;
 using Messaging::MessageIds::CompoundCreateStart;
@@ -81,7 +81,7 @@ void CreateFormViewModel::CloseWhenPromptIsGone()
         return;
     }
     // The store's prompt covers the form: it goes when the prompt has been answered, and only then.
-    _screen.Hub.Subscribe<App::StoreHost>(this, DialogClosed, [this] {
+    _screen.Hub.Subscribe<DialogClosedMessage>(this, DialogClosed, [this] {
         if (_screen.Project.IsOfflineShowing())
             return;
         _screen.Hub.Unsubscribe(this, DialogClosed);

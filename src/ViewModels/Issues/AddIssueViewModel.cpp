@@ -2,7 +2,6 @@
 
 #include "Client/IssuesClient.h"
 #include "Client/ProjectsClient.h"
-#include "Converters/NumberText.h"
 #include "Core/Errors.h"
 #include "Logging/Logger.h"
 #include "Messaging/MessageIds.h"
@@ -59,25 +58,17 @@ AddIssueViewModel::AddIssueViewModel(ScreenContext screen, std::shared_ptr<Proje
 
 AddIssueViewModel::AddIssueViewModel(ScreenContext screen, std::shared_ptr<ProjectRecords> records,
                                      IssueParent issueParent, QObject* parent)
-    : CreateFormViewModel(screen, {issueParent.Type, issueParent.Id()}, parent)
+    : AssignmentFormViewModel(screen, {issueParent.Type, issueParent.Id()}, issueParent.Project,
+                              Offered(issueParent.Project->IssueCategories), SortedStatusWords<IssueStatusEnum>(),
+                              issueParent.Project->DefaultIssueHours, parent)
     , _records(std::move(records))
     , _parent(std::move(issueParent))
     , _priorities(Offered(_parent.Project->IssuePriorities))
-    , _categories(Offered(_parent.Project->IssueCategories))
-    , _statuses(SortedStatusWords<IssueStatusEnum>())
-    , _dueDate(DefaultDueDate())
-    , _hours(_parent.Project->DefaultIssueHours)
-    , _hoursText(Converters::FormatNumber(_hours))
 {
     SetNavBarTitle(AppResources::TitleAddIssue());
 }
 
 AddIssueViewModel::~AddIssueViewModel() = default;
-
-QStringList AddIssueViewModel::Users() const
-{
-    return UserEmails(*_parent.Project);
-}
 
 void AddIssueViewModel::SetPriority(const QString& priority)
 {
@@ -89,82 +80,10 @@ void AddIssueViewModel::SetNewPriority(const QString& priority)
     SetProperty(_newPriority, priority, &AddIssueViewModel::newPriorityChanged);
 }
 
-void AddIssueViewModel::SetCategory(const QString& category)
-{
-    SetProperty(_category, category, &AddIssueViewModel::categoryChanged);
-}
-
-void AddIssueViewModel::SetNewCategory(const QString& category)
-{
-    SetProperty(_newCategory, category, &AddIssueViewModel::newCategoryChanged);
-}
-
-void AddIssueViewModel::SetDescription(const QString& description)
-{
-    SetProperty(_description, description, &AddIssueViewModel::descriptionChanged);
-}
-
-void AddIssueViewModel::SetStatus(const QString& status)
-{
-    SetProperty(_status, status, &AddIssueViewModel::statusChanged);
-}
-
-void AddIssueViewModel::SetAssignedTo(const QString& email)
-{
-    SetProperty(_assignedTo, email, &AddIssueViewModel::assignedToChanged);
-    // Taken again at every pick: the project's users may have changed since.
-    const auto user = UserWithEmail(*_parent.Project, email);
-    _assignedToId = user ? user->Id : QString();
-    _assignedToCompanyId = user ? user->CompanyModelId : 0;
-}
-
-void AddIssueViewModel::SetDueDate(Models::DateTime dueDate)
-{
-    SetProperty(_dueDate, dueDate, &AddIssueViewModel::dueDateChanged);
-}
-
-QString AddIssueViewModel::DueDateText() const
-{
-    return _screen.Dates.ShortFormatedDateTime(_dueDate);
-}
-
-void AddIssueViewModel::SetHours(double hours)
-{
-    if (SetProperty(_hours, hours, &AddIssueViewModel::hoursChanged))
-        SetProperty(_hoursText, Converters::FormatNumber(hours), &AddIssueViewModel::hoursTextChanged);
-}
-
-void AddIssueViewModel::SetHoursText(const QString& text)
-{
-    // The text stays as typed, "1." say, while the hours take each number it reads as.
-    SetProperty(_hoursText, text, &AddIssueViewModel::hoursTextChanged);
-    if (const auto hours = Converters::ParseNumber(text))
-        SetProperty(_hours, *hours, &AddIssueViewModel::hoursChanged);
-}
-
 void AddIssueViewModel::PickPriority(int index)
 {
     if (index >= 0 && index < _priorities.size())
         SetPriority(_priorities.at(index));
-}
-
-void AddIssueViewModel::PickCategory(int index)
-{
-    if (index >= 0 && index < _categories.size())
-        SetCategory(_categories.at(index));
-}
-
-void AddIssueViewModel::PickStatus(int index)
-{
-    if (index >= 0 && index < _statuses.size())
-        SetStatus(_statuses.at(index));
-}
-
-void AddIssueViewModel::PickAssignee(int index)
-{
-    const QStringList users = Users();
-    if (index >= 0 && index < users.size())
-        SetAssignedTo(users.at(index));
 }
 
 void AddIssueViewModel::AddNewPriority(const QString& priority)
@@ -176,19 +95,6 @@ void AddIssueViewModel::AddNewPriority(const QString& priority)
     _parent.Project->IssuePriorities = priorities;
 }
 
-void AddIssueViewModel::editDueDate()
-{
-    SafeFireAndForget(EditDueDateAsync());
-}
-
-Async<> AddIssueViewModel::EditDueDateAsync()
-{
-    const QPointer self(this);
-    const auto picked = co_await PickDueDateAsync(_screen, _dueDate);
-    if (self && picked)
-        self->SetDueDate(*picked);
-}
-
 QString AddIssueViewModel::CancelLog() const
 {
     return Format("Cancel new issue clicked on {0} {1}.", _parent.TypeName(), ParentId());
@@ -196,14 +102,12 @@ QString AddIssueViewModel::CancelLog() const
 
 QString AddIssueViewModel::MissingInput() const
 {
-    if (IsBlank(_description))
-        return AppResources::ErrorDescriptionRequired();
-    if (!StatusNamed<IssueStatusEnum>(_status))
-        return AppResources::ErrorStatusRequired();
-    if (IsBlank(_assignedTo))
-        return AppResources::ErrorAssignedToRequired();
+    if (QString missing = MissingAssignment(StatusNamed<IssueStatusEnum>(Status()).has_value()); !missing.isEmpty())
+        return missing;
     if (IsBlank(_newPriority) && IsBlank(_priority))
         return AppResources::ErrorPriorityRequired();
+    if (!HasHours())
+        return AppResources::ErrorHoursMinimumError();
     return {};
 }
 
@@ -272,19 +176,19 @@ Async<bool> AddIssueViewModel::SaveFormAsync()
     }
     auto issue = std::make_shared<Issue>();
     issue->Priority = TypedOrPicked(_newPriority, _priority);
-    issue->IssueDescription = _description;
-    issue->IssueOwnerStatus = *StatusNamed<IssueStatusEnum>(_status);
-    issue->DueBy = _dueDate;
-    issue->Hours = _hours;
-    issue->AssignedToIndividualEmail = _assignedTo;
-    issue->AssignedToIndividualId = _assignedToId;
-    issue->AssignedToCompanyId = _assignedToCompanyId;
+    issue->IssueDescription = Description();
+    issue->IssueOwnerStatus = *StatusNamed<IssueStatusEnum>(Status());
+    issue->DueBy = DueDate();
+    issue->Hours = *Hours();
+    issue->AssignedToIndividualEmail = AssignedTo();
+    issue->AssignedToIndividualId = AssignedToId();
+    issue->AssignedToCompanyId = AssignedToCompanyId();
     issue->EnteredByEmail = user->Email;
     issue->EnteredById = user->Id;
     issue->EnteredDate = Models::DateTime::UtcNow();
     // Shown until the server gives the issue its number.
     issue->IssueIdentifier = IssuePrefix();
-    issue->Category = TypedOrPicked(_newCategory, _category);
+    issue->Category = ChosenCategory();
 
     // A priority the project lists already, after a save that failed say, is not listed twice.
     const bool listed = _parent.Project->IssuePriorities.value_or(QStringList()).contains(_newPriority);

@@ -6,34 +6,23 @@
 //
 // A typed priority wins over a picked one and joins the project's list on this device, once; a typed category only
 // goes into the issue. The pick lists are the project's as the form opened.
-#include "ViewModels/Files/CreateFormViewModel.h"
+#include "ViewModels/Files/AssignmentFormViewModel.h"
 #include "ViewModels/Issues/IssueParent.h"
 
 namespace Vontarel::ViewModels {
 
 class ProjectRecords;
 
-class AddIssueViewModel : public CreateFormViewModel
+class AddIssueViewModel : public AssignmentFormViewModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the new-issue page")
     Q_PROPERTY(QStringList priorities READ Priorities CONSTANT)
-    Q_PROPERTY(QStringList categories READ Categories CONSTANT)
-    Q_PROPERTY(QStringList statuses READ Statuses CONSTANT)
-    Q_PROPERTY(QStringList users READ Users CONSTANT)
-    // A picker's entry: the index of the value in its list, -1 while nothing is picked. Writing an index outside
-    // the list changes nothing.
+    // The index of the priority in its list, -1 while nothing is picked. Writing an index outside the list changes
+    // nothing.
     Q_PROPERTY(int priorityIndex READ PriorityIndex WRITE PickPriority NOTIFY priorityChanged)
-    Q_PROPERTY(int categoryIndex READ CategoryIndex WRITE PickCategory NOTIFY categoryChanged)
-    Q_PROPERTY(int statusIndex READ StatusIndex WRITE PickStatus NOTIFY statusChanged)
-    Q_PROPERTY(int assigneeIndex READ AssigneeIndex WRITE PickAssignee NOTIFY assignedToChanged)
     Q_PROPERTY(QString newPriority READ NewPriority WRITE SetNewPriority NOTIFY newPriorityChanged)
-    Q_PROPERTY(QString newCategory READ NewCategory WRITE SetNewCategory NOTIFY newCategoryChanged)
-    Q_PROPERTY(QString description READ Description WRITE SetDescription NOTIFY descriptionChanged)
-    Q_PROPERTY(QString dueDateText READ DueDateText NOTIFY dueDateChanged)
-    /// The hours as typed: each text that reads as a number sets the hours, any other leaves them as they were.
-    Q_PROPERTY(QString hoursText READ HoursText WRITE SetHoursText NOTIFY hoursTextChanged)
 
 public:
     /// Fails naming "project" when there is no project, and naming the parent when the record of its type is
@@ -52,67 +41,20 @@ public:
     QString IssuePrefix() const { return _parent.Project->IssuePrefix; }
 
     QStringList Priorities() const { return _priorities; }
-    QStringList Categories() const { return _categories; }
-    /// The owner statuses in words, in alphabetical order.
-    QStringList Statuses() const { return _statuses; }
-    /// The e-mail addresses of the project's users as they are now, in the project's order.
-    QStringList Users() const;
-
     QString Priority() const { return _priority; }
     void SetPriority(const QString& priority);
     QString NewPriority() const { return _newPriority; }
     void SetNewPriority(const QString& priority);
-    QString Category() const { return _category; }
-    void SetCategory(const QString& category);
-    QString NewCategory() const { return _newCategory; }
-    void SetNewCategory(const QString& category);
-    QString Description() const { return _description; }
-    void SetDescription(const QString& description);
-    /// One of the statuses, in words.
-    QString Status() const { return _status; }
-    void SetStatus(const QString& status);
-    /// The assignee's e-mail address. Setting it also takes the id and the company of the first project user
-    /// with that address, every time; an address that no user has leaves neither.
-    QString AssignedTo() const { return _assignedTo; }
-    void SetAssignedTo(const QString& email);
-    QString AssignedToId() const { return _assignedToId; }
-    int AssignedToCompanyId() const { return _assignedToCompanyId; }
-    Models::DateTime DueDate() const { return _dueDate; }
-    void SetDueDate(Models::DateTime dueDate);
-    QString DueDateText() const;
-    double Hours() const { return _hours; }
-    void SetHours(double hours);
-    QString HoursText() const { return _hoursText; }
-    void SetHoursText(const QString& text);
-
     int PriorityIndex() const { return _priorities.indexOf(_priority); }
     void PickPriority(int index);
-    int CategoryIndex() const { return _categories.indexOf(_category); }
-    void PickCategory(int index);
-    int StatusIndex() const { return _statuses.indexOf(_status); }
-    void PickStatus(int index);
-    int AssigneeIndex() const { return Users().indexOf(_assignedTo); }
-    void PickAssignee(int index);
 
     /// Adds the priority to the project's list, which stays in alphabetical order; the form's own list stays
     /// as it opened.
     void AddNewPriority(const QString& priority);
 
-    /// Opens the date editor on the due date.
-    Q_INVOKABLE void editDueDate();
-    Async<> EditDueDateAsync();
-
 signals:
     void priorityChanged();
     void newPriorityChanged();
-    void categoryChanged();
-    void newCategoryChanged();
-    void descriptionChanged();
-    void statusChanged();
-    void assignedToChanged();
-    void dueDateChanged();
-    void hoursChanged();
-    void hoursTextChanged();
 
 protected:
     Async<bool> SaveFormAsync() override;
@@ -122,7 +64,7 @@ private:
     AddIssueViewModel(ScreenContext screen, std::shared_ptr<ProjectRecords> records, IssueParent issueParent,
                       QObject* parent);
 
-    /// The first required input that is missing, as the user is told of it; empty when none is.
+    /// The first required input that is missing or out of range, as the user is told of it; empty when none is.
     QString MissingInput() const;
     /// Keeps a typed priority on the device, then creates the issue under its parent; none when neither the
     /// server nor the store took it.
@@ -134,20 +76,8 @@ private:
     std::shared_ptr<ProjectRecords> _records;
     IssueParent _parent;
     QStringList _priorities;
-    QStringList _categories;
-    QStringList _statuses;
     QString _priority;
     QString _newPriority;
-    QString _category;
-    QString _newCategory;
-    QString _description;
-    QString _status;
-    QString _assignedTo;
-    QString _assignedToId;
-    int _assignedToCompanyId = 0;
-    Models::DateTime _dueDate;
-    double _hours = 0;
-    QString _hoursText;
 };
 
 } // namespace Vontarel::ViewModels

@@ -158,6 +158,7 @@ Async<> ProjectsListViewModel::OpenAsync(QPointer<ProjectSummaryViewModel> row)
         std::unique_ptr<IBusy> busy;
         std::shared_ptr<Models::Project> project;
         bool refused = false;
+        bool failed = false;
         try {
             busy = screen.Dialogs.ShowBusy(AppResources::TitlePleaseWait(),
                                            Format(AppResources::LabelTextDownloadingProject(), name));
@@ -165,12 +166,16 @@ Async<> ProjectsListViewModel::OpenAsync(QPointer<ProjectSummaryViewModel> row)
             if (screen.Store.GetUnsyncedChangeCount() > 0)
                 project = co_await screen.Client.Projects().GetLocalProjectAsync(id);
             else
-                project = co_await DownloadAsync(id, name);
+                project = co_await DownloadAsync(id);
         } catch (const ApiNotAuthorizedException&) {
             refused = true;
         } catch (const std::exception& error) {
+            failed = true;
             Logger::Error(error, "Error downloading project {0} ({1}).", name, id);
         }
+        // Neither the server nor the store had it.
+        if (!project && !refused && !failed)
+            Logger::Error("Error downloading project {0} ({1}).", name, id);
         busy.reset();
         if (refused) {
             co_await screen.Prompt.NotAuthorizedAsync();
@@ -195,7 +200,7 @@ Async<> ProjectsListViewModel::OpenAsync(QPointer<ProjectSummaryViewModel> row)
     screen.Navigator.Push(App::Pages::ProjectTab, {{"project", QVariant::fromValue(records)}});
 }
 
-Async<std::shared_ptr<Models::Project>> ProjectsListViewModel::DownloadAsync(int id, QString name)
+Async<std::shared_ptr<Models::Project>> ProjectsListViewModel::DownloadAsync(int id)
 {
     ScreenContext screen = _screen;
     auto project = co_await screen.Client.Projects().GetProjectAsync(id);
@@ -212,8 +217,6 @@ Async<std::shared_ptr<Models::Project>> ProjectsListViewModel::DownloadAsync(int
     } else {
         project = co_await screen.Client.Projects().GetLocalProjectAsync(id);
     }
-    if (!project)
-        Logger::Error("Error downloading project {0} ({1}).", name, id);
     co_return project;
 }
 

@@ -35,7 +35,7 @@ public:
     Async<> OpenAsync(QPointer<ProjectSummaryViewModel> row);
 
 private:
-    Async<std::shared_ptr<Models::Project>> DownloadAsync(int id, QString name);
+    Async<std::shared_ptr<Models::Project>> DownloadAsync(int id);
     Async<> RefreshGuestCompaniesAsync();
     Async<bool> IsStoredAsync(int id);
     Async<> DownloadFailedAsync(QString name);

@@ -62,7 +62,17 @@ struct EditableField
     std::function<Async<>(QString)> ChoiceAdded = {};
     /// The editor's label where it is shorter than the row's caption.
     std::function<QString()> EditorCaption = {};
+    /// The line logged when this field's save fails, where it is not the record's.
+    QString FailureLog = {};
 };
+
+/// The field, logging `failureLog` when its save fails.
+template <typename Record>
+EditableField<Record> WithFailureLog(EditableField<Record> field, QString failureLog)
+{
+    field.FailureLog = std::move(failureLog);
+    return field;
+}
 
 /// Saves the record the way its client does: true when it was kept, on the server or queued on the device.
 template <typename Record>
@@ -133,7 +143,8 @@ Async<std::optional<FieldValue>> AskFieldAsync(ScreenContext screen, EditableFie
 }
 
 /// Writes `value` into the record and saves it, as the header says. `announce` runs whenever the record shows
-/// something new: after a save, a put-back or a queued change. `failureLog` is the line logged for a failure.
+/// something new: after a save, a put-back or a queued change. `failureLog` is the line logged for a failure,
+/// unless the field has its own.
 template <typename Record>
 Async<EditOutcome> SaveFieldAsync(ScreenContext screen, std::shared_ptr<Record> record, EditableField<Record> field,
                                   FieldValue value, SaveRecord<Record> save, QString failureLog,
@@ -145,14 +156,21 @@ Async<EditOutcome> SaveFieldAsync(ScreenContext screen, std::shared_ptr<Record> 
         co_return EditOutcome::Unchanged;
     }
     announce();
+    if (!field.FailureLog.isEmpty())
+        failureLog = field.FailureLog;
 
     bool kept = false;
+    bool failed = false;
     std::optional<bool> refusedStoringNothing;
     try {
         kept = co_await save(record);
+        // Neither the server nor the store took it: as much a failure to look into as an error.
+        if (!kept)
+            Logger::Error(Error("Update failed."), failureLog);
     } catch (const Client::ApiNotAuthorizedException& refusal) {
         refusedStoringNothing = refusal.StoredNothing();
     } catch (const std::exception& failure) {
+        failed = true;
         Logger::Error(failure, failureLog);
     }
     // A typed value joins its list once the record that holds it is kept, on the server or on the device.
@@ -172,6 +190,8 @@ Async<EditOutcome> SaveFieldAsync(ScreenContext screen, std::shared_ptr<Record> 
         announce();
         co_return EditOutcome::Saved;
     }
+    if (!failed)
+        Logger::Error(Error("Update failed."), failureLog);
     // The stamps the client wrote on the way go back with the value.
     CopyOwnValues(*record, before);
     announce();

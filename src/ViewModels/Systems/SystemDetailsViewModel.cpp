@@ -18,13 +18,17 @@ SystemDetailsViewModel::SystemDetailsViewModel(ScreenContext screen, std::shared
     const auto types
         = [projectRecord] { return projectRecord->SystemTypes.value_or(QList<std::shared_ptr<Models::SystemType>>()); };
     auto* client = &screen.Client;
+    const QString fieldFailure = "There was an error updating the System.";
     _table = {
         std::move(system),
         {
-            TextField<Models::System>("Name", &AppResources::LabelName, &Models::System::SystemName),
-            LookupField<Models::System, Models::SystemType, int>(
-                "Type", &AppResources::LabelType, &Models::System::SystemType, &Models::System::SystemTypeId, types,
-                &Models::SystemType::SystemTypeName, &Models::SystemType::Id),
+            WithFailureLog(TextField<Models::System>("Name", &AppResources::LabelName, &Models::System::SystemName),
+                           fieldFailure),
+            WithFailureLog(LookupField<Models::System, Models::SystemType, int>(
+                               "Type", &AppResources::LabelType, &Models::System::SystemType,
+                               &Models::System::SystemTypeId, types, &Models::SystemType::SystemTypeName,
+                               &Models::SystemType::Id),
+                           fieldFailure),
             StatusField<Models::System>("Status", &AppResources::LabelStatus, &Models::System::SystemStatus),
             LookupField<Models::System, Models::ApplicationUser, QString>(
                 "AssignedTo", &AppResources::LabelAssignedTo, &Models::System::AssignedToEmail,
@@ -39,7 +43,7 @@ SystemDetailsViewModel::SystemDetailsViewModel(ScreenContext screen, std::shared
             TextField<Models::System>("SerialNumber", &AppResources::LabelSerialNumber, &Models::System::SerialNumber),
         },
         [client](std::shared_ptr<Models::System> record) { return client->Systems().UpdateAsync(record, false); },
-        "There was an error updating the System."};
+        "There was an error updating the Systems."};
     using Self = SystemDetailsViewModel;
     _rows.SetRows({
         EditableRow(this, _table, "Name", &Self::Name),

@@ -1,7 +1,6 @@
 #include "ViewModels/Work/AddTaskViewModel.h"
 
 #include "Client/TasksClient.h"
-#include "Converters/NumberText.h"
 #include "Core/Errors.h"
 #include "Logging/Logger.h"
 #include "Messaging/MessageIds.h"
@@ -17,9 +16,6 @@ using Models::Task;
 using Resx::AppResources;
 
 namespace {
-
-/// The fewest hours a task may be planned with.
-constexpr double MinimumHours = 0.01;
 
 bool TakesTasks(ParentEntityType type)
 {
@@ -57,13 +53,10 @@ AddTaskViewModel::AddTaskViewModel(ScreenContext screen, std::shared_ptr<Project
 }
 
 AddTaskViewModel::AddTaskViewModel(ScreenContext screen, IssueParent taskParent, QObject* parent)
-    : CreateFormViewModel(screen, {taskParent.Type, TakesTasks(taskParent.Type) ? taskParent.Id() : 0}, parent)
+    : AssignmentFormViewModel(screen, {taskParent.Type, TakesTasks(taskParent.Type) ? taskParent.Id() : 0},
+                              taskParent.Project, CategoriesOf(*taskParent.Project), SortedStatusWords<TaskStatus>(),
+                              taskParent.Project->DefaultTaskHours, parent)
     , _parent(std::move(taskParent))
-    , _categories(CategoriesOf(*_parent.Project))
-    , _statuses(SortedStatusWords<TaskStatus>())
-    , _dueDate(DefaultDueDate())
-    , _hours(_parent.Project->DefaultTaskHours)
-    , _hoursText(Converters::FormatNumber(_parent.Project->DefaultTaskHours))
 {
     SetNavBarTitle(AppResources::TitleAddTask());
 }
@@ -75,87 +68,6 @@ int AddTaskViewModel::ParentId() const
     return TakesTasks(_parent.Type) ? _parent.Id() : 0;
 }
 
-QStringList AddTaskViewModel::Users() const
-{
-    return UserEmails(*_parent.Project);
-}
-
-void AddTaskViewModel::SetCategory(const QString& category)
-{
-    SetProperty(_category, category, &AddTaskViewModel::categoryChanged);
-}
-
-void AddTaskViewModel::SetNewCategory(const QString& category)
-{
-    SetProperty(_newCategory, category, &AddTaskViewModel::newCategoryChanged);
-}
-
-void AddTaskViewModel::SetDescription(const QString& description)
-{
-    SetProperty(_description, description, &AddTaskViewModel::descriptionChanged);
-}
-
-void AddTaskViewModel::SetStatus(const QString& status)
-{
-    SetProperty(_status, status, &AddTaskViewModel::statusChanged);
-}
-
-void AddTaskViewModel::SetAssignedTo(const QString& email)
-{
-    SetProperty(_assignedTo, email, &AddTaskViewModel::assignedToChanged);
-    // Taken again at every pick: the project's users may have changed since.
-    const auto user = UserWithEmail(*_parent.Project, email);
-    _assignedToId = user ? user->Id : QString();
-}
-
-void AddTaskViewModel::SetDueDate(Models::DateTime dueDate)
-{
-    SetProperty(_dueDate, dueDate, &AddTaskViewModel::dueDateChanged);
-}
-
-QString AddTaskViewModel::DueDateText() const
-{
-    return _screen.Dates.ShortFormatedDateTime(_dueDate);
-}
-
-void AddTaskViewModel::SetHoursText(const QString& text)
-{
-    SetProperty(_hoursText, text, &AddTaskViewModel::hoursTextChanged);
-    _hours = Converters::ParseNumber(text);
-}
-
-void AddTaskViewModel::PickCategory(int index)
-{
-    if (index >= 0 && index < _categories.size())
-        SetCategory(_categories.at(index));
-}
-
-void AddTaskViewModel::PickStatus(int index)
-{
-    if (index >= 0 && index < _statuses.size())
-        SetStatus(_statuses.at(index));
-}
-
-void AddTaskViewModel::PickAssignee(int index)
-{
-    const QStringList users = Users();
-    if (index >= 0 && index < users.size())
-        SetAssignedTo(users.at(index));
-}
-
-void AddTaskViewModel::editDueDate()
-{
-    SafeFireAndForget(EditDueDateAsync());
-}
-
-Async<> AddTaskViewModel::EditDueDateAsync()
-{
-    const QPointer self(this);
-    const auto picked = co_await PickDueDateAsync(_screen, _dueDate);
-    if (self && picked)
-        self->SetDueDate(*picked);
-}
-
 QString AddTaskViewModel::CancelLog() const
 {
     return Format("Cancel new task clicked on {0} {1}.", _parent.TypeName(), ParentId());
@@ -163,13 +75,9 @@ QString AddTaskViewModel::CancelLog() const
 
 QString AddTaskViewModel::MissingInput() const
 {
-    if (IsBlank(_description))
-        return AppResources::ErrorDescriptionRequired();
-    if (!StatusNamed<TaskStatus>(_status))
-        return AppResources::ErrorStatusRequired();
-    if (IsBlank(_assignedTo))
-        return AppResources::ErrorAssignedToRequired();
-    if (!_hours || *_hours < MinimumHours)
+    if (QString missing = MissingAssignment(StatusNamed<TaskStatus>(Status()).has_value()); !missing.isEmpty())
+        return missing;
+    if (!HasHours())
         return AppResources::ErrorHoursMinimumError();
     return {};
 }
@@ -216,13 +124,13 @@ Async<bool> AddTaskViewModel::SaveFormAsync()
 
     // The client stamps who entered it, when, and under which parent.
     auto task = std::make_shared<Task>();
-    task->TaskDescription = _description;
-    task->TaskCategory = TypedOrPicked(_newCategory, _category);
-    task->TaskStatus = *StatusNamed<TaskStatus>(_status);
-    task->AssignedToEmail = _assignedTo;
-    task->AssignedToId = _assignedToId;
-    task->DueDate = _dueDate;
-    task->Hours = *_hours;
+    task->TaskDescription = Description();
+    task->TaskCategory = ChosenCategory();
+    task->TaskStatus = *StatusNamed<TaskStatus>(Status());
+    task->AssignedToEmail = AssignedTo();
+    task->AssignedToId = AssignedToId();
+    task->DueDate = DueDate();
+    task->Hours = *Hours();
 
     const IssueParent parent = _parent;
     const int companyId = parent.Project->CompanyModelId;

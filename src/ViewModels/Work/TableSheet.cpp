@@ -35,7 +35,7 @@ void TableSheet::Calculate()
 {
     _worksheet.RecalculateAll();
     for (const auto& [place, cell] : _formulas)
-        if (const Formula::CellResult result = _worksheet.Result(place); !result.IsEvaluated())
+        if (const Formula::CellResult& result = _worksheet.Result(place); !result.IsEvaluated())
             Logger::Info("Formula {0} of table row {1} keeps its stored value: {2}", place.Name(),
                          cell->Cell()->TableRowModelId, result.reason);
 }
@@ -70,7 +70,7 @@ TableSheet::Recalculation TableSheet::Change(const TableCellViewModel* cell, con
         if (found == _formulas.end())
             continue;
         TableCellViewModel* formulaCell = found->second;
-        const Formula::CellResult result = _worksheet.Result(formula);
+        const Formula::CellResult& result = _worksheet.Result(formula);
         if (result.gap == Formula::Gap::Circular) {
             Logger::Error("Formula {0} of table row {1} is on a circular reference: {2}", formula.Name(),
                           formulaCell->Cell()->TableRowModelId, result.reason);

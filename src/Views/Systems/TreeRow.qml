@@ -23,6 +23,8 @@ AbstractButton {
 
     objectName: "TreeRow"
     implicitHeight: Theme.treeRowHeight
+    // A name elided at the window's edge keeps its ellipsis clear of the edge.
+    rightPadding: Theme.treeIndent
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: name

@@ -82,7 +82,11 @@ ColumnLayout {
                     color: Theme.basePageColor
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    wrapMode: Text.WordWrap
+                    // A heading breaks inside a word that is wider than its column, and stops at a few lines,
+                    // rather than running over its neighbours.
+                    wrapMode: Text.Wrap
+                    maximumLineCount: Theme.taskTableHeaderMaximumLines
+                    elide: Text.ElideRight
 
                     background: Rectangle {
                         color: Theme.inverseTextColor

@@ -229,8 +229,11 @@ void ExpectSound(UiDriver& ui, const QString& screen)
             return;
         const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         const QString name = UiDriver::AccessibleName(*item);
-        if (!name.isEmpty() && item->width() > 0 && box.intersects(shown)) {
-            EXPECT_TRUE(window.contains(box.intersected(shown).adjusted(1, 1, -1, -1)))
+        // What a viewport leaves of an item at its edge can be thinner than the pixel that the check allows for:
+        // nothing of it then shows.
+        const QRectF visible = box.intersected(shown).adjusted(1, 1, -1, -1);
+        if (!name.isEmpty() && item->width() > 0 && visible.isValid()) {
+            EXPECT_TRUE(window.contains(visible))
                 << screen.toStdString() << ": " << name.toStdString() << " lies outside the window";
             // A disabled control takes no tap, however small: a read-only row, say.
             const bool tappable
