@@ -4,6 +4,7 @@
 #include "App/FileSecretStore.h"
 #include "App/Folders.h"
 #include "App/ProductionClientConfiguration.h"
+#include "Logging/Logger.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,8 +51,20 @@ AppContext::AppContext(PlatformParts parts)
 
 AppContext::~AppContext()
 {
+    Close();
     if (current == this)
         current = nullptr;
+}
+
+void AppContext::Close()
+{
+    if (_closed)
+        return;
+    _closed = true;
+    _client.Close();
+    // A store job is one transaction and takes moments; the patience only guards against a worker that hangs.
+    if (!Outstanding::Drain(std::chrono::seconds(30)))
+        Logger::Error("The app closes with {0} jobs unfinished.", Outstanding::Count());
 }
 
 AppContext& AppContext::Initialize(PlatformParts parts)

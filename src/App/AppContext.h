@@ -56,6 +56,11 @@ public:
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;
 
+    /// Ends what is under way before the app goes: the requests in flight are aborted, so that their writes keep
+    /// their changes queued in the store, and the store's jobs finish. Until then the pages and popups should
+    /// stand, for the writes' callers resume onto them. Later calls change nothing.
+    void Close();
+
     /// Builds the services of the process on the first call; later calls change nothing and ignore `parts`.
     static AppContext& Initialize(PlatformParts parts);
     /// The services of the process. Fails before Initialize.
@@ -99,6 +104,7 @@ private:
     std::unique_ptr<ILogArchive> _logArchive;
     std::unique_ptr<IUsageReporter> _usage;
     WindowParts _window;
+    bool _closed = false;
 };
 
 } // namespace Vontarel::App

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMetaEnum>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSaveFile>
 #include <QTimer>
 
@@ -57,9 +58,24 @@ HttpClient::HttpClient()
 
 HttpClient::~HttpClient() = default;
 
+void HttpClient::Close()
+{
+    _closed = true;
+    // Each abort resumes its caller at once, which may end other replies: hold them by weak pointers.
+    QList<QPointer<QNetworkReply>> replies;
+    for (QNetworkReply* reply : _manager.findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly))
+        replies.append(reply);
+    for (const QPointer<QNetworkReply>& reply : replies)
+        if (reply && !reply->isFinished())
+            reply->abort();
+}
+
 Async<HttpResponse> HttpClient::Send(HttpRequest request)
 {
     const QString what = Describe(request);
+    if (_closed)
+        throw HttpError(Format("{0} not sent: the app is closing.", what), 0);
+    const Outstanding::Hold waiting;
 
     QNetworkRequest networkRequest(request.Url);
     for (const auto& [name, value] : request.Headers)

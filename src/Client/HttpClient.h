@@ -74,8 +74,13 @@ public:
     /// Completes with an answer from 200 to 299 only; throws HttpError otherwise.
     Async<HttpResponse> SendForSuccess(HttpRequest request);
 
+    /// As the app quits: aborts every request in flight, which fails as a lost connection does, and refuses every
+    /// later one. A write that was sending keeps its change for the next synchronisation pass.
+    void Close();
+
 private:
     QNetworkAccessManager _manager;
+    bool _closed = false;
 };
 
 } // namespace Vontarel::Client

@@ -44,6 +44,9 @@ public:
     Async<> Login(UserCredentials credentials) override;
     Async<> Logout() override;
 
+    /// Aborts the requests in flight and refuses later ones, as the app quits.
+    void Close() { _http.Close(); }
+
     std::shared_ptr<Token> GetToken() const override { return _token; }
     void SetToken(std::shared_ptr<Token> token) override { _token = std::move(token); }
 

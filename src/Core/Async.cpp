@@ -2,8 +2,17 @@
 
 #include "Core/Errors.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <atomic>
+
 namespace Vontarel {
 namespace {
+
+std::atomic<int> waiting{0};
 
 Async<> Observe(Async<> task, std::function<void(const std::exception&)> onException)
 {
@@ -18,6 +27,41 @@ Async<> Observe(Async<> task, std::function<void(const std::exception&)> onExcep
 }
 
 } // namespace
+
+Outstanding::Hold::Hold()
+{
+    ++waiting;
+}
+
+Outstanding::Hold::~Hold()
+{
+    --waiting;
+}
+
+int Outstanding::Count()
+{
+    return waiting.load();
+}
+
+bool Outstanding::Drain(std::chrono::milliseconds patience)
+{
+    const QDeadlineTimer deadline(patience);
+    // What is posted already may start a wait of its own: a dialog's answer on its way to its caller, say.
+    QCoreApplication::processEvents();
+    if (waiting.load() == 0)
+        return true;
+    // A worker's end arrives as a posted event, a network answer on its socket: only a running loop takes them.
+    QEventLoop loop;
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (waiting.load() == 0 || deadline.hasExpired())
+            loop.quit();
+    });
+    look.start();
+    loop.exec();
+    return waiting.load() == 0;
+}
 
 void SafeFireAndForget(Async<> task, std::function<void(const std::exception&)> onException)
 {

@@ -6,6 +6,7 @@
 #include <QThreadPool>
 #include <QtConcurrentRun>
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <type_traits>
@@ -19,6 +20,27 @@ namespace Vontarel {
 template <typename T = void>
 using Async = QCoro::Task<T>;
 
+/// The coroutines that wait for a worker or for the network, which only the event loop resumes. Quitting while one
+/// waits would leave it suspended for good, with whatever it still meant to store; so the app first lets them end.
+class Outstanding
+{
+public:
+    /// Counts one wait for as long as it lives: a member of the waiting frame.
+    class Hold
+    {
+    public:
+        Hold();
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+    };
+
+    /// How many wait now, on this process's threads together.
+    static int Count();
+    /// Runs the event loop until none waits, or until `patience` has passed; whether none waits.
+    static bool Drain(std::chrono::milliseconds patience);
+};
+
 /// Lets `task` run without awaiting it. Its failure goes to `onException`, or else is reported as critical.
 void SafeFireAndForget(Async<> task, std::function<void(const std::exception&)> onException = {});
 
@@ -27,6 +49,7 @@ template <typename Work, typename Result = std::invoke_result_t<Work&>>
 Async<Result> RunOnWorker(Work work, QThreadPool* pool = QThreadPool::globalInstance())
 {
     // The work stays in this frame, so that it may be move-only and what it holds is released on the calling thread.
+    const Outstanding::Hold waiting;
     std::exception_ptr failure;
     std::conditional_t<std::is_void_v<Result>, std::nullptr_t, std::optional<Result>> result{};
     co_await QtConcurrent::run(pool, [&] {

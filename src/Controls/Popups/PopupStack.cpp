@@ -177,6 +177,12 @@ QList<PopupPage*> PopupStack::Pages() const
     return pages;
 }
 
+bool PopupStack::IsClosing() const
+{
+    return std::any_of(_pages.begin(), _pages.end(),
+                       [](const auto& page) { return page && page->CurrentState() == PopupPage::State::Closing; });
+}
+
 PopupPage* PopupStack::Top() const
 {
     const auto pages = Pages();

@@ -52,6 +52,8 @@ public:
     int Count() const { return static_cast<int>(Pages().size()); }
     /// Whether no page is left, none on its way out either: until then the popups take every tap.
     bool IsEmpty() const { return _pages.isEmpty(); }
+    /// Whether a page fades out now: its answer reaches its caller once it has gone.
+    bool IsClosing() const;
     PopupPage* Top() const;
 
 signals:

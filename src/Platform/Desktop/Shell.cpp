@@ -19,6 +19,7 @@
 #include "Views/Shell/RootFlyoutPage.h"
 #include "Views/Shell/WindowScreen.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlComponent>
@@ -120,6 +121,12 @@ Shell::Shell(ShellOptions options)
 Shell::~Shell()
 {
     _tick.stop();
+    // A dialog that fades out holds its answer, a Save say, which still becomes a write once it has gone; and the
+    // writes under way end before anything goes.
+    const QDeadlineTimer deadline(std::chrono::seconds(2));
+    while (_popups->IsClosing() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    _context->Close();
     Views::Shell::SetScreen(nullptr);
     _screen.reset();
     _context->AttachWindow({});
