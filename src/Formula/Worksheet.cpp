@@ -5,6 +5,8 @@
 #include "Formula/Parser.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
 
 namespace Vontarel::Formula {
 
@@ -49,12 +51,54 @@ private:
     const Worksheet& _sheet;
 };
 
+std::size_t Worksheet::SlotIndex::Home(CellAddress address) const
+{
+    // Rows and columns are small numbers: mixed, so that neighbouring cells spread over the table.
+    const auto key = (std::uint64_t(address.row) << 20) ^ std::uint64_t(address.column);
+    return std::size_t((key * 0x9E3779B97F4A7C15ULL) >> 32) & (_entries.size() - 1);
+}
+
+Worksheet::Slot Worksheet::SlotIndex::Find(CellAddress address) const
+{
+    if (_entries.empty())
+        return -1;
+    for (std::size_t at = Home(address);; at = (at + 1) & (_entries.size() - 1)) {
+        const Entry& entry = _entries[at];
+        if (entry.slot < 0 || entry.address == address)
+            return entry.slot;
+    }
+}
+
+Worksheet::Slot Worksheet::SlotIndex::Insert(CellAddress address, Slot next)
+{
+    if (const Slot found = Find(address); found >= 0)
+        return found;
+    // At most half full, so that a probe ends soon.
+    if (2 * (_count + 1) > _entries.size()) {
+        std::vector<Entry> old
+            = std::exchange(_entries, std::vector<Entry>(std::max<std::size_t>(16, 2 * _entries.size())));
+        _count = 0;
+        for (const Entry& entry : old)
+            if (entry.slot >= 0)
+                Insert(entry.address, entry.slot);
+    }
+    std::size_t at = Home(address);
+    while (_entries[at].slot >= 0)
+        at = (at + 1) & (_entries.size() - 1);
+    _entries[at] = {address, next};
+    ++_count;
+    return next;
+}
+
 Worksheet::Cell& Worksheet::Enter(CellAddress address)
 {
-    const auto [slot, added] = _slots.try_emplace(address, Slot(_cells.size()));
-    if (added)
+    const Slot slot = _slots.Insert(address, Slot(_cells.size()));
+    if (slot == Slot(_cells.size())) {
+        // The formulas whose ranges hold the new cell read it from now on.
         _cells.push_back(Cell{.address = address});
-    Cell& cell = _cells[slot->second];
+        _readers.reset();
+    }
+    Cell& cell = _cells[slot];
     if (cell.isFormula)
         _readers.reset();
     cell = Cell{.address = address};
@@ -63,8 +107,8 @@ Worksheet::Cell& Worksheet::Enter(CellAddress address)
 
 const Worksheet::Cell* Worksheet::Find(CellAddress address) const
 {
-    const auto found = _slots.find(address);
-    return found == _slots.end() ? nullptr : &_cells[found->second];
+    const Slot slot = _slots.Find(address);
+    return slot < 0 ? nullptr : &_cells[slot];
 }
 
 void Worksheet::SetValue(CellAddress cell, Value value)
@@ -84,6 +128,7 @@ void Worksheet::SetFormula(CellAddress cell, const QString& formula)
         CollectReads(*entry.expression, entry.reads);
         entry.result = {{}, Gap::Dependency, QStringLiteral("Not calculated yet.")};
         entry.pending = true;
+        _pending = true;
     } catch (const Unevaluable& gap) {
         entry.result = {{}, gap.Kind(), gap.Message()};
     }
@@ -92,7 +137,7 @@ void Worksheet::SetFormula(CellAddress cell, const QString& formula)
 void Worksheet::Clear(CellAddress cell)
 {
     // The slot stays, empty: a cleared cell reads as one never set.
-    if (_slots.contains(cell))
+    if (_slots.Find(cell) >= 0)
         Enter(cell);
 }
 
@@ -137,21 +182,35 @@ const Worksheet::Readers& Worksheet::FormulaReaders() const
 {
     if (_readers)
         return *_readers;
-    const std::vector<Slot> formulas = Formulas();
+    std::vector<Slot> cells(_cells.size()); // every cell, in sheet order
+    std::iota(cells.begin(), cells.end(), 0);
+    SortInSheetOrder(cells);
     const auto address = [this](Slot slot) { return _cells[slot].address; };
-    // Only the formulas in the rows of a range can lie inside it, so a chain of thousands stays linear.
-    Readers readers(_cells.size());
-    for (const Slot formula : formulas) {
+    // Only the cells in the rows of a range can lie inside it, so a chain of thousands stays linear.
+    std::vector<std::pair<Slot, Slot>> reads; // the cell read, and the formula that reads it
+    for (const Slot formula : cells) {
+        if (!_cells[formula].isFormula)
+            continue;
         for (const CellRange& range : _cells[formula].reads) {
-            const auto end
-                = std::ranges::upper_bound(formulas, CellAddress{range.last.row, CellAddress::MaxColumn}, {}, address);
+            const auto end = std::ranges::upper_bound(cells, CellAddress{range.last.row, CellAddress::MaxColumn},
+                                                      std::ranges::less{}, address);
             for (auto read
-                 = std::ranges::lower_bound(formulas, CellAddress{range.first.row, 1}, std::ranges::less{}, address);
+                 = std::ranges::lower_bound(cells, CellAddress{range.first.row, 1}, std::ranges::less{}, address);
                  read != end; ++read)
                 if (range.Contains(address(*read)))
-                    readers[*read].push_back(formula);
+                    reads.emplace_back(*read, formula);
         }
     }
+    // Each cell's readers in sheet order, side by side.
+    Readers readers;
+    readers.starts.assign(_cells.size() + 1, 0);
+    for (const auto& [read, reader] : reads)
+        ++readers.starts[read + 1];
+    std::partial_sum(readers.starts.begin(), readers.starts.end(), readers.starts.begin());
+    readers.all.resize(reads.size());
+    std::vector<int> next(readers.starts.begin(), readers.starts.end() - 1);
+    for (const auto& [read, reader] : reads)
+        readers.all[next[read]++] = reader;
     return _readers.emplace(std::move(readers));
 }
 
@@ -159,6 +218,7 @@ void Worksheet::RecalculateAll()
 {
     FormulaReaders();
     Calculate(Formulas());
+    _pending = false;
 }
 
 std::vector<CellAddress> Worksheet::Recalculate(CellAddress changed)
@@ -172,11 +232,19 @@ std::vector<CellAddress> Worksheet::Recalculate(CellAddress changed)
             affected.push_back(formula);
         }
     };
-    if (const auto found = _slots.find(changed); found != _slots.end() && _cells[found->second].isFormula)
-        add(found->second);
-    for (Slot slot = 0; slot < Slot(_cells.size()); ++slot)
-        if (const Cell& cell = _cells[slot]; cell.pending || (cell.isFormula && Reads(cell, changed)))
-            add(slot);
+    // A cell of the sheet has its readers listed; an address never entered is looked for in every formula.
+    const Slot changedSlot = _slots.Find(changed);
+    if (changedSlot >= 0 && _cells[changedSlot].isFormula)
+        add(changedSlot);
+    if (changedSlot >= 0)
+        for (const Slot reader : readers[changedSlot])
+            add(reader);
+    if (changedSlot < 0 || _pending)
+        for (Slot slot = 0; slot < Slot(_cells.size()); ++slot)
+            if (const Cell& cell = _cells[slot];
+                cell.pending || (changedSlot < 0 && cell.isFormula && Reads(cell, changed)))
+                add(slot);
+    _pending = false;
     for (std::size_t next = 0; next < affected.size(); ++next)
         for (const Slot reader : readers[affected[next]])
             add(reader);

@@ -6,7 +6,7 @@
 #include "Formula/Value.h"
 
 #include <optional>
-#include <unordered_map>
+#include <span>
 #include <vector>
 
 namespace Vontarel::Formula {
@@ -65,8 +65,39 @@ private:
 
     class Reader;
 
-    /// For each formula's slot, the slots of the formulas that read it; kept until a formula is entered or removed.
-    using Readers = std::vector<std::vector<Slot>>;
+    /// For each cell's slot, the slots of the formulas that read it, all in one array; kept until a cell is added or
+    /// a formula entered or removed.
+    struct Readers
+    {
+        std::vector<int> starts; // where each slot's readers begin in `all`, and one more for the end
+        std::vector<Slot> all;
+
+        std::span<const Slot> operator[](Slot slot) const
+        {
+            return {all.data() + starts[slot], all.data() + starts[slot + 1]};
+        }
+    };
+
+    /// The slot of each address, in one table probed in place, so that a look-up reads one place of memory.
+    class SlotIndex
+    {
+    public:
+        /// -1 for an address that has no slot.
+        Slot Find(CellAddress address) const;
+        /// The address's slot; `next` when it had none, which it now has.
+        Slot Insert(CellAddress address, Slot next);
+
+    private:
+        struct Entry
+        {
+            CellAddress address;
+            Slot slot = -1;
+        };
+        std::size_t Home(CellAddress address) const;
+
+        std::vector<Entry> _entries;
+        std::size_t _count = 0;
+    };
 
     Cell& Enter(CellAddress address);
     const Cell* Find(CellAddress address) const;
@@ -81,8 +112,9 @@ private:
     // The cells lie side by side and refer to each other by slot, so that a recalculation walks memory in order
     // and a chain of thousands of formulas costs no more per formula than a short one; the hash finds a slot.
     std::vector<Cell> _cells;
-    std::unordered_map<CellAddress, Slot, CellAddressHash> _slots;
+    SlotIndex _slots;
     mutable std::optional<Readers> _readers;
+    bool _pending = false; // a formula was entered since the last calculation
 };
 
 } // namespace Vontarel::Formula

@@ -42,6 +42,10 @@ TEST(Worksheet, RecalculatesTheDependentsOfAChangedCell)
     sheet.SetValue(At(u"A3"), 0.5);
     EXPECT_EQ(Names(sheet.Recalculate(At(u"A3"))), QStringList({"E1"}));
     EXPECT_EQ(sheet.Result(At(u"E1")).Text(), "7.5");
+    sheet.Clear(At(u"A3"));
+    EXPECT_EQ(Names(sheet.Recalculate(At(u"A3"))), QStringList({"E1"}));
+    EXPECT_EQ(sheet.Result(At(u"E1")).Text(), "7");
+    EXPECT_TRUE(sheet.Recalculate(At(u"A9")).empty()) << "no formula reads it";
 
     sheet.SetFormula(At(u"D1"), "=A2/4");
     EXPECT_EQ(Names(sheet.Recalculate(At(u"D1"))), QStringList({"D1"}));
