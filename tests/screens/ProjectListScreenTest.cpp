@@ -46,6 +46,27 @@ TEST_F(ProjectListScreen, ListsTheProjectsFiltersThemAndOpensOneOnItsTabs)
     app->Ui().Get(Harbour);
 }
 
+TEST_F(ProjectListScreen, WithTheServerDownAndNothingStoredATapShowsTheDownloadErrorAndTheListStays)
+{
+    Start();
+    SignIn();
+    app->Ui().Get(Harbour);
+    server.SetOffline(true);
+    app->Tap(Harbour);
+    const QString error = Format(AppResources::LabelTextDownloadingProjectError(), Harbour);
+    ASSERT_TRUE(app->Ui().WaitUntil([&] { return app->Shows(error); }));
+    app->Ui().Screenshot("project-download-error");
+    app->Dismiss(error);
+    // The busy dialog went with the download; the list is still the page on show.
+    EXPECT_TRUE(app->Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
+    EXPECT_FALSE(app->Ui().Find(AppResources::TitleSystems()));
+    EXPECT_TRUE(device.Log().contains("Error downloading project " + Harbour));
+
+    server.SetOffline(false);
+    app->Tap(Harbour);
+    app->Ui().Get(AppResources::TitleSystems());
+}
+
 TEST_F(ProjectListScreen, APageThatDoesNotLoadOpensNothingAndTheAppCarriesOn)
 {
     Start();
