@@ -164,9 +164,6 @@ Async<EditOutcome> SaveFieldAsync(ScreenContext screen, std::shared_ptr<Record> 
     std::optional<bool> refusedStoringNothing;
     try {
         kept = co_await save(record);
-        // Neither the server nor the store took it: as much a failure to look into as an error.
-        if (!kept)
-            Logger::Error(Error("Update failed."), failureLog);
     } catch (const Client::ApiNotAuthorizedException& refusal) {
         refusedStoringNothing = refusal.StoredNothing();
     } catch (const std::exception& failure) {
@@ -190,6 +187,7 @@ Async<EditOutcome> SaveFieldAsync(ScreenContext screen, std::shared_ptr<Record> 
         announce();
         co_return EditOutcome::Saved;
     }
+    // Neither the server nor the store took it: as much a failure to look into as an error.
     if (!failed)
         Logger::Error(Error("Update failed."), failureLog);
     // The stamps the client wrote on the way go back with the value.
