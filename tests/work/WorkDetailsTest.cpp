@@ -24,7 +24,6 @@ using Converters::ParentEntityType;
 using Messaging::EntityAddedMessage;
 using Messaging::EntityUpdatedMessage;
 using Resx::AppResources;
-using ViewModels::DetailsRows;
 using ViewModels::EditOutcome;
 using ViewModels::WorkDetailsViewModel;
 namespace MessageIds = Messaging::MessageIds;
