@@ -1,9 +1,9 @@
 #include "Messaging/MessageIds.h"
 #include "Messaging/Messages.h"
-#include "ScreensFixture.h"
 #include "Themes/Theme.h"
 #include "ViewModels/Shared/ProjectRecords.h"
 #include "Views/Shell/Page.h"
+#include "WorkScreens.h"
 
 namespace Vontarel::Testing {
 namespace {
@@ -11,8 +11,10 @@ namespace {
 using Themes::Theme;
 namespace MessageIds = Messaging::MessageIds;
 
+const QString Handover = QStringLiteral("Hand the plant room over");
+
 /// The work tabs in the real window, on the hospital's demo project.
-class WorkGroupsScreens : public ScreensTest
+class WorkGroupsScreens : public WorkScreens
 {
 protected:
     /// The group rows on show, top to bottom, by their accessible names: category and association.
@@ -27,35 +29,6 @@ protected:
         else
             Ui().Type(text);
     }
-
-    /// A project task saved through the client and announced, as the new-task form does.
-    std::shared_ptr<Models::Task> AddProjectTask(double hours, TaskStatus status)
-    {
-        const auto records = Records();
-        auto task = std::make_shared<Models::Task>();
-        task->ProjectId = records->Project()->Id;
-        task->AssociatedWith = AppResources::EntityProject();
-        task->TaskCategory = "Handover";
-        task->TaskDescription = "Hand the plant room over";
-        task->Hours = hours;
-        task->TaskStatus = status;
-        task = Await(app->Context().Facade().Tasks().AddToProjectAsync(task, task->ProjectId, false));
-        if (!task)
-            throw Error("The task was not saved.");
-        app->Context().Hub().Send<Messaging::EntityAddedMessage, std::shared_ptr<Models::Task>>(MessageIds::TaskAdded,
-                                                                                                task);
-        return task;
-    }
-
-    /// The share label of the row named so, once it shows `text`.
-    QQuickItem& Share(const QString& row, const QString& text)
-    {
-        return Ui().Get(AppResources::TaskStatusComplete() + " " + text, &Ui().Get(row));
-    }
-    static QColor Background(const QQuickItem& label)
-    {
-        return label.property("background").value<QQuickItem*>()->property("color").value<QColor>();
-    }
 };
 
 TEST_F(WorkGroupsScreens, AGroupShowsItsCompletedShareAndFollowsATaskCompletedOnItsPage)
@@ -67,8 +40,8 @@ TEST_F(WorkGroupsScreens, AGroupShowsItsCompletedShareAndFollowsATaskCompletedOn
     EXPECT_TRUE(Rows().first().endsWith(AppResources::EntityProject())) << Rows().join(", ").toStdString();
     Ui().Get(AppResources::ButtonAddTask());
 
-    AddProjectTask(1, TaskStatus::Complete);
-    const auto open = AddProjectTask(3, TaskStatus::NotStarted);
+    AddProjectTask(Handover, 1, TaskStatus::Complete);
+    const auto open = AddProjectTask(Handover, 3, TaskStatus::NotStarted);
     const QString handover = "Handover " + AppResources::EntityProject();
     Search("handover");
     ASSERT_TRUE(Ui().WaitUntil([&] { return Rows() == QStringList({handover}); })) << Rows().join(", ").toStdString();

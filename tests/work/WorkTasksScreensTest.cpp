@@ -1,11 +1,11 @@
 #include "Controls/Popups/PopupStack.h"
 #include "Messaging/MessageIds.h"
 #include "Messaging/Messages.h"
-#include "ScreensFixture.h"
 #include "Themes/Theme.h"
 #include "ViewModels/Shared/ProjectRecords.h"
 #include "Views/Shell/Page.h"
 #include "Views/Shell/WindowScreen.h"
+#include "WorkScreens.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,40 +19,11 @@ namespace MessageIds = Messaging::MessageIds;
 const QString Prestart = QStringLiteral("Pre-start checks before first run");
 
 /// A group's tasks and one task's tabs in the real window, on the hospital's demo project.
-class WorkTasksScreens : public ScreensTest
+class WorkTasksScreens : public WorkScreens
 {
 protected:
     QStringList Groups() { return ShownRows("WorkGroupRow"); }
     QStringList Tasks() { return ShownRows("WorkListRow"); }
-
-    /// A project task saved through the client and announced, as the new-task form does.
-    std::shared_ptr<Models::Task> AddProjectTask(const QString& description, double hours, TaskStatus status)
-    {
-        const auto records = Records();
-        auto task = std::make_shared<Models::Task>();
-        task->ProjectId = records->Project()->Id;
-        task->AssociatedWith = AppResources::EntityProject();
-        task->TaskCategory = "Handover";
-        task->TaskDescription = description;
-        task->Hours = hours;
-        task->TaskStatus = status;
-        task = Await(app->Context().Facade().Tasks().AddToProjectAsync(task, task->ProjectId, false));
-        if (!task)
-            throw Error("The task was not saved.");
-        app->Context().Hub().Send<Messaging::EntityAddedMessage, std::shared_ptr<Models::Task>>(MessageIds::TaskAdded,
-                                                                                                task);
-        return task;
-    }
-
-    /// The share label of the group row named so, once it shows `text`.
-    QQuickItem& Share(const QString& row, const QString& text)
-    {
-        return Ui().Get(AppResources::TaskStatusComplete() + " " + text, &Ui().Get(row));
-    }
-    static QColor Background(const QQuickItem& label)
-    {
-        return label.property("background").value<QQuickItem*>()->property("color").value<QColor>();
-    }
 
     /// The status of the task's details shows these words.
     bool ShowsStatus(const QString& words) { return Ui().Find(AppResources::LabelStatus() + " " + words) != nullptr; }
