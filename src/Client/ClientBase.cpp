@@ -41,6 +41,12 @@ std::shared_ptr<Models::ApplicationUser> ClientCore::CurrentUser() const
     return client ? client->CurrentUser() : nullptr;
 }
 
+WriteOrder& ClientCore::Writes()
+{
+    auto* client = dynamic_cast<IVontarelClient*>(&_tokenProvider);
+    return client ? client->Writes() : _ownWrites;
+}
+
 HttpRequest ClientCore::ApiRequest(QByteArray method, const QString& path, std::chrono::seconds timeout) const
 {
     const std::shared_ptr<Token> token = _tokenProvider.GetToken();

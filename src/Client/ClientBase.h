@@ -7,8 +7,13 @@
 #include "Client/ILocalService.h"
 #include "Client/ITokenProvider.h"
 #include "Client/Stamper.h"
+#include "Client/TemporaryIds.h"
+#include "Client/WriteOrder.h"
 #include "Logging/Logger.h"
 #include "Models/Json.h"
+#include "Models/OwnValues.h"
+
+#include <QScopeGuard>
 
 #include <functional>
 
@@ -52,10 +57,12 @@ void PlaceUnder(Record* record, const char* recordParameter, const char* nullMes
 template <typename Record, typename Outcome>
 struct WriteSteps
 {
-    /// The record, whose ids are translated and which is stamped; none for a list of cells.
-    std::shared_ptr<Record> Item;
+    /// The record, or the cells of one table edit: their ids are translated and they are stamped.
+    QList<std::shared_ptr<Record>> Items;
+    /// True when the synchronisation pass sends: it holds the record's turn itself, around its reading and
+    /// writing back of the row.
     bool Syncing = false;
-    /// For an update, the record's own id: looked up for its stored status as well.
+    /// For an update, the record's own id: looked up for its stored status as well, and the line it waits in.
     std::optional<IdLink<Record>> Own;
     /// Parent and copy ids.
     QList<IdLink<Record>> Links;
@@ -63,9 +70,10 @@ struct WriteSteps
     void (*Stamp)(Record& record, Stamper& stamper, const StoredRecord& stored) = nullptr;
     /// The pass sends records that were stamped when they were made; these are filled only where empty.
     bool StampWhenSyncing = false;
-    /// Sends the request and gives what the server took: true, or its copy of a new record. Throws on failure.
-    std::function<Async<Outcome>()> Send;
-    std::function<Async<Outcome>(bool syncRequired)> Store;
+    /// Sends the records and gives what the server took: true, or its copy of a new record. Throws on failure.
+    std::function<Async<Outcome>(QList<std::shared_ptr<Record>> sent)> Send;
+    /// Hands the records that were sent to the store.
+    std::function<Async<Outcome>(QList<std::shared_ptr<Record>> sent, bool syncRequired)> Store;
     QString FailureText;
 };
 
@@ -94,6 +102,8 @@ protected:
     HttpClient& Http() const { return _http; }
     /// The signed-in user, read from the facade at every use; none before sign-in.
     std::shared_ptr<Models::ApplicationUser> CurrentUser() const;
+    /// The order of the facade's writes; a typed client made on its own keeps its own.
+    WriteOrder& Writes();
 
     /// A request to the API endpoint followed by `path`, with the bearer token. Throws when no token is held.
     HttpRequest ApiRequest(QByteArray method, const QString& path,
@@ -135,27 +145,32 @@ protected:
 
     /// Sends the record with a PUT to `pattern`, with {0} the route and {1} the record's id as it is by then.
     template <Models::IsRecord Record>
-    std::function<Async<bool>()> PutRecord(QString pattern, std::shared_ptr<Record> record)
+    std::function<Async<bool>(QList<std::shared_ptr<Record>>)> PutRecord(QString pattern)
     {
-        return [this, pattern, record] { return PutAsync(Format(pattern, api, record->Id), Json::Write(*record)); };
+        return [this, pattern](QList<std::shared_ptr<Record>> sent) {
+            const Record& record = *sent.front();
+            return PutAsync(Format(pattern, api, record.Id), Json::Write(WithoutQueued(record)));
+        };
     }
 
     /// Creates the record with a POST to "{route}/{action}/{parent id}", the parent id as it is by then.
     template <Models::IsRecord Record>
-    std::function<Async<std::shared_ptr<Record>>()>
-    PostRecord(QString action, int Record::* parent, std::shared_ptr<Record> record, AdoptFunction<Record> adopt)
+    std::function<Async<std::shared_ptr<Record>>(QList<std::shared_ptr<Record>>)>
+    PostRecord(QString action, int Record::* parent, AdoptFunction<Record> adopt)
     {
-        return [this, action, parent, record, adopt] {
+        return [this, action, parent, adopt](QList<std::shared_ptr<Record>> sent) {
+            std::shared_ptr<Record> record = sent.front();
             return PostCreatedAsync(Format("{0}/{1}/{2}", api, action, (*record).*parent), record, adopt);
         };
     }
 
-    /// Hands the item to the store operation that keeps it.
-    template <typename Item, typename Outcome>
-    std::function<Async<Outcome>(bool)> StoreWith(Async<Outcome> (ILocalService::*operation)(Item, bool), Item item)
+    /// Hands the record to the store operation that keeps it.
+    template <typename Record, typename Outcome>
+    std::function<Async<Outcome>(QList<std::shared_ptr<Record>>, bool)>
+    StoreWith(Async<Outcome> (ILocalService::*operation)(std::shared_ptr<Record>, bool))
     {
-        return [&store = _localService, operation, item](bool syncRequired) {
-            return (store.*operation)(item, syncRequired);
+        return [&store = _localService, operation](QList<std::shared_ptr<Record>> sent, bool syncRequired) {
+            return (store.*operation)(sent.front(), syncRequired);
         };
     }
 
@@ -175,6 +190,7 @@ private:
     const IClientConfiguration& _config;
     ILocalService& _localService;
     HttpClient& _http;
+    WriteOrder _ownWrites;
 };
 
 template <typename Record>
@@ -192,21 +208,50 @@ Async<StoredRecord> ClientCore::TranslateAsync(std::shared_ptr<Record> record, I
 template <typename Record, typename Outcome>
 Async<Outcome> ClientCore::WriteAsync(WriteSteps<Record, Outcome> steps)
 {
+    // The place in the record's line is taken here, before the first wait, so the order is the order of the calls.
+    WriteOrder::Place place;
+    if (steps.Own && !steps.Syncing) {
+        QList<WriteOrder::Key> records;
+        for (const std::shared_ptr<Record>& item : steps.Items)
+            records.append({steps.Own->Kind, (*item).*steps.Own->Member});
+        place = Writes().Join(records);
+    }
+    co_await place.Turn();
+
     // A temporary id must never reach the wire, where it may be a stranger's record: such a write waits for the
     // synchronisation pass, which sends it once the record it names has a server id.
     bool waits = false;
-    StoredRecord own;
-    if (steps.Own) {
-        own = co_await TranslateAsync(steps.Item, *steps.Own);
-        waits = own.IsNew;
+    QList<StoredRecord> own;
+    for (const std::shared_ptr<Record>& item : steps.Items) {
+        own.append(steps.Own ? co_await TranslateAsync(item, *steps.Own) : StoredRecord{});
+        waits = waits || own.back().IsNew;
+        for (const IdLink<Record>& link : steps.Links)
+            waits = (co_await TranslateAsync(item, link)).IsNew || waits;
     }
-    for (const IdLink<Record>& link : steps.Links)
-        waits = (co_await TranslateAsync(steps.Item, link)).IsNew || waits;
 
+    // The stamps go on the records the screens show. Were the write kept nowhere, they come off again, and only
+    // they: another write may have changed the record since.
+    QList<Record> unstamped, stamped;
     if (steps.Stamp && (!steps.Syncing || steps.StampWhenSyncing)) {
         Stamper stamper([this] { return CurrentUser(); }, steps.Syncing);
-        steps.Stamp(*steps.Item, stamper, own);
+        for (qsizetype i = 0; i < steps.Items.size(); ++i) {
+            unstamped.append(*steps.Items[i]);
+            steps.Stamp(*steps.Items[i], stamper, own[i]);
+            stamped.append(*steps.Items[i]);
+        }
     }
+    const auto unstamp = [&] {
+        for (qsizetype i = 0; i < stamped.size(); ++i)
+            PutBack(*steps.Items[i], stamped[i], unstamped[i]);
+    };
+
+    // An edit sends and stores one copy, taken now: the screen may change the record again while this write is on
+    // the wire, and the store must record what the server took, not what came after it. A create sends the
+    // record itself, which takes the server's id.
+    QList<std::shared_ptr<Record>> sent = steps.Items;
+    if (steps.Own)
+        for (std::shared_ptr<Record>& item : sent)
+            item = std::make_shared<Record>(*item);
 
     Outcome outcome{};
     bool syncRequired = true;
@@ -216,7 +261,7 @@ Async<Outcome> ClientCore::WriteAsync(WriteSteps<Record, Outcome> steps)
         if (status == ConnectionStatus::Ok) {
             co_await UpdateUserLastActivityAsync();
             try {
-                outcome = co_await steps.Send();
+                outcome = co_await steps.Send(sent);
                 if (outcome) {
                     syncRequired = false;
                     co_await UpdateProjectLastActivityAsync();
@@ -229,8 +274,25 @@ Async<Outcome> ClientCore::WriteAsync(WriteSteps<Record, Outcome> steps)
     if (steps.Syncing)
         co_return outcome;
 
-    Outcome stored = co_await steps.Store(syncRequired);
-    if (status == ConnectionStatus::NotAauthorized) {
+    // A refused sign-in is told once, with the login page: the change is queued without the offline prompt.
+    const bool refused = status == ConnectionStatus::NotAauthorized;
+    Outcome stored{};
+    try {
+        if (refused)
+            _localService.HoldOfflinePrompt(true);
+        const auto release = qScopeGuard([&] {
+            if (refused)
+                _localService.HoldOfflinePrompt(false);
+        });
+        stored = co_await steps.Store(sent, syncRequired);
+    } catch (...) {
+        if (!outcome)
+            unstamp();
+        throw;
+    }
+    if (!stored && !outcome)
+        unstamp();
+    if (refused) {
         if constexpr (std::is_same_v<Outcome, bool>)
             throw ApiNotAuthorizedException::AfterStoring({});
         else

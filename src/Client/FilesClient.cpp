@@ -93,17 +93,18 @@ Async<std::shared_ptr<File>> FilesClient::AddFileAsync(std::shared_ptr<File> new
         throw ArgumentError("newFile", "Cannot create a file of 2 GiB or more.");
 
     co_return co_await WriteAsync<File, std::shared_ptr<File>>({
-        .Item = newFile,
+        .Items = {newFile},
         .Syncing = syncing,
         .Links = {{RecordKind::Issue, &File::IssueId},
                   {RecordKind::Task, &File::TaskId},
                   {RecordKind::Note, &File::NoteId},
                   {RecordKind::File, &File::LowResVersionId}},
         .Stamp = &StampEntry<File>,
-        .Send
-        = [this, newFile, parent, syncing, projectCompanyId,
-           thumbnailName] { return UploadAndPostAsync(newFile, parent, syncing, projectCompanyId, thumbnailName); },
-        .Store = StoreWith(&ILocalService::AddFileAsync, newFile),
+        .Send =
+            [this, parent, syncing, projectCompanyId, thumbnailName](QList<std::shared_ptr<File>> sent) {
+                return UploadAndPostAsync(sent.front(), parent, syncing, projectCompanyId, thumbnailName);
+            },
+        .Store = StoreWith(&ILocalService::AddFileAsync),
         .FailureText = "Error adding a file issue.",
     });
 }

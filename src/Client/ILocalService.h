@@ -56,6 +56,9 @@ public:
     virtual int GetUnsyncedChangeCount() = 0;
     /// The project being worked on; 0 when none is open.
     virtual int GetCurrentProjectId() = 0;
+    /// While held, a queued change shows no offline prompt: the write that queues it was refused the sign-in, and
+    /// the not-authorised notice already tells the user what to do. Each hold is released once.
+    virtual void HoldOfflinePrompt(bool held) = 0;
     virtual Async<std::shared_ptr<Models::Issue>> AddIssueAsync(std::shared_ptr<Models::Issue> newIssue,
                                                                 bool syncRequired)
         = 0;

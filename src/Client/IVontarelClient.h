@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Token.h"
+#include "Client/WriteOrder.h"
 #include "Core/Async.h"
 #include "Models/Records.h"
 
@@ -39,6 +40,9 @@ public:
     /// The signed-in user, whom every write stamps; none until the shell sets it.
     virtual std::shared_ptr<Models::ApplicationUser> CurrentUser() const = 0;
     virtual void SetCurrentUser(std::shared_ptr<Models::ApplicationUser> user) = 0;
+
+    /// The order of every write of a record, the screens' and the synchronisation pass's.
+    virtual WriteOrder& Writes() = 0;
 
     /// Signs in; the token is replaced only when it succeeds.
     virtual Async<> Login(UserCredentials credentials) = 0;

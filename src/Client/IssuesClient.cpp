@@ -64,13 +64,13 @@ Async<bool> IssuesClient::UpdateAsync(std::shared_ptr<Issue> editIssue, bool syn
     if (!editIssue)
         throw ArgumentError("editIssue", "Cannot edit a null issue.");
     co_return co_await WriteAsync<Issue, bool>({
-        .Item = editIssue,
+        .Items = {editIssue},
         .Syncing = syncing,
         .Own = IdLink<Issue>{RecordKind::Issue, &Issue::Id},
         .Links = {{RecordKind::Task, &Issue::TaskId}},
         .Stamp = &StampEdit,
-        .Send = PutRecord("{0}/{1}", editIssue),
-        .Store = StoreWith(&ILocalService::UpdateIssueAsync, editIssue),
+        .Send = PutRecord<Issue>("{0}/{1}"),
+        .Store = StoreWith(&ILocalService::UpdateIssueAsync),
         .FailureText = "Error updating an issue.",
     });
 }
@@ -111,13 +111,13 @@ Async<std::shared_ptr<Issue>> IssuesClient::AddIssueAsync(std::shared_ptr<Issue>
 {
     PlaceUnder(newIssue.get(), "newIssue", "Cannot create with a null issue.", parentId, route);
     co_return co_await WriteAsync<Issue, std::shared_ptr<Issue>>({
-        .Item = newIssue,
+        .Items = {newIssue},
         .Syncing = syncing,
         .Links = {{RecordKind::Task, &Issue::TaskId}},
         .Stamp = &StampNew,
         .StampWhenSyncing = true,
-        .Send = PostRecord(route.Action, route.Member, newIssue, &Adopt),
-        .Store = StoreWith(&ILocalService::AddIssueAsync, newIssue),
+        .Send = PostRecord(route.Action, route.Member, &Adopt),
+        .Store = StoreWith(&ILocalService::AddIssueAsync),
         .FailureText = "Error adding a new issue.",
     });
 }

@@ -43,13 +43,13 @@ Async<bool> NotesClient::UpdateAsync(std::shared_ptr<Note> editNote, bool syncin
     if (!editNote)
         throw ArgumentError("editNote", "Cannot edit a null note.");
     co_return co_await WriteAsync<Note, bool>({
-        .Item = editNote,
+        .Items = {editNote},
         .Syncing = syncing,
         .Own = IdLink<Note>{RecordKind::Note, &Note::Id},
         .Links = Parents,
         .Stamp = &StampEdit,
-        .Send = PutRecord("{0}/{1}", editNote),
-        .Store = StoreWith(&ILocalService::UpdateNoteAsync, editNote),
+        .Send = PutRecord<Note>("{0}/{1}"),
+        .Store = StoreWith(&ILocalService::UpdateNoteAsync),
         .FailureText = "Error updating a note.",
     });
 }
@@ -76,12 +76,12 @@ Async<std::shared_ptr<Note>> NotesClient::AddNote(std::shared_ptr<Note> newNote,
                                                   bool syncing)
 {
     co_return co_await WriteAsync<Note, std::shared_ptr<Note>>({
-        .Item = newNote,
+        .Items = {newNote},
         .Syncing = syncing,
         .Links = Parents,
         .Stamp = &StampEntry<Note>,
-        .Send = PostRecord(action, parent, newNote, &Adopt),
-        .Store = StoreWith(&ILocalService::AddNoteAsync, newNote),
+        .Send = PostRecord(action, parent, &Adopt),
+        .Store = StoreWith(&ILocalService::AddNoteAsync),
         .FailureText = "Error adding a new note.",
     });
 }

@@ -20,12 +20,12 @@ Async<bool> SubSystemsClient::UpdateAsync(std::shared_ptr<SubSystem> editSubSyst
     if (!editSubSystem)
         throw ArgumentError("editSubSystem", "Cannot edit a null sub system.");
     co_return co_await WriteAsync<SubSystem, bool>({
-        .Item = editSubSystem,
+        .Items = {editSubSystem},
         .Syncing = syncing,
         .Own = IdLink<SubSystem>{RecordKind::SubSystem, &SubSystem::Id},
         .Stamp = &StampCompletion<SubSystem, &SubSystem::SubItemStatus>,
-        .Send = PutRecord("{0}/{1}", editSubSystem),
-        .Store = StoreWith(&ILocalService::UpdateSubSystemAsync, editSubSystem),
+        .Send = PutRecord<SubSystem>("{0}/{1}"),
+        .Store = StoreWith(&ILocalService::UpdateSubSystemAsync),
         .FailureText = Format("Error updating sub system {0}.", editSubSystem->Id),
     });
 }

@@ -21,12 +21,12 @@ Async<bool> SystemsClient::UpdateAsync(std::shared_ptr<System> editSystem, bool 
     if (!editSystem)
         throw ArgumentError("editSystem", "Cannot edit a null system.");
     co_return co_await WriteAsync<System, bool>({
-        .Item = editSystem,
+        .Items = {editSystem},
         .Syncing = syncing,
         .Own = IdLink<System>{RecordKind::System, &System::Id},
         .Stamp = &StampCompletion<System, &System::SystemStatus>,
-        .Send = PutRecord("{0}/{1}", editSystem),
-        .Store = StoreWith(&ILocalService::UpdateSystemAsync, editSystem),
+        .Send = PutRecord<System>("{0}/{1}"),
+        .Store = StoreWith(&ILocalService::UpdateSystemAsync),
         .FailureText = Format("Error updating a system {0}.", editSystem->Id),
     });
 }
@@ -36,10 +36,11 @@ Async<bool> SystemsClient::UpdatePropertyAsync(std::shared_ptr<SystemProperty> e
     if (!editProperty)
         throw ArgumentError("editProperty", "Cannot edit a null system property.");
     co_return co_await WriteAsync<SystemProperty, bool>({
-        .Item = editProperty,
+        .Items = {editProperty},
         .Syncing = syncing,
-        .Send = PutRecord("{0}/UpdateProperty/{1}", editProperty),
-        .Store = StoreWith(&ILocalService::UpdateSystemPropertyAsync, editProperty),
+        .Own = IdLink<SystemProperty>{RecordKind::SystemProperty, &SystemProperty::Id},
+        .Send = PutRecord<SystemProperty>("{0}/UpdateProperty/{1}"),
+        .Store = StoreWith(&ILocalService::UpdateSystemPropertyAsync),
         .FailureText = Format("Error updating system property {0}.", editProperty->Id),
     });
 }

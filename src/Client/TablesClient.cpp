@@ -18,10 +18,11 @@ Async<bool> TablesClient::UpdateTableAsync(std::shared_ptr<Table> editTable, boo
     if (!editTable)
         throw ArgumentError("editTable", "Cannot edit a null table.");
     co_return co_await WriteAsync<Table, bool>({
-        .Item = editTable,
+        .Items = {editTable},
         .Syncing = syncing,
-        .Send = PutRecord("{0}/UpdateTable/{1}", editTable),
-        .Store = StoreWith(&ILocalService::UpdateTableAsync, editTable),
+        .Own = IdLink<Table>{RecordKind::Table, &Table::Id},
+        .Send = PutRecord<Table>("{0}/UpdateTable/{1}"),
+        .Store = StoreWith(&ILocalService::UpdateTableAsync),
         .FailureText = "Error updating a table.",
     });
 }
@@ -31,10 +32,18 @@ Async<bool> TablesClient::UpdateCellsAsync(QList<std::shared_ptr<TableCell>> edi
     if (editCells.isEmpty() || std::ranges::find(editCells, nullptr) != editCells.end())
         throw ArgumentError("editCells", "Cannot edit a null table cell.");
     co_return co_await WriteAsync<TableCell, bool>({
+        .Items = editCells,
         .Syncing = syncing,
+        .Own = IdLink<TableCell>{RecordKind::TableCell, &TableCell::Id},
         // The route keeps its trailing slash: the server has always been called so.
-        .Send = [this, editCells] { return PutAsync(api + "/UpdateCells/", Json::WriteList(editCells)); },
-        .Store = StoreWith(&ILocalService::UpdateCellsAsync, editCells),
+        .Send =
+            [this](QList<std::shared_ptr<TableCell>> sent) {
+                return PutAsync(api + "/UpdateCells/", Json::WriteList(sent));
+            },
+        .Store =
+            [&store = LocalService()](QList<std::shared_ptr<TableCell>> sent, bool syncRequired) {
+                return store.UpdateCellsAsync(std::move(sent), syncRequired);
+            },
         .FailureText = "Error updating table cell(s).",
     });
 }

@@ -53,12 +53,12 @@ Async<bool> TasksClient::UpdateAsync(std::shared_ptr<Task> editTask, bool syncin
     if (!editTask)
         throw ArgumentError("editTask", "Cannot edit a null task.");
     co_return co_await WriteAsync<Task, bool>({
-        .Item = editTask,
+        .Items = {editTask},
         .Syncing = syncing,
         .Own = IdLink<Task>{RecordKind::Task, &Task::Id},
         .Stamp = &StampEdit,
-        .Send = PutRecord("{0}/UpdateTask/{1}", editTask),
-        .Store = StoreWith(&ILocalService::UpdateTaskAsync, editTask),
+        .Send = PutRecord<Task>("{0}/UpdateTask/{1}"),
+        .Store = StoreWith(&ILocalService::UpdateTaskAsync),
         .FailureText = "Error updating a task.",
     });
 }
@@ -84,12 +84,12 @@ Async<std::shared_ptr<Task>> TasksClient::AddTaskAsync(std::shared_ptr<Task> new
 {
     PlaceUnder(newTask.get(), "newTask", "Cannot create with a null task.", parentId, route);
     co_return co_await WriteAsync<Task, std::shared_ptr<Task>>({
-        .Item = newTask,
+        .Items = {newTask},
         .Syncing = syncing,
         .Stamp = &StampNew,
         .StampWhenSyncing = true,
-        .Send = PostRecord(route.Action, route.Member, newTask, &Adopt),
-        .Store = StoreWith(&ILocalService::AddTaskAsync, newTask),
+        .Send = PostRecord(route.Action, route.Member, &Adopt),
+        .Store = StoreWith(&ILocalService::AddTaskAsync),
         .FailureText = "Error adding a new task.",
     });
 }

@@ -41,6 +41,8 @@ public:
     std::shared_ptr<Models::ApplicationUser> CurrentUser() const override { return _currentUser; }
     void SetCurrentUser(std::shared_ptr<Models::ApplicationUser> user) override { _currentUser = std::move(user); }
 
+    WriteOrder& Writes() override { return _writes; }
+
     Async<> Login(UserCredentials credentials) override;
     Async<> Logout() override;
 
@@ -52,6 +54,7 @@ public:
 
 private:
     HttpClient _http;
+    WriteOrder _writes;
     std::shared_ptr<Token> _token;
     std::shared_ptr<Models::ApplicationUser> _currentUser;
     IdentityClient _identity;

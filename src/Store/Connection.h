@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/TemporaryIds.h"
 #include "Store/Rows.h"
 #include "Store/Statement.h"
 
@@ -19,13 +20,8 @@ class Database;
 /// store needs, and keeps each statement prepared once. It never deletes or rewrites a file it cannot read.
 namespace Vontarel::Store {
 
-/// Temporary ids of records created on the device start here, clear of the server's ids.
-inline constexpr int FirstTemporaryId = 1'000'000'000;
-
-inline bool IsTemporaryId(int id)
-{
-    return id >= FirstTemporaryId;
-}
+using Client::FirstTemporaryId;
+using Client::IsTemporaryId;
 
 class Connection
 {

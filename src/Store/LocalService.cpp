@@ -51,9 +51,9 @@ void LocalService::Announce(const std::optional<CountChange>& change)
     try {
         _hub.Send<UnsyncedChangeMessage, int>(MessageIds::UnsyncedCountChanged, change->After);
     } catch (const std::exception& error) {
-        Logger::Error(error, "Unsynced count was changed, but there was a problem updating the ui.");
+        Logger::Error(error, "Unsynced count was decremented, but there was a problem updating the ui.");
     }
-    if (change->Rose() && !_compoundCreate)
+    if (change->Rose() && !_compoundCreate && _promptHolds == 0)
         _host.ShowOfflinePrompt();
 }
 

@@ -35,6 +35,7 @@ public:
     Async<bool> SyncChangesWithServerAsync() override;
     int GetUnsyncedChangeCount() override;
     int GetCurrentProjectId() override;
+    void HoldOfflinePrompt(bool held) override { _promptHolds += held ? 1 : -1; }
     Async<std::shared_ptr<Models::Issue>> AddIssueAsync(std::shared_ptr<Models::Issue> newIssue,
                                                         bool syncRequired) override;
     Async<bool> UpdateIssueAsync(std::shared_ptr<Models::Issue> editIssue, bool syncRequired) override;
@@ -83,6 +84,7 @@ private:
     Database _database;
     bool _syncing = false;
     bool _compoundCreate = false;
+    int _promptHolds = 0;
     std::unique_ptr<SyncPass> _pass;
 };
 

@@ -4,6 +4,7 @@
 #include "Logging/Logger.h"
 #include "Messaging/MessageIds.h"
 #include "Messaging/Messages.h"
+#include "Models/OwnValues.h"
 #include "Store/LocalService.h"
 #include "Store/Recorder.h"
 
@@ -16,6 +17,7 @@ namespace {
 using namespace Messaging;
 using Client::ConnectionStatus;
 using Client::IVontarelClient;
+using Client::WriteOrder;
 
 /// Whether two rows' stored fields are the same, absent texts told from empty ones.
 template <typename Record>
@@ -168,38 +170,54 @@ public:
     template <IsStored Record>
     Async<> SendNew(NewStep step)
     {
-        const auto localIds = co_await Waiting<Record>("\"IsNew\" = 1", step.CountLog);
-        for (auto id = localIds.begin(); id != localIds.end() && !Stopped; ++id)
-            co_await SendNewRow<Record>(*id, step);
+        const auto rows = co_await Waiting<Record>("\"IsNew\" = 1", step.CountLog);
+        for (auto row = rows.begin(); row != rows.end() && !Stopped; ++row) {
+            WriteOrder::Place place = _client.Writes().Join({{KindOf<Record>::Kind, row->Id}});
+            co_await place.Turn();
+            co_await SendNewRow<Record>(row->LocalId, step);
+        }
     }
 
     template <IsStored Record>
     Async<> SendChanged(ChangedStep step)
     {
         // A row still new goes as a create; sending it as an edit would name its temporary id.
-        const auto localIds = co_await Waiting<Record>("\"IsChanged\" = 1 AND \"IsNew\" = 0", step.CountLog);
-        for (auto id = localIds.begin(); id != localIds.end() && !Stopped; ++id)
-            co_await SendChangedRow<Record>(*id, step);
+        const auto rows = co_await Waiting<Record>("\"IsChanged\" = 1 AND \"IsNew\" = 0", step.CountLog);
+        for (auto row = rows.begin(); row != rows.end() && !Stopped; ++row) {
+            WriteOrder::Place place = _client.Writes().Join({{KindOf<Record>::Kind, row->Id}});
+            co_await place.Turn();
+            co_await SendChangedRow<Record>(row->LocalId, step);
+        }
     }
 
 private:
+    struct Waits
+    {
+        int LocalId;
+        int Id;
+    };
+
     /// The rows of a kind that `condition` selects, counted in the log; none once the pass has stopped.
+    ///
+    /// Each row is read only once the pass has its turn among the writes of the record: a screen's write of it
+    /// that is on the wire ends first, and one made while the pass sends it goes after the pass has written back.
     template <IsStored Record>
-    Async<std::vector<int>> Waiting(std::string condition, const char* countLog)
+    Async<std::vector<Waits>> Waiting(std::string condition, const char* countLog)
     {
         if (Stopped)
-            co_return std::vector<int>();
-        const auto localIds = co_await _database.Run([condition](Connection& connection) {
-            std::vector<int> ids;
-            auto& statement = connection.Prepare(std::string("SELECT \"LocalId\" FROM \"") + TableOf<Record>::Name
-                                                 + "\" WHERE " + condition + " ORDER BY \"LocalId\"");
+            co_return std::vector<Waits>();
+        const auto rows = co_await _database.Run([condition](Connection& connection) {
+            std::vector<Waits> found;
+            auto& statement
+                = connection.Prepare(std::string("SELECT \"LocalId\", \"Id\" FROM \"") + TableOf<Record>::Name
+                                     + "\" WHERE " + condition + " ORDER BY \"LocalId\"");
             while (statement.Step())
-                ids.push_back(statement.Int(0));
+                found.push_back({statement.Int(0), statement.Int(1)});
             statement.Reset();
-            return ids;
+            return found;
         });
-        Logger::Info(QString::fromUtf8(countLog), ProjectName, int(localIds.size()));
-        co_return localIds;
+        Logger::Info(QString::fromUtf8(countLog), ProjectName, int(rows.size()));
+        co_return rows;
     }
 
     template <IsStored Record>
@@ -230,7 +248,7 @@ private:
         try {
             if constexpr (std::is_same_v<Argument, int>)
                 _hub.Send<EntityDeletedMessage, int>(message, argument);
-            else if (message.endsWith("Added"))
+            else if (message.endsWith(QLatin1String("Added")))
                 _hub.Send<EntityAddedMessage, Argument>(message, std::move(argument));
             else
                 _hub.Send<EntityUpdatedMessage, Argument>(message, std::move(argument));
@@ -276,7 +294,12 @@ private:
             co_return;
         }
 
-        const auto change
+        struct Replaced
+        {
+            std::optional<CountChange> Change;
+            Record Now;
+        };
+        const auto replaced
             = co_await _database.Run([localId, sent, copy = RowOf(*created).Model](Connection& connection) {
                   auto current = SelectFirst<Record>(connection, "WHERE \"LocalId\" = ?", localId);
                   Row<Record> replacement;
@@ -284,20 +307,21 @@ private:
                   if (current) {
                       replacement.LocalId = current->LocalId;
                       ResolveReferences(connection, current->Model);
-                      // An edit made while the create was on the wire is kept, and goes out as an edit next time.
-                      if (!SameColumns(current->Model, sent)) {
-                          CopyEdit(replacement.Model, current->Model);
-                          replacement.IsChanged = true;
-                      }
+                      // The server's copy wins but for what changed here after the create left: that is newer,
+                      // and goes out as an edit next time. Its own fields, such as an issue's identifier, stay.
+                      replacement.Model = current->Model;
+                      Models::MergeOwnValues(replacement.Model, sent, copy);
+                      replacement.IsChanged = !SameColumns(replacement.Model, copy);
                       Update(connection, replacement);
                   } else {
                       Insert(connection, replacement);
                   }
                   Repoint(connection, kind, sent.Id, copy.Id);
                   connection.Remember(static_cast<int>(kind), sent.Id, copy.Id);
-                  return Recount(connection);
+                  return Replaced{Recount(connection), replacement.Model};
               });
-        _store.Announce(change);
+        _client.Writes().Renamed(kind, temporaryId, created->Id);
+        _store.Announce(replaced.Change);
 
         bool shown = true;
         if constexpr (std::is_same_v<Record, Models::File>) {
@@ -308,7 +332,9 @@ private:
         }
         if (shown) {
             Tell(*step.Deleted, temporaryId, step.UiError);
-            Tell(*step.Added, created, step.UiError);
+            Tell(*step.Added,
+                 Messaging::Synced<Record>{std::make_shared<Record>(sent), std::make_shared<Record>(replaced.Now)},
+                 step.UiError);
         }
     }
 
@@ -360,8 +386,10 @@ private:
             return Recount(connection);
         });
         _store.Announce(change);
-        if (step.Updated)
-            Tell(*step.Updated, std::make_shared<Record>(sent), step.UiError);
+        if (step.Updated) {
+            const auto taken = std::make_shared<Record>(sent);
+            Tell(*step.Updated, Messaging::Synced<Record>{taken, taken}, step.UiError);
+        }
     }
 
     LocalService& _store;
@@ -431,6 +459,11 @@ Async<bool> SyncPass::Run()
         co_return true;
 
     Logger::Info("Project {0} has {1} to sync.", waiting.ProjectName, waiting.Count);
+    // Told however the pass ends: a lost connection and a refused sign-in end it early.
+    const auto summary = qScopeGuard([&waiting] {
+        Logger::Info("SyncChangesWithServerAsync for project {0}. There were {1} changes synced", waiting.ProjectName,
+                     waiting.Count);
+    });
     PassState pass(_store, _store._database, _store._hub, client);
     pass.ProjectName = waiting.ProjectName;
     pass.CompanyId = waiting.CompanyId;
@@ -465,8 +498,6 @@ Async<bool> SyncPass::Run()
     co_await pass.SendChanged<Models::SystemProperty>(
         {"Project {0} has {1} updated system properties to sync.", nullptr, ""});
 
-    Logger::Info("SyncChangesWithServerAsync for project {0}. There were {1} changes synced", waiting.ProjectName,
-                 waiting.Count);
     co_return pass.Success;
 }
 

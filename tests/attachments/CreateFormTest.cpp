@@ -318,6 +318,7 @@ TEST_F(CreateFormTest, ARefusedSignInQueuesTheRecordAndItsAttachmentsAndIsReport
 
     EXPECT_EQ(dialogs.Messages, QStringList(AppResources::LabelNotAuthorized()));
     EXPECT_EQ(navigator.Count(App::Pages::Login), 1);
+    EXPECT_EQ(offlinePrompt->Shown, 0) << "the device is not offline";
     ASSERT_TRUE(events->Added);
     EXPECT_EQ(events->Added->Files->size(), 2) << "queued, to go with the next synchronisation";
     EXPECT_EQ(events->Count("start"), 1);

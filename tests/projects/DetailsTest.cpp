@@ -263,6 +263,7 @@ TEST_F(DetailsTest, NotAuthorisedKeepsTheQueuedChangeAndShowsOneNoticeAndOneLogi
     EXPECT_EQ(details.Location(), "Refused 2");
     EXPECT_EQ(dialogs.Messages, QStringList{Resx::AppResources::LabelNotAuthorized()});
     EXPECT_EQ(navigator.Count(App::Pages::Login), 1);
+    EXPECT_EQ(offlinePrompt->Shown, 0) << "the device is not offline";
     EXPECT_EQ(context->Store().GetPendingSyncCount(projectId), 1);
 }
 

@@ -31,10 +31,10 @@ public:
     /// Pages follow the pass: a record it replaced is the server's copy from then on.
     void FollowThePass()
     {
-        hub.Subscribe<Messaging::EntityAddedMessage, std::shared_ptr<Task>>(
-            store.get(), Messaging::MessageIds::TaskAdded, [this](const std::shared_ptr<Task>& task) {
-                if (open.contains(task->TaskDescription))
-                    open[task->TaskDescription] = task;
+        hub.Subscribe<Messaging::EntityAddedMessage, Messaging::Synced<Task>>(
+            store.get(), Messaging::MessageIds::TaskAdded, [this](const Messaging::Synced<Task>& task) {
+                if (open.contains(task.Now->TaskDescription))
+                    open[task.Now->TaskDescription] = task.Now;
             });
     }
 

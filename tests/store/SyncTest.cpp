@@ -153,5 +153,48 @@ TEST_F(SyncTest, DropsAFileWhoseLocalCopyIsGoneAndUnlinksItsPhoto)
     EXPECT_TRUE(Await(store->SyncChangesWithServerAsync()));
 }
 
+TEST_F(SyncTest, APassThatStopsEarlyStillEndsWithItsSummary)
+{
+    // After the pass's own check, the server is gone, or refuses the sign-in, at the checks of the first edit.
+    struct Case
+    {
+        const char* Name;
+        FaultRule Check;
+        bool Throws;
+    } cases[] = {
+        {"lost connection", {"GET", "/api/projects/CheckConnection", Fault::Drop, 0, 2, 100}, false},
+        {"refused sign-in", {"GET", "/api/projects/CheckConnection", Fault::Status, 401, 2, 100}, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Name);
+        auto edit = std::make_shared<System>(FirstSystem());
+        edit->SystemName = each.Name;
+        ASSERT_TRUE(Await(store->UpdateSystemAsync(edit, true)));
+        server.AddFault(each.Check);
+        const QString summary = "SyncChangesWithServerAsync for project";
+        const qsizetype summaries = log.Text().count(summary);
+        const qsizetype tasks = log.Text().count("updated tasks to sync");
+        if (each.Throws)
+            EXPECT_THROW(Await(store->SyncChangesWithServerAsync()), Client::ApiNotAuthorizedException);
+        else
+            EXPECT_FALSE(Await(store->SyncChangesWithServerAsync()));
+        server.ClearFaults();
+        EXPECT_EQ(log.Text().count(summary), summaries + 1);
+        EXPECT_EQ(log.Text().count("updated tasks to sync"), tasks) << "it stopped at the systems";
+        EXPECT_TRUE(Await(store->SyncChangesWithServerAsync()));
+    }
+}
+
+TEST_F(SyncTest, ACountTheScreensCouldNotTakeIsLogged)
+{
+    QObject screen;
+    hub.Subscribe<Messaging::UnsyncedChangeMessage, int>(&screen, Messaging::MessageIds::UnsyncedCountChanged,
+                                                         [](const int&) { throw Error("The badge is gone."); });
+    auto edit = std::make_shared<System>(FirstSystem());
+    edit->SystemName = "Counted";
+    ASSERT_TRUE(Await(store->UpdateSystemAsync(edit, true)));
+    EXPECT_TRUE(log.Contains("Unsynced count was decremented, but there was a problem updating the ui."));
+}
+
 } // namespace
 } // namespace Vontarel::Testing

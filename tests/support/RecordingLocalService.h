@@ -68,6 +68,7 @@ public:
     Async<bool> SyncChangesWithServerAsync() override;
     int GetUnsyncedChangeCount() override;
     int GetCurrentProjectId() override { return CurrentProjectId; }
+    void HoldOfflinePrompt(bool) override {}
     Async<std::shared_ptr<Models::Issue>> AddIssueAsync(std::shared_ptr<Models::Issue> newIssue,
                                                         bool syncRequired) override;
     Async<bool> UpdateIssueAsync(std::shared_ptr<Models::Issue> editIssue, bool syncRequired) override;

@@ -6,9 +6,9 @@
 //  2. writes the value into the shared record, so every holder sees it at once, and saves the record;
 //  3. on success announces the record, so every row shows what the save changed, the stamps that the client
 //     wrote (completion, last edit) as well;
-//  4. on a false result or an error puts back every own value the save changed and says the change was not
-//     saved; on not-authorised keeps the change, which the client has queued, unless it stored nothing, and
-//     reports the refusal once for the whole app.
+//  4. on a false result or an error puts back what the save wrote, where no later save has changed it since,
+//     and says the change was not saved; on not-authorised keeps the change, which the client has queued,
+//     unless it stored nothing, and reports the refusal once for the whole app.
 //
 // A value that writes nothing (an unknown type, a user who is not the project's) or leaves the record as it was
 // sends nothing.
@@ -155,6 +155,9 @@ Async<EditOutcome> SaveFieldAsync(ScreenContext screen, std::shared_ptr<Record> 
         CopyOwnValues(*record, before);
         co_return EditOutcome::Unchanged;
     }
+    // What a failed save takes back is what it wrote, and only where the record still holds it: another save may
+    // have changed the record while this one was on the wire. The client takes back its stamps itself.
+    const Record written = *record;
     announce();
     if (!field.FailureLog.isEmpty())
         failureLog = field.FailureLog;
@@ -174,7 +177,7 @@ Async<EditOutcome> SaveFieldAsync(ScreenContext screen, std::shared_ptr<Record> 
     const bool typed = field.ChoiceAdded && std::holds_alternative<NewChoice>(value);
     if (refusedStoringNothing) {
         if (*refusedStoringNothing)
-            CopyOwnValues(*record, before);
+            PutBack(*record, written, before);
         else if (typed)
             co_await field.ChoiceAdded(ChoiceText(value));
         announce();
@@ -190,8 +193,7 @@ Async<EditOutcome> SaveFieldAsync(ScreenContext screen, std::shared_ptr<Record> 
     // Neither the server nor the store took it: as much a failure to look into as an error.
     if (!failed)
         Logger::Error(Error("Update failed."), failureLog);
-    // The stamps the client wrote on the way go back with the value.
-    CopyOwnValues(*record, before);
+    PutBack(*record, written, before);
     announce();
     co_await screen.Dialogs.ShowMessageAsync(Resx::AppResources::ErrorChangeNotSaved(),
                                              Resx::AppResources::TitleError());

@@ -13,6 +13,17 @@ namespace Vontarel::ViewModels {
 using namespace Models;
 using namespace Messaging;
 
+/// Brings our copy of a record up to one that was announced. What the pass read of it is the base: a value a screen
+/// wrote since then is newer than the pass's, and stays.
+template <typename Record>
+void TakeOver(Record& ours, const Record& incoming, const Record* base)
+{
+    if (base)
+        MergeOwnValues(ours, *base, incoming);
+    else
+        CopyOwnValues(ours, incoming);
+}
+
 /// Where the records of one kind hang in the open project, and how they follow the announcements.
 template <typename Record>
 class Listing
@@ -91,13 +102,14 @@ public:
         return lists;
     }
 
-    void OnAdded(const Ptr& incoming, QObject* owner)
+    /// `base` is what the synchronisation pass read of the record, none when a screen tells of it.
+    void OnAdded(const Ptr& incoming, QObject* owner, const Record* base = nullptr)
     {
         if (!incoming)
             return;
         if (auto old = std::exchange(_replaced, nullptr)) {
             const int oldId = old->Id;
-            CopyOwnValues(*old, *incoming);
+            TakeOver(*old, *incoming, base);
             Renamed(*old, oldId);
             if (RenameIsChange) {
                 _leaving.removeOne(old);
@@ -112,7 +124,7 @@ public:
         }
         if (auto ours = Find(incoming->Id)) {
             if (ours != incoming)
-                CopyOwnValues(*ours, *incoming);
+                TakeOver(*ours, *incoming, base);
             Rehome(ours);
             Changed(ours);
             return;
@@ -122,13 +134,13 @@ public:
         Q_UNUSED(owner);
     }
 
-    void OnUpdated(const Ptr& incoming)
+    void OnUpdated(const Ptr& incoming, const Record* base = nullptr)
     {
         const auto ours = incoming ? Find(incoming->Id) : nullptr;
         if (!ours)
             return;
         if (ours != incoming)
-            CopyOwnValues(*ours, *incoming);
+            TakeOver(*ours, *incoming, base);
         Rehome(ours);
         Changed(ours);
     }
@@ -400,9 +412,16 @@ void ProjectRecords::Follow(MessageHub& hub, Listing<Record>& listing, const QSt
     using Ptr = std::shared_ptr<Record>;
     hub.Subscribe<EntityAddedMessage, Ptr>(this, added,
                                            [this, &listing](const Ptr& record) { listing.OnAdded(record, this); });
-    if (!updated.isEmpty())
+    hub.Subscribe<EntityAddedMessage, Synced<Record>>(this, added, [this, &listing](const Synced<Record>& synced) {
+        listing.OnAdded(synced.Now, this, synced.Sent.get());
+    });
+    if (!updated.isEmpty()) {
         hub.Subscribe<EntityUpdatedMessage, Ptr>(this, updated,
                                                  [&listing](const Ptr& record) { listing.OnUpdated(record); });
+        hub.Subscribe<EntityUpdatedMessage, Synced<Record>>(this, updated, [&listing](const Synced<Record>& synced) {
+            listing.OnUpdated(synced.Now, synced.Sent.get());
+        });
+    }
     hub.Subscribe<EntityDeletedMessage, int>(this, deleted,
                                              [this, &listing](const int& id) { listing.OnDeleted(id, this); });
 }
@@ -453,26 +472,28 @@ void ProjectRecords::Subscribe(MessageHub& hub)
     Follow(hub, *_notes, MessageIds::NoteAdded, MessageIds::NoteUpdated, MessageIds::NoteDeleted);
     Follow(hub, *_files, MessageIds::FileAdded, QString(), MessageIds::FileDeleted);
 
-    hub.Subscribe<EntityUpdatedMessage, std::shared_ptr<System>>(
-        this, MessageIds::SystemUpdated, [this](const std::shared_ptr<System>& incoming) {
-            if (!incoming)
-                return;
-            for (const auto& ours : _systems.value(incoming->Id)) {
-                if (ours != incoming)
-                    CopyOwnValues(*ours, *incoming);
-                emit systemChanged(ours);
+    FollowTree(hub, _systems, MessageIds::SystemUpdated, &ProjectRecords::systemChanged);
+    FollowTree(hub, _subSystems, MessageIds::SubSystemUpdated, &ProjectRecords::subSystemChanged);
+}
+
+template <typename Record>
+void ProjectRecords::FollowTree(MessageHub& hub, const QHash<int, QList<std::shared_ptr<Record>>>& byId,
+                                const QString& updated, void (ProjectRecords::*changed)(std::shared_ptr<Record>))
+{
+    const auto follow = [this, &byId, changed](const std::shared_ptr<Record>& incoming, const Record* base) {
+        if (!incoming)
+            return;
+        for (const auto& ours : byId.value(incoming->Id)) {
+            if (ours != incoming) {
+                TakeOver(*ours, *incoming, base);
             }
-        });
-    hub.Subscribe<EntityUpdatedMessage, std::shared_ptr<SubSystem>>(
-        this, MessageIds::SubSystemUpdated, [this](const std::shared_ptr<SubSystem>& incoming) {
-            if (!incoming)
-                return;
-            for (const auto& ours : _subSystems.value(incoming->Id)) {
-                if (ours != incoming)
-                    CopyOwnValues(*ours, *incoming);
-                emit subSystemChanged(ours);
-            }
-        });
+            emit(this->*changed)(ours);
+        }
+    };
+    hub.Subscribe<EntityUpdatedMessage, std::shared_ptr<Record>>(
+        this, updated, [follow](const std::shared_ptr<Record>& incoming) { follow(incoming, nullptr); });
+    hub.Subscribe<EntityUpdatedMessage, Synced<Record>>(
+        this, updated, [follow](const Synced<Record>& synced) { follow(synced.Now, synced.Sent.get()); });
 }
 
 std::shared_ptr<System> ProjectRecords::FindSystem(int id) const

@@ -69,6 +69,10 @@ private:
     template <typename Record>
     void Follow(Messaging::MessageHub& hub, Listing<Record>& listing, const QString& added, const QString& updated,
                 const QString& deleted);
+    /// Follows the changes of the systems or sub-systems, which stand once in the tree for each place they have.
+    template <typename Record>
+    void FollowTree(Messaging::MessageHub& hub, const QHash<int, QList<std::shared_ptr<Record>>>& byId,
+                    const QString& updated, void (ProjectRecords::*changed)(std::shared_ptr<Record>));
 
     std::shared_ptr<Models::Project> _project;
     QHash<int, QList<std::shared_ptr<Models::System>>> _systems;
