@@ -197,6 +197,57 @@ TEST_F(ProjectListTest, WhileChangesWaitOnlyTheStoredProjectOpensAndNothingIsDow
     EXPECT_EQ(context->Store().GetPendingSyncCount(projectId), 1);
 }
 
+TEST_F(ProjectListTest, WhileChangesWaitTheStoredProjectOpensUnlessTheServerRefusesTheSignIn)
+{
+    Load();
+    Await(list.OpenAsync(Row(0)));
+    const auto opened = Opened(0);
+    projectId = opened->Project()->Id;
+    server.SetOffline(true);
+    const auto system = opened->FindSystem(opened->Project()->Worklist->first()->SystemId);
+    ViewModels::SystemDetailsViewModel details(Screen(), opened, system);
+    dialogs.Answer(QString("Edited offline"));
+    EXPECT_EQ(Await(details.EditAsync("Name")), ViewModels::EditOutcome::Saved);
+    server.SetOffline(false);
+    ASSERT_EQ(context->Store().GetPendingSyncCount(projectId), 1);
+
+    struct Case
+    {
+        const char* Name;
+        std::function<void()> Answer; ///< how the server meets the connection check
+        bool Refused;
+    };
+    const Case cases[] = {
+        {"out of reach", [&] { server.SetOffline(true); }, false},
+        {"failing", [&] { server.AddFault({"GET", "api/projects/CheckConnection", Fault::Status, 500}); }, false},
+        {"refusing the sign-in", [&] { server.ExpireTokens(); }, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Name);
+        Load(); // rows that hold no records yet
+        const int tabs = navigator.Count(App::Pages::ProjectTab);
+        dialogs.Messages.clear();
+        server.ClearRequests();
+        each.Answer();
+        Await(list.OpenAsync(Row(0)));
+        server.SetOffline(false);
+        server.ClearFaults();
+        EXPECT_EQ(Downloads(projectId), 0);
+        EXPECT_EQ(dialogs.BusyOpen, 0);
+        if (each.Refused) {
+            EXPECT_EQ(Requests("GET", "api/projects/CheckConnection").size(), 1);
+            EXPECT_EQ(dialogs.Messages, QStringList{AppResources::LabelNotAuthorized()});
+            EXPECT_EQ(navigator.Count(App::Pages::Login), 1);
+            EXPECT_EQ(navigator.Count(App::Pages::ProjectTab), tabs);
+            continue;
+        }
+        EXPECT_TRUE(dialogs.Messages.isEmpty()) << dialogs.Messages.join('\n').toStdString();
+        ASSERT_EQ(navigator.Count(App::Pages::ProjectTab), tabs + 1);
+        EXPECT_EQ(Opened(int(navigator.Pages.size()) - 1)->FindSystem(system->Id)->SystemName, "Edited offline");
+    }
+    EXPECT_EQ(context->Store().GetPendingSyncCount(projectId), 1);
+}
+
 TEST_F(ProjectListTest, ASyncSendsTheChangesClearsTheRowsCountAndReloads)
 {
     Load();
