@@ -298,15 +298,20 @@ TEST_F(ProjectListTest, AGuestsDownloadReplacesTheCompanyUserIdsOfAnEarlierSignI
 
 TEST_F(ProjectListTest, TheTabPageOffersTheTreeToAllButGuestsAndShowsDatesInTheProjectsZone)
 {
+    // Who is known by the time the tabs are made: the stored user, the facade's user alone, or nobody.
+    enum class Known { Stored, Facade, Nobody };
     struct Case
     {
         QString Email;
+        Known Known;
         bool ShowsSystems;
     };
-    for (const auto& user :
-         {Case{"kim.tanaka@ardentcontrols.example", false}, Case{"priya.nair@kesslerelectric.example", true},
-          Case{"sam.okafor@northbridge.example", true}}) {
-        SCOPED_TRACE(user.Email.toStdString());
+    for (const auto& user : {Case{"kim.tanaka@ardentcontrols.example", Known::Stored, false},
+                             Case{"kim.tanaka@ardentcontrols.example", Known::Facade, false},
+                             Case{"priya.nair@kesslerelectric.example", Known::Stored, true},
+                             Case{"sam.okafor@northbridge.example", Known::Stored, true},
+                             Case{"sam.okafor@northbridge.example", Known::Nobody, false}}) {
+        SCOPED_TRACE(user.Email.toStdString() + " " + std::to_string(int(user.Known)));
         SignIn(user.Email);
         Load();
         Await(list.OpenAsync(Row(0)));
@@ -315,6 +320,10 @@ TEST_F(ProjectListTest, TheTabPageOffersTheTreeToAllButGuestsAndShowsDatesInTheP
         ASSERT_TRUE(records);
         ASSERT_FALSE(records->Project()->ProjectTimeZone.isEmpty());
         context->Project().SetProjectTimeZone({});
+        if (user.Known == Known::Facade)
+            context->UserPreferences().Remove(App::PreferenceKeys::UserInfo);
+        if (user.Known == Known::Nobody)
+            Await(context->SignIn().ClearAuthInfo());
         ViewModels::ProjectViewModel tabs(Screen(), records);
         EXPECT_EQ(tabs.ShowsSystems(), user.ShowsSystems);
         EXPECT_EQ(tabs.NavBarTitle(), records->Project()->ProjectName);
