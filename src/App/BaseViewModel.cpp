@@ -8,8 +8,8 @@ namespace Vontarel::App {
 BaseViewModel::BaseViewModel(const SignInState& signIn, Messaging::MessageHub& hub, QObject* parent)
     : ObservableObject(parent)
 {
-    if (signIn.GetAuthToken())
-        SetUnsyncedCount(signIn.GetPendingSyncCount());
+    // What waits is on the device whoever is signed in, and an expired token sends none of it: the count shows.
+    SetUnsyncedCount(signIn.GetPendingSyncCount());
     hub.Subscribe<Messaging::UnsyncedChangeMessage, int>(this, Messaging::MessageIds::UnsyncedCountChanged,
                                                          [this](const int& count) { SetUnsyncedCount(count); });
 }

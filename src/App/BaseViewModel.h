@@ -15,7 +15,7 @@ class BaseViewModel : public ObservableObject
     Q_PROPERTY(int UnsyncedCount READ UnsyncedCount WRITE SetUnsyncedCount NOTIFY UnsyncedCountChanged)
 
 public:
-    /// Starts from the stored count while someone is signed in; the store is not asked otherwise.
+    /// Starts from the stored count, whether or not the token still holds.
     BaseViewModel(const SignInState& signIn, Messaging::MessageHub& hub, QObject* parent = nullptr);
 
     QString NavBarTitle() const { return _navBarTitle; }

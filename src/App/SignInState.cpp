@@ -144,32 +144,32 @@ QStringList SignInState::GetUserCompanyUserIds() const
     });
 }
 
-bool SignInState::HasRole(const QString& role, bool withoutUser) const
+QString SignInState::CurrentRole() const
 {
     auto user = GetUserInfo();
     if (!user)
         user = _client.CurrentUser();
-    return user ? user->Role == role : withoutUser;
+    return user ? user->Role : Models::Roles::Guest;
 }
 
 bool SignInState::CurrentUserIsGuestRole() const
 {
-    return HasRole(Models::Roles::Guest, true);
+    return CurrentRole() == Models::Roles::Guest;
 }
 
 bool SignInState::CurrentUserIsPrivilegedGuestRole() const
 {
-    return HasRole(Models::Roles::PrivilegedGuest, false);
+    return CurrentRole() == Models::Roles::PrivilegedGuest;
 }
 
 bool SignInState::CurrentUserIsUserRole() const
 {
-    return HasRole(Models::Roles::User, false);
+    return CurrentRole() == Models::Roles::User;
 }
 
 bool SignInState::CurrentUserIsAccountAdminRole() const
 {
-    return HasRole(Models::Roles::AccountAdmin, false);
+    return CurrentRole() == Models::Roles::AccountAdmin;
 }
 
 int SignInState::GetPendingSyncCount() const

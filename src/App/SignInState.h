@@ -51,8 +51,9 @@ public:
     void StoreUserCompanyUserIds(const QStringList& companyAccountIds);
     QStringList GetUserCompanyUserIds() const;
 
-    /// The stored user's role, or the facade's user's once the stored one is gone; with no user at all the answer
-    /// is that of the most restricted role, a guest's.
+    /// The stored user's role, or the facade's user's once the stored one is gone; with no user at all the most
+    /// restricted role, a guest's. The role tests below answer from it.
+    QString CurrentRole() const;
     bool CurrentUserIsGuestRole() const;
     bool CurrentUserIsPrivilegedGuestRole() const;
     bool CurrentUserIsUserRole() const;
@@ -65,7 +66,6 @@ signals:
     void SecretSaved();
 
 private:
-    bool HasRole(const QString& role, bool withoutUser) const;
     /// Latest wins: a clear that follows a store in the same moment is never undone by the slower write.
     Async<> KeepSecret(std::optional<QByteArray> secret);
     Async<> SaveSecrets();

@@ -7,17 +7,22 @@ namespace {
 
 using Models::Issue;
 
-// Who closed an issue, and when, belongs to the edit that closed it; the owner's last edit is every edit's.
+// Who closed an issue, and when, belongs to the edit that closed it; the owner's last edit is every edit's. The
+// edit that closes it is one moment: its closing and the owner's last edit read alike.
 void StampOwner(Issue& issue, Stamper& stamper, bool keepClosing)
 {
+    std::optional<Models::DateTime> closed;
     if (issue.IssueOwnerStatus == IssueStatusEnum::Closed) {
-        stamper.Stamp(issue.DateClosed, issue.ClosedById, issue.ClosedByEmail, keepClosing);
+        closed = stamper.Stamp(issue.DateClosed, issue.ClosedById, issue.ClosedByEmail, keepClosing);
     } else {
         issue.ClosedById = QString();
         issue.ClosedByEmail = QString();
         issue.DateClosed.reset();
     }
-    stamper.Stamp(issue.LastOwnerEdit, issue.LastOwnerEditById, issue.LastOwnerEditByEmail);
+    if (closed)
+        stamper.StampAt(*closed, issue.LastOwnerEdit, issue.LastOwnerEditById, issue.LastOwnerEditByEmail);
+    else
+        stamper.Stamp(issue.LastOwnerEdit, issue.LastOwnerEditById, issue.LastOwnerEditByEmail);
 }
 
 void StampEdit(Issue& issue, Stamper& stamper, const StoredRecord& stored)

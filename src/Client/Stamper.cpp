@@ -10,24 +10,39 @@ Stamper::Stamper(UserSource user, bool onlyEmpty)
 {
 }
 
-void Stamper::Stamp(Models::DateTime& when, QString& byId, QString& byEmail, bool keepWhatIsSet)
+std::optional<Models::DateTime> Stamper::Stamp(Models::DateTime& when, QString& byId, QString& byEmail,
+                                               bool keepWhatIsSet)
 {
-    const bool onlyEmpty = _onlyEmpty || keepWhatIsSet;
-    if (!onlyEmpty || when == Models::DateTime()) {
-        User();
-        when = Models::DateTime::UtcNow();
-    }
-    Who(byId, byEmail, onlyEmpty);
+    const auto written = When(when != Models::DateTime(), keepWhatIsSet, std::nullopt);
+    if (written)
+        when = *written;
+    Who(byId, byEmail, _onlyEmpty || keepWhatIsSet);
+    return written;
 }
 
-void Stamper::Stamp(std::optional<Models::DateTime>& when, QString& byId, QString& byEmail, bool keepWhatIsSet)
+std::optional<Models::DateTime> Stamper::Stamp(std::optional<Models::DateTime>& when, QString& byId, QString& byEmail,
+                                               bool keepWhatIsSet)
 {
-    const bool onlyEmpty = _onlyEmpty || keepWhatIsSet;
-    if (!onlyEmpty || !when) {
-        User();
-        when = Models::DateTime::UtcNow();
-    }
-    Who(byId, byEmail, onlyEmpty);
+    const auto written = When(when.has_value(), keepWhatIsSet, std::nullopt);
+    if (written)
+        when = written;
+    Who(byId, byEmail, _onlyEmpty || keepWhatIsSet);
+    return written;
+}
+
+void Stamper::StampAt(Models::DateTime at, std::optional<Models::DateTime>& when, QString& byId, QString& byEmail)
+{
+    if (const auto written = When(when.has_value(), false, at))
+        when = written;
+    Who(byId, byEmail, _onlyEmpty);
+}
+
+std::optional<Models::DateTime> Stamper::When(bool isSet, bool keepWhatIsSet, std::optional<Models::DateTime> at)
+{
+    if ((_onlyEmpty || keepWhatIsSet) && isSet)
+        return std::nullopt;
+    User();
+    return at ? *at : Models::DateTime::UtcNow();
 }
 
 void Stamper::Who(QString& byId, QString& byEmail, bool onlyEmpty)

@@ -21,13 +21,19 @@ public:
 
     Stamper(UserSource user, bool onlyEmpty);
 
-    void Stamp(Models::DateTime& when, QString& byId, QString& byEmail, bool keepWhatIsSet = false);
-    void Stamp(std::optional<Models::DateTime>& when, QString& byId, QString& byEmail, bool keepWhatIsSet = false);
+    /// Returns the time written, none where the record's own was kept.
+    std::optional<Models::DateTime> Stamp(Models::DateTime& when, QString& byId, QString& byEmail,
+                                          bool keepWhatIsSet = false);
+    std::optional<Models::DateTime> Stamp(std::optional<Models::DateTime>& when, QString& byId, QString& byEmail,
+                                          bool keepWhatIsSet = false);
+    /// Stamps with `at`, the time another stamp of the same edit wrote, where two fields must read as one moment.
+    void StampAt(Models::DateTime at, std::optional<Models::DateTime>& when, QString& byId, QString& byEmail);
 
     /// The signed-in user's id.
     const QString& UserId() { return User().Id; }
 
 private:
+    std::optional<Models::DateTime> When(bool isSet, bool keepWhatIsSet, std::optional<Models::DateTime> at);
     void Who(QString& byId, QString& byEmail, bool onlyEmpty);
     const Models::ApplicationUser& User();
 

@@ -204,5 +204,6 @@
     X(TitleMainMenu, titleMainMenu, "Main Menu") \
     X(ButtonBack, buttonBack, "Back") \
     X(ButtonExpand, buttonExpand, "Expand") \
-    X(ButtonCollapse, buttonCollapse, "Collapse")
+    X(ButtonCollapse, buttonCollapse, "Collapse") \
+    X(ErrorHoursRequired, errorHoursRequired, "Hours are required.")
 // clang-format on

@@ -64,10 +64,14 @@ TEST_F(WorkingOffline, ViewModelsCountWhatWaitsAndThePromptStopsAtNo)
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(prompt->Shown, 1);
 
-    // Nobody signed in: the store is not asked, and only its announcements move the count.
+    // A page opened once the token has expired, or after a sign-out, still shows what waits.
+    context->UserPreferences().SetNumber(App::PreferenceKeys::AuthTokenExpiry, 0);
+    ASSERT_FALSE(signIn().GetAuthToken());
+    const App::BaseViewModel expired(signIn(), context->Hub());
+    EXPECT_EQ(expired.UnsyncedCount(), 2);
     Await(signIn().ClearAuthInfo());
     const App::BaseViewModel signedOut(signIn(), context->Hub());
-    EXPECT_EQ(signedOut.UnsyncedCount(), 0);
+    EXPECT_EQ(signedOut.UnsyncedCount(), 2);
 }
 
 TEST(AppContext, IsBuiltOnceAndServesOneFacadeWithThisBuildsServers)

@@ -116,6 +116,26 @@ TEST_F(WriteSequence, AnEditKeepsTheCompletionOrClosingThatAnEarlierEditStamped)
     EXPECT_EQ(reopened->MarkedCompleteById, "user-7");
 }
 
+TEST_F(WriteSequence, TheEditThatClosesAnIssueStampsItsClosingAndTheOwnersLastEditAsOneMoment)
+{
+    // Two readings of the clock lie a few hundred nanoseconds apart, a few ticks: several closings show it.
+    for (int id = 40; id < 45; ++id) {
+        Issue stored;
+        stored.Id = id;
+        stored.IssueOwnerStatus = IssueStatusEnum::Open;
+        Client.Store.Keep(RecordKind::Issue, stored);
+        const auto issue = std::make_shared<Issue>(stored);
+        issue->IssueOwnerStatus = IssueStatusEnum::Closed;
+        const auto before = Server.Requests().size();
+        EXPECT_TRUE(Await(Client.Facade.Issues().UpdateAsync(issue, false)));
+        ASSERT_TRUE(issue->DateClosed && issue->LastOwnerEdit);
+        EXPECT_EQ(*issue->LastOwnerEdit, *issue->DateClosed);
+        ASSERT_EQ(Server.Requests().size(), before + 4);
+        const QJsonObject sent = Body(Server.Requests()[before + 2]);
+        EXPECT_EQ(sent["LastOwnerEdit"], sent["DateClosed"]);
+    }
+}
+
 TEST_F(WriteSequence, AnIssueThatIsNotClosedLosesItsClosingAndOnlyItsAssigneeStampsAReply)
 {
     const auto issue = std::make_shared<Issue>();

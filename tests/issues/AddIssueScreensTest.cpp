@@ -79,7 +79,10 @@ TEST_F(AddIssueScreens, AFilledFormWithTwoPicturesCreatesOneIssueOnTheSystemAndC
     // An emptied hours entry is refused, never saved as the hours it held.
     Retype(AppResources::LabelEstimatedHours(), "");
     Ui().Tap(Control(AppResources::ButtonAddIssue()));
-    app->Dismiss(AppResources::ErrorHoursMinimumError());
+    ASSERT_TRUE(Ui().WaitUntil([&] { return app->Shows(AppResources::ErrorHoursRequired()); }));
+    Ui().Settle();
+    Ui().Screenshot("add-issue-no-hours");
+    app->Dismiss(AppResources::ErrorHoursRequired());
     EXPECT_EQ(Forms(), 1);
     Retype(AppResources::LabelEstimatedHours(), "2.5");
     Ui().Tap(Reveal(Control(AppResources::ButtonSelectFile())));

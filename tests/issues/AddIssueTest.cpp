@@ -234,7 +234,7 @@ TEST_F(AddIssueTest, EachSaveTellsOnlyTheFirstMissingInputAndSendsNothing)
             form->PickPriority(0);
             form->SetHoursText("");
         },
-        [&] { form->SetHoursText("0.009"); },
+        [&] { form->SetHoursText("-"); },
     };
     for (const auto& fill : fills) {
         fill();
@@ -244,7 +244,7 @@ TEST_F(AddIssueTest, EachSaveTellsOnlyTheFirstMissingInputAndSendsNothing)
               QStringList({AppResources::ErrorDescriptionRequired(), AppResources::ErrorDescriptionRequired(),
                            AppResources::ErrorStatusRequired(), AppResources::ErrorAssignedToRequired(),
                            AppResources::ErrorPriorityRequired(), AppResources::ErrorPriorityRequired(),
-                           AppResources::ErrorHoursMinimumError(), AppResources::ErrorHoursMinimumError()}));
+                           AppResources::ErrorHoursRequired(), AppResources::ErrorHoursRequired()}));
     EXPECT_EQ(dialogs.Captions.count(AppResources::TitleError()), 8);
     EXPECT_EQ(server.Requests().size(), 0);
     EXPECT_EQ(dialogs.BusyOpen, 0);
@@ -260,7 +260,7 @@ TEST_F(AddIssueTest, EachSaveTellsOnlyTheFirstMissingInputAndSendsNothing)
     EXPECT_EQ(server.Requests().size(), 0);
 }
 
-TEST_F(AddIssueTest, OnlyHoursTypedAsAtLeastAHundredthAreSaved)
+TEST_F(AddIssueTest, AnyNumberOfHoursIsSavedAndOnlyAnEntryThatHoldsNoneIsRefused)
 {
     struct Case
     {
@@ -268,8 +268,11 @@ TEST_F(AddIssueTest, OnlyHoursTypedAsAtLeastAHundredthAreSaved)
         std::optional<double> Saved; ///< none where the form refuses
     };
     const Case cases[] = {
-        {"", std::nullopt},       {"abc", std::nullopt},  {"1e999", std::nullopt}, {"-1", std::nullopt},
-        {"0.0099", std::nullopt}, {"12,5", std::nullopt}, {"0.01", 0.01},          {" 8 ", 8},
+        {"", std::nullopt},      {"abc", std::nullopt},
+        {"1e999", std::nullopt}, {"12,5", std::nullopt},
+        {"-", std::nullopt},     {"0", 0},
+        {"0.0099", 0.0099},      {"-1", -1},
+        {"0.01", 0.01},          {" 8 ", 8},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Typed.toStdString());
@@ -283,7 +286,7 @@ TEST_F(AddIssueTest, OnlyHoursTypedAsAtLeastAHundredthAreSaved)
         server.ClearRequests();
         Await(form->SaveAsync());
         if (!each.Saved) {
-            EXPECT_EQ(dialogs.Messages, QStringList(AppResources::ErrorHoursMinimumError()));
+            EXPECT_EQ(dialogs.Messages, QStringList(AppResources::ErrorHoursRequired()));
             EXPECT_TRUE(server.Requests().isEmpty());
             EXPECT_TRUE(announced.Added.isEmpty());
             continue;

@@ -197,6 +197,57 @@ TEST_F(ProjectListTest, WhileChangesWaitOnlyTheStoredProjectOpensAndNothingIsDow
     EXPECT_EQ(context->Store().GetPendingSyncCount(projectId), 1);
 }
 
+TEST_F(ProjectListTest, WhileChangesWaitTheStoredProjectOpensUnlessTheServerRefusesTheSignIn)
+{
+    Load();
+    Await(list.OpenAsync(Row(0)));
+    const auto opened = Opened(0);
+    projectId = opened->Project()->Id;
+    server.SetOffline(true);
+    const auto system = opened->FindSystem(opened->Project()->Worklist->first()->SystemId);
+    ViewModels::SystemDetailsViewModel details(Screen(), opened, system);
+    dialogs.Answer(QString("Edited offline"));
+    EXPECT_EQ(Await(details.EditAsync("Name")), ViewModels::EditOutcome::Saved);
+    server.SetOffline(false);
+    ASSERT_EQ(context->Store().GetPendingSyncCount(projectId), 1);
+
+    struct Case
+    {
+        const char* Name;
+        std::function<void()> Answer; ///< how the server meets the connection check
+        bool Refused;
+    };
+    const Case cases[] = {
+        {"out of reach", [&] { server.SetOffline(true); }, false},
+        {"failing", [&] { server.AddFault({"GET", "api/projects/CheckConnection", Fault::Status, 500}); }, false},
+        {"refusing the sign-in", [&] { server.ExpireTokens(); }, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Name);
+        Load(); // rows that hold no records yet
+        const int tabs = navigator.Count(App::Pages::ProjectTab);
+        dialogs.Messages.clear();
+        server.ClearRequests();
+        each.Answer();
+        Await(list.OpenAsync(Row(0)));
+        server.SetOffline(false);
+        server.ClearFaults();
+        EXPECT_EQ(Downloads(projectId), 0);
+        EXPECT_EQ(dialogs.BusyOpen, 0);
+        if (each.Refused) {
+            EXPECT_EQ(Requests("GET", "api/projects/CheckConnection").size(), 1);
+            EXPECT_EQ(dialogs.Messages, QStringList{AppResources::LabelNotAuthorized()});
+            EXPECT_EQ(navigator.Count(App::Pages::Login), 1);
+            EXPECT_EQ(navigator.Count(App::Pages::ProjectTab), tabs);
+            continue;
+        }
+        EXPECT_TRUE(dialogs.Messages.isEmpty()) << dialogs.Messages.join('\n').toStdString();
+        ASSERT_EQ(navigator.Count(App::Pages::ProjectTab), tabs + 1);
+        EXPECT_EQ(Opened(int(navigator.Pages.size()) - 1)->FindSystem(system->Id)->SystemName, "Edited offline");
+    }
+    EXPECT_EQ(context->Store().GetPendingSyncCount(projectId), 1);
+}
+
 TEST_F(ProjectListTest, ASyncSendsTheChangesClearsTheRowsCountAndReloads)
 {
     Load();
@@ -247,15 +298,20 @@ TEST_F(ProjectListTest, AGuestsDownloadReplacesTheCompanyUserIdsOfAnEarlierSignI
 
 TEST_F(ProjectListTest, TheTabPageOffersTheTreeToAllButGuestsAndShowsDatesInTheProjectsZone)
 {
+    // Who is known by the time the tabs are made: the stored user, the facade's user alone, or nobody.
+    enum class Known { Stored, Facade, Nobody };
     struct Case
     {
         QString Email;
+        Known Known;
         bool ShowsSystems;
     };
-    for (const auto& user :
-         {Case{"kim.tanaka@ardentcontrols.example", false}, Case{"priya.nair@kesslerelectric.example", true},
-          Case{"sam.okafor@northbridge.example", true}}) {
-        SCOPED_TRACE(user.Email.toStdString());
+    for (const auto& user : {Case{"kim.tanaka@ardentcontrols.example", Known::Stored, false},
+                             Case{"kim.tanaka@ardentcontrols.example", Known::Facade, false},
+                             Case{"priya.nair@kesslerelectric.example", Known::Stored, true},
+                             Case{"sam.okafor@northbridge.example", Known::Stored, true},
+                             Case{"sam.okafor@northbridge.example", Known::Nobody, false}}) {
+        SCOPED_TRACE(user.Email.toStdString() + " " + std::to_string(int(user.Known)));
         SignIn(user.Email);
         Load();
         Await(list.OpenAsync(Row(0)));
@@ -264,6 +320,10 @@ TEST_F(ProjectListTest, TheTabPageOffersTheTreeToAllButGuestsAndShowsDatesInTheP
         ASSERT_TRUE(records);
         ASSERT_FALSE(records->Project()->ProjectTimeZone.isEmpty());
         context->Project().SetProjectTimeZone({});
+        if (user.Known == Known::Facade)
+            context->UserPreferences().Remove(App::PreferenceKeys::UserInfo);
+        if (user.Known == Known::Nobody)
+            Await(context->SignIn().ClearAuthInfo());
         ViewModels::ProjectViewModel tabs(Screen(), records);
         EXPECT_EQ(tabs.ShowsSystems(), user.ShowsSystems);
         EXPECT_EQ(tabs.NavBarTitle(), records->Project()->ProjectName);

@@ -3,7 +3,8 @@
 // assignee among the project's users, a due date that starts a week ahead, and the hours.
 //
 // The hours are what the entry holds now: an emptied entry, or one that reads as no finite number, has none, which
-// a form's check refuses like too few hours, never saving an earlier value instead.
+// a form's check refuses, never saving an earlier value instead. A new issue takes any number of hours; a new task
+// asks for at least a hundredth.
 #include "ViewModels/Files/CreateFormViewModel.h"
 
 namespace Vontarel::ViewModels {
@@ -27,7 +28,7 @@ class AssignmentFormViewModel : public CreateFormViewModel
     Q_PROPERTY(QString hoursText READ HoursText WRITE SetHoursText NOTIFY hoursTextChanged)
 
 public:
-    /// The fewest hours an issue or a task may be planned with.
+    /// The fewest hours a task may be planned with.
     static constexpr double MinimumHours = 0.01;
 
     /// The statuses in words, as the form offers them.
@@ -89,7 +90,9 @@ protected:
     QString MissingAssignment(bool statusKnown) const;
     /// The category typed, or else the one picked.
     QString ChosenCategory() const;
-    /// Whether the hours are at least the fewest allowed.
+    /// Whether the entry holds a number, whichever.
+    bool HoursGiven() const { return _hours.has_value(); }
+    /// Whether the hours are at least the fewest a task may have.
     bool HasHours() const { return _hours && *_hours >= MinimumHours; }
 
 private:

@@ -106,8 +106,8 @@ QString AddIssueViewModel::MissingInput() const
         return missing;
     if (IsBlank(_newPriority) && IsBlank(_priority))
         return AppResources::ErrorPriorityRequired();
-    if (!HasHours())
-        return AppResources::ErrorHoursMinimumError();
+    if (!HoursGiven())
+        return AppResources::ErrorHoursRequired();
     return {};
 }
 

@@ -164,7 +164,7 @@ Async<> ProjectsListViewModel::OpenAsync(QPointer<ProjectSummaryViewModel> row)
                                            Format(AppResources::LabelTextDownloadingProject(), name));
             // Downloading would replace the stored project and its unsent work: then only that one opens.
             if (screen.Store.GetUnsyncedChangeCount() > 0)
-                project = co_await screen.Client.Projects().GetLocalProjectAsync(id);
+                project = co_await StoredCopyAsync(id);
             else
                 project = co_await DownloadAsync(id);
         } catch (const ApiNotAuthorizedException&) {
@@ -218,6 +218,16 @@ Async<std::shared_ptr<Models::Project>> ProjectsListViewModel::DownloadAsync(int
         project = co_await screen.Client.Projects().GetLocalProjectAsync(id);
     }
     co_return project;
+}
+
+Async<std::shared_ptr<Models::Project>> ProjectsListViewModel::StoredCopyAsync(int id)
+{
+    auto& projects = _screen.Client.Projects();
+    // The server is asked only whether it still takes the sign-in, as a download would: a refused one goes to the
+    // login page; out of reach, or any other answer, the stored copy opens.
+    if (co_await projects.CheckConnectionAsync() == Client::ConnectionStatus::NotAauthorized)
+        throw ApiNotAuthorizedException();
+    co_return co_await projects.GetLocalProjectAsync(id);
 }
 
 Async<> ProjectsListViewModel::RefreshGuestCompaniesAsync()

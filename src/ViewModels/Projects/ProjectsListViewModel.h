@@ -36,6 +36,8 @@ public:
 
 private:
     Async<std::shared_ptr<Models::Project>> DownloadAsync(int id);
+    /// The stored project while changes wait, after the server has been asked whether it takes the sign-in.
+    Async<std::shared_ptr<Models::Project>> StoredCopyAsync(int id);
     Async<> RefreshGuestCompaniesAsync();
     Async<bool> IsStoredAsync(int id);
     Async<> DownloadFailedAsync(QString name);

@@ -36,8 +36,7 @@ void SignInPrompt::SignedIn()
 
 QString ScreenContext::Role() const
 {
-    const auto user = SignIn.GetUserInfo();
-    return user ? user->Role : QString();
+    return SignIn.CurrentRole();
 }
 
 QTimeZone ScreenContext::ProjectZone() const

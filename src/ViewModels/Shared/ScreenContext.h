@@ -54,7 +54,7 @@ struct ScreenContext
     App::ICameraService& Camera;
     App::IPhotoPickerService& Picker;
 
-    /// The signed-in user's role now; empty when nobody is signed in.
+    /// The signed-in user's role now; a guest's, the most restricted, when nobody is signed in.
     QString Role() const;
     /// The open project's zone, the device's when it has none.
     QTimeZone ProjectZone() const;
