@@ -1,9 +1,7 @@
 #include "ViewModels/Work/TableViewModel.h"
 
-#include "Client/ApiNotAuthorizedException.h"
 #include "Client/TablesClient.h"
 #include "Helpers/Fonts.h"
-#include "Logging/Logger.h"
 #include "Resx/AppResources.h"
 #include "Themes/Theme.h"
 #include "ViewModels/Shared/OwnValues.h"
@@ -62,6 +60,18 @@ QList<std::shared_ptr<TableCell>> CellsInOrder(const Models::TableRow& row)
             cells.append(cell);
     SortStably(cells, &TableCell::ColumnIndex);
     return cells;
+}
+
+/// Neither the server nor the device holds the change.
+bool IsPutBack(SaveVerdict verdict)
+{
+    return verdict == SaveVerdict::NotKept || verdict == SaveVerdict::RefusedStoringNothing;
+}
+
+/// The server or the device holds the change, and the task is stamped as edited.
+bool IsStamped(SaveVerdict verdict)
+{
+    return verdict == SaveVerdict::Kept || verdict == SaveVerdict::Queued;
 }
 
 } // namespace
@@ -177,16 +187,16 @@ Async<EditOutcome> TableViewModel::SetDescriptionAsync(QString description)
     table->TableDescription = description;
     emit descriptionChanged();
 
-    const SaveResult result = co_await SaveAsync(
+    const SaveVerdict result = co_await RunSaveAsync(
         [screen, table] { return screen.Client.Tables().UpdateTableAsync(table, false); }, TableFailure);
-    if (result == SaveResult::Refused || result == SaveResult::RefusedSignIn)
+    if (IsPutBack(result))
         table->TableDescription = before;
     if (self) {
         emit self->descriptionChanged();
-        if (result == SaveResult::Kept || result == SaveResult::Queued)
+        if (IsStamped(result))
             emit self->edited();
     }
-    co_await ReportAsync(screen, result);
+    co_await ReportSaveAsync(screen, result);
     co_return OutcomeOf(result);
 }
 
@@ -256,9 +266,9 @@ Async<EditOutcome> TableViewModel::SetCellTextAsync(TableCellViewModel* cell, QS
     };
     announce();
 
-    const SaveResult result = co_await SaveAsync(
+    const SaveVerdict result = co_await RunSaveAsync(
         [screen, cells] { return screen.Client.Tables().UpdateCellsAsync(cells, false); }, CellFailure);
-    if (result == SaveResult::Refused || result == SaveResult::RefusedSignIn) {
+    if (IsPutBack(result)) {
         CopyOwnValues(*record, before);
         for (qsizetype i = 0; i < recalculatedBefore.size(); ++i)
             CopyOwnValues(*cells[i + 1], recalculatedBefore[i]);
@@ -276,9 +286,9 @@ Async<EditOutcome> TableViewModel::SetCellTextAsync(TableCellViewModel* cell, QS
         self->FitColumns(shown);
     }
     announce();
-    if (self && (result == SaveResult::Kept || result == SaveResult::Queued))
+    if (self && IsStamped(result))
         emit self->edited();
-    co_await ReportAsync(screen, result);
+    co_await ReportSaveAsync(screen, result);
     co_return OutcomeOf(result);
 }
 
@@ -305,45 +315,25 @@ Async<EditOutcome> TableViewModel::SetCheckboxValueAsync(TableCellViewModel* cel
     record->LastEditBy = user ? user->Id : QString();
     cell->AnnounceCheckbox();
 
-    const SaveResult result = co_await SaveAsync(
+    const SaveVerdict result = co_await RunSaveAsync(
         [screen, record] { return screen.Client.Tables().UpdateCellsAsync({record}, false); }, CellFailure);
-    if (result == SaveResult::Refused || result == SaveResult::RefusedSignIn)
+    if (IsPutBack(result))
         CopyOwnValues(*record, before);
     // The check box shows the stored state again after a refusal, whatever the user's tap made of it.
     if (edited)
         edited->AnnounceCheckbox();
-    if (self && (result == SaveResult::Kept || result == SaveResult::Queued))
+    if (self && IsStamped(result))
         emit self->edited();
-    co_await ReportAsync(screen, result);
+    co_await ReportSaveAsync(screen, result);
     co_return OutcomeOf(result);
 }
 
-Async<TableViewModel::SaveResult> TableViewModel::SaveAsync(std::function<Async<bool>()> save, QString failureLog)
+EditOutcome TableViewModel::OutcomeOf(SaveVerdict verdict)
 {
-    try {
-        co_return co_await save() ? SaveResult::Kept : SaveResult::Refused;
-    } catch (const Client::ApiNotAuthorizedException& refusal) {
-        co_return refusal.StoredNothing() ? SaveResult::RefusedSignIn : SaveResult::Queued;
-    } catch (const std::exception& failure) {
-        Logger::Error(failure, failureLog);
-        co_return SaveResult::Refused;
-    }
-}
-
-Async<> TableViewModel::ReportAsync(ScreenContext screen, SaveResult result)
-{
-    if (result == SaveResult::Refused)
-        co_await screen.Dialogs.ShowMessageAsync(AppResources::ErrorChangeNotSaved(), AppResources::TitleError());
-    else if (result == SaveResult::Queued || result == SaveResult::RefusedSignIn)
-        co_await screen.Prompt.NotAuthorizedAsync();
-}
-
-EditOutcome TableViewModel::OutcomeOf(SaveResult result)
-{
-    switch (result) {
-    case SaveResult::Kept:
+    switch (verdict) {
+    case SaveVerdict::Kept:
         return EditOutcome::Saved;
-    case SaveResult::Queued:
+    case SaveVerdict::Queued:
         return EditOutcome::Queued;
     default:
         return EditOutcome::Restored;
