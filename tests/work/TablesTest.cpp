@@ -192,6 +192,28 @@ TEST_F(TablesTest, ANumberRecalculatesTheFormulasThatReadItAndSendsThoseThatChan
     EXPECT_EQ(edited.size(), 1);
 }
 
+// A stored formula text can be stale without any edit of ours, as the server kept it: a number anywhere in the
+// table mends it with the edit, though the number does not feed it. Gaps keep their texts, and the loop in row 3,
+// which the edit does not reach, refuses nothing.
+TEST_F(TablesTest, ANumberMendsEveryStaleFormulaOfTheTableNotOnlyThoseItFeeds)
+{
+    auto table = Coil();
+    auto* a2 = At(*table, "A2");
+    auto* e2 = At(*table, "E2");
+    e2->Cell()->CellText = "999";
+    server.ClearRequests();
+
+    EXPECT_EQ(Await(table->SetCellTextAsync(a2, "3")), EditOutcome::Saved);
+    const QList<QList<std::pair<int, QString>>> sent{
+        {{a2->Cell()->Id, "3"}, {At(*table, "C2")->Cell()->Id, "1851.75"}, {e2->Cell()->Id, "1234.5"}}};
+    EXPECT_EQ(SentCells(), sent);
+    EXPECT_EQ(e2->CellText(), "1234.5");
+    EXPECT_EQ(e2->Cell()->LastEdit, a2->Cell()->LastEdit);
+    EXPECT_EQ(At(*table, "B4")->CellText(), "42");
+    EXPECT_EQ(At(*table, "B3")->CellText(), "5");
+    EXPECT_TRUE(dialogs.Messages.isEmpty());
+}
+
 TEST_F(TablesTest, TextRecalculatesNothingAndItsFormulasCatchUpAtTheNextNumber)
 {
     auto table = Coil();

@@ -61,7 +61,6 @@ TableSheet::Recalculation TableSheet::Change(const TableCellViewModel* cell, con
                 all.insert(formula);
         reached.assign(all.begin(), all.end());
     }
-    // The sheet's order is the grid's: rows by RowIndex, then cells by ColumnIndex.
     if (!std::ranges::is_sorted(reached))
         std::ranges::sort(reached);
 
@@ -69,19 +68,26 @@ TableSheet::Recalculation TableSheet::Change(const TableCellViewModel* cell, con
         const auto found = _formulas.find(formula);
         if (found == _formulas.end())
             continue;
-        TableCellViewModel* formulaCell = found->second;
         const Formula::CellResult& result = _worksheet.Result(formula);
         if (result.gap == Formula::Gap::Circular) {
             Logger::Error("Formula {0} of table row {1} is on a circular reference: {2}", formula.Name(),
-                          formulaCell->Cell()->TableRowModelId, result.reason);
+                          found->second->Cell()->TableRowModelId, result.reason);
             change.Circular = true;
         } else if (!result.IsEvaluated()) {
             Logger::Info("Formula {0} of table row {1} keeps its stored value: {2}", formula.Name(),
-                         formulaCell->Cell()->TableRowModelId, result.reason);
-        } else if (const QString shown = result.Text(); shown != formulaCell->CellText()) {
-            change.Changed.append({formulaCell, shown});
+                         found->second->Cell()->TableRowModelId, result.reason);
         }
     }
+    if (change.Circular)
+        return change;
+
+    // Every formula of the sheet is compared, not only those the edit reached: a stored text that the server
+    // holds stale, or that an edit not kept left behind, is mended with this save. The sheet holds every
+    // formula's current result, so this costs a comparison each.
+    for (const auto& [formula, formulaCell] : _formulas)
+        if (const Formula::CellResult& result = _worksheet.Result(formula); result.IsEvaluated())
+            if (const QString shown = result.Text(); shown != formulaCell->CellText())
+                change.Changed.append({formulaCell, shown});
     return change;
 }
 
