@@ -13,6 +13,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace Vontarel::ViewModels {
 
@@ -33,7 +34,7 @@ public:
     void SetHeader(int columnIndex, const QString& text);
     /// Enters the cell's formula or value at the place its record names; a place beyond the sheet is left out.
     void Add(TableCellViewModel* cell, int rowIndex);
-    /// Calculates every formula once, so that an edit recalculates only what it reaches.
+    /// Calculates every formula once, so that an edit recalculates only what it reaches; the cells are all added.
     void Calculate();
 
     /// Enters a new text of the cell and recalculates what a number reaches.
@@ -46,8 +47,8 @@ public:
 private:
     Formula::Worksheet _worksheet;
     std::map<const TableCellViewModel*, Formula::CellAddress> _places;
-    /// In sheet order, which is the grid's: rows by RowIndex, then cells by ColumnIndex.
-    std::map<Formula::CellAddress, TableCellViewModel*> _formulas;
+    /// The formula cells in sheet order, which is the grid's: rows by RowIndex, then cells by ColumnIndex.
+    std::vector<std::pair<Formula::CellAddress, TableCellViewModel*>> _formulas;
     /// Cells that took a text since the last number: the formulas reading them show stale texts.
     std::set<Formula::CellAddress> _uncalculated;
 };
