@@ -140,9 +140,10 @@ Operand CountBlank(Arguments& arguments)
     const Operand operand = arguments.Get(0);
     if (!operand.reference)
         throw SpreadsheetError{ErrorCode::Value};
-    return double(std::count_if(operand.values.begin(), operand.values.end(), [](const Value& value) {
+    const auto blanks = std::count_if(operand.values.begin(), operand.values.end(), [](const Value& value) {
         return value.IsEmpty() || (value.IsText() && value.Text().isEmpty());
-    }));
+    });
+    return double(qint64(blanks) + operand.Unread());
 }
 
 // Grids of equal size multiplied element by element; whatever is not a number counts as 0.

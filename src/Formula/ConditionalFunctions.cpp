@@ -46,6 +46,9 @@ Selection Select(Arguments& arguments, bool sumNumbers)
             }
         }
     }
+    // The empty cells of whole columns beyond the table count where the criterion takes an empty cell.
+    if (!sumNumbers && criterion.Matches(Value()))
+        selection.count += double(range.Unread());
     return selection;
 }
 

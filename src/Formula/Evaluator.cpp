@@ -2,6 +2,7 @@
 
 #include "Formula/Coercion.h"
 #include "Formula/Functions.h"
+#include "Formula/Parser.h"
 #include "Formula/Unevaluable.h"
 
 #include <cmath>
@@ -118,15 +119,33 @@ Operand Evaluator::Evaluate(const Expression& expression, bool arrays)
     return Value(ErrorCode::Value);
 }
 
-Operand Evaluator::Range(const Expression& expression) const
+Operand Evaluator::Range(const Expression& expression)
 {
-    const CellRange& range = expression.range;
+    CellRange range = expression.range;
+    // Whole columns and rows read as far as the sheet holds cells; the rest of them is empty.
+    const bool wholeColumns = range.first.row == 1 && range.last.row == CellAddress::MaxRow;
+    const bool wholeRows = range.first.column == 1 && range.last.column == CellAddress::MaxColumn;
+    if (wholeColumns || wholeRows) {
+        const CellAddress extent = _cells.Extent();
+        if (wholeColumns)
+            range.last.row = std::max(1, extent.row);
+        if (wholeRows)
+            range.last.column = std::max(1, extent.column);
+        _wholeCellsRead += range.Size();
+        if (_wholeCellsRead > Bounds::MaxCellsRead)
+            throw Unevaluable(Gap::TooComplex, QStringLiteral("The formula reads too many cells."));
+    }
     std::vector<Value> values;
     values.reserve(std::size_t(range.Size()));
     for (int row = range.first.row; row <= range.last.row; ++row)
         for (int column = range.first.column; column <= range.last.column; ++column)
             values.push_back(_cells.Read({row, column}));
-    return {range.Rows(), range.Columns(), std::move(values), true};
+    Operand operand(range.Rows(), range.Columns(), std::move(values), true);
+    if (wholeColumns || wholeRows) {
+        operand.sheetRows = expression.range.Rows();
+        operand.sheetColumns = expression.range.Columns();
+    }
+    return operand;
 }
 
 Operand Evaluator::Operation(const Expression& expression, bool arrays)
@@ -140,6 +159,9 @@ Operand Evaluator::Operation(const Expression& expression, bool arrays)
     // which the big spreadsheets resolve differently. We leave that to them rather than guess.
     if (!arrays)
         throw Unevaluable(Gap::Unsupported, QStringLiteral("An operator applies to a range."));
+    // The cells of whole columns beyond the table would each give a result of their own, "" = "" among them.
+    if (left.Unread() != 0 || right.Unread() != 0)
+        throw Unevaluable(Gap::Unsupported, QStringLiteral("An operator applies to whole columns or rows."));
     const int rows = std::max(left.rows, right.rows);
     const int columns = std::max(left.columns, right.columns);
     std::vector<Value> values;

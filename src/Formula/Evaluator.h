@@ -11,6 +11,8 @@ class CellReader
 public:
     virtual ~CellReader() = default;
     virtual Value Read(CellAddress cell) const = 0;
+    /// The last row and the last column that hold a cell; 0 for a sheet without cells.
+    virtual CellAddress Extent() const = 0;
 };
 
 /// Evaluates a parsed formula. Spreadsheet errors are values of the result; `Unevaluable` leaves it.
@@ -29,11 +31,12 @@ public:
     Operand Evaluate(const Expression& expression, bool arrays);
 
 private:
-    Operand Range(const Expression& expression) const;
+    Operand Range(const Expression& expression);
     Operand Operation(const Expression& expression, bool arrays);
     Operand Call(const Expression& expression, bool arrays);
 
     const CellReader& _cells;
+    qint64 _wholeCellsRead = 0; // by whole columns and rows, which the parser cannot count
 };
 
 } // namespace Vontarel::Formula

@@ -45,7 +45,8 @@ qsizetype ReadNumber(QStringView formula, qsizetype at, Token& token)
         }
     }
     bool ok = false;
-    token.number = QLocale::c().toDouble(formula.mid(start, at - start), &ok);
+    token.text = formula.mid(start, at - start).toString();
+    token.number = QLocale::c().toDouble(token.text, &ok);
     if (!ok || !std::isfinite(token.number))
         Refuse(start);
     return at;

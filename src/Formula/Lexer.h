@@ -11,7 +11,7 @@ struct Token
     enum class Kind { Number, Text, Name, Error, Operator, End };
 
     Kind kind = Kind::End;
-    QString text; // the name as written, the unquoted text, the operator or the error code
+    QString text; // the name or number as written, the unquoted text, the operator or the error code
     double number = 0;
     qsizetype position = 0;
 };

@@ -3,6 +3,7 @@
 #include "Formula/Coercion.h"
 #include "Formula/Criteria.h"
 #include "Formula/Functions.h"
+#include "Formula/Unevaluable.h"
 
 #include <array>
 
@@ -86,18 +87,27 @@ Operand Match(Arguments& arguments)
 Operand Index(Arguments& arguments)
 {
     const Operand range = arguments.Get(0);
+    // Whole columns or rows take their shape from the sheet, not from the part of them the table fills.
+    const int shapeRows = std::max(range.rows, range.sheetRows);
+    const int shapeColumns = std::max(range.columns, range.sheetColumns);
     int row = arguments.Integer(1);
     int column = arguments.Integer(2, 0);
-    if (!arguments.IsGiven(2) && range.rows == 1 && arguments.Count() == 2) {
+    if (!arguments.IsGiven(2) && shapeRows == 1 && arguments.Count() == 2) {
         column = row;
-        row = range.columns == 1 ? row : 1;
-    } else if (!arguments.IsGiven(2) && range.columns == 1) {
+        row = shapeColumns == 1 ? row : 1;
+    } else if (!arguments.IsGiven(2) && shapeColumns == 1) {
         column = 1;
     }
     if (row < 0 || column < 0)
         throw SpreadsheetError{ErrorCode::Value};
-    if (row > range.rows || column > range.columns)
+    if (row > shapeRows || column > shapeColumns)
         throw SpreadsheetError{ErrorCode::Ref};
+    // A cell of whole columns or rows beyond the table is an empty one.
+    if (row > range.rows || column > range.columns) {
+        if (row == 0 || column == 0)
+            throw Unevaluable(Gap::Unsupported, QStringLiteral("INDEX gives a whole column or row beyond the table."));
+        return Operand(1, 1, {Value()}, true);
+    }
     const int firstRow = row == 0 ? 0 : row - 1;
     const int rows = row == 0 ? range.rows : 1;
     const int firstColumn = column == 0 ? 0 : column - 1;
@@ -106,7 +116,12 @@ Operand Index(Arguments& arguments)
     for (int r = firstRow; r < firstRow + rows; ++r)
         for (int c = firstColumn; c < firstColumn + columns; ++c)
             values.push_back(range.At(r, c));
-    return {rows, columns, std::move(values), range.reference};
+    Operand picked(rows, columns, std::move(values), range.reference);
+    if (range.sheetRows != 0) {
+        picked.sheetRows = row == 0 ? range.sheetRows : 1;
+        picked.sheetColumns = column == 0 ? range.sheetColumns : 1;
+    }
+    return picked;
 }
 
 const std::array functions = {

@@ -29,8 +29,15 @@ struct Operand
     int rows = 1;
     int columns = 1;
     bool reference = false;
+    /// Whole columns or rows, read only as far as the sheet holds cells: their size on the sheet, whose cells
+    /// beyond the ones read are all empty. 0 for any other operand.
+    int sheetRows = 0;
+    int sheetColumns = 0;
 
-    bool IsSingle() const { return rows == 1 && columns == 1; }
+    /// One value: whole columns or rows never are, however little of them the table fills.
+    bool IsSingle() const { return rows == 1 && columns == 1 && Unread() == 0; }
+    /// The empty cells of whole columns or rows that were not read.
+    qint64 Unread() const { return sheetRows == 0 ? 0 : qint64(sheetRows) * sheetColumns - qint64(rows) * columns; }
     const Value& At(int row, int column) const { return values[std::size_t(row) * columns + column]; }
 };
 

@@ -4,6 +4,8 @@
 #include "Formula/Lexer.h"
 #include "Formula/Unevaluable.h"
 
+#include <algorithm>
+
 namespace Vontarel::Formula {
 
 namespace {
@@ -159,6 +161,8 @@ private:
         switch (token.kind) {
         case Token::Kind::Number:
             ++_at;
+            if (IsOperator(u":"))
+                return WholeLines(token);
             expression.literal = token.number;
             return expression;
         case Token::Kind::Text:
@@ -197,6 +201,8 @@ private:
             expression.literal = upper == u"TRUE";
             return expression;
         }
+        if (IsOperator(u":") && (ColumnOf(token) != 0 || RowOf(token) != 0))
+            return WholeLines(token);
         const CellAddress first = Address(token.text);
         CellAddress last = first;
         expression.kind = Expression::Kind::Range;
@@ -212,6 +218,50 @@ private:
         _cellsRead += expression.range.Size();
         if (_cellsRead > Bounds::MaxCellsRead)
             throw Unevaluable(Gap::TooComplex, QStringLiteral("The formula reads too many cells."));
+        return expression;
+    }
+
+    /// The column of "C" or "$C" standing alone, as one end of whole columns; 0 for anything else.
+    static int ColumnOf(const Token& token)
+    {
+        if (token.kind != Token::Kind::Name)
+            return 0;
+        QStringView letters(token.text);
+        if (letters.startsWith(u'$'))
+            letters = letters.mid(1);
+        return ColumnNumber(letters);
+    }
+
+    /// The row of "3" or "$3" standing alone, as one end of whole rows; 0 for anything else.
+    static int RowOf(const Token& token)
+    {
+        QStringView digits(token.text);
+        if (token.kind == Token::Kind::Name && digits.startsWith(u'$'))
+            digits = digits.mid(1);
+        else if (token.kind != Token::Kind::Number)
+            return 0;
+        if (digits.isEmpty() || digits.size() > 7
+            || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return 0;
+        const int row = digits.toInt();
+        return row <= CellAddress::MaxRow ? row : 0;
+    }
+
+    // "A:C" is every cell of columns A to C and "2:4" every cell of rows 2 to 4, both ends of one kind. They
+    // read only as far as the sheet holds cells, so they do not count against the cells a formula may read here.
+    Expression WholeLines(const Token& from)
+    {
+        Accept(u":");
+        const Token to = Current();
+        Expression expression;
+        expression.kind = Expression::Kind::Range;
+        if (const int first = ColumnOf(from), last = ColumnOf(to); first != 0 && last != 0)
+            expression.range = CellRange::Between({1, first}, {CellAddress::MaxRow, last});
+        else if (const int first = RowOf(from), last = RowOf(to); first != 0 && last != 0)
+            expression.range = CellRange::Between({first, 1}, {last, CellAddress::MaxColumn});
+        else
+            Refuse(QStringLiteral("A range needs two columns or two rows around \":\"."));
+        ++_at;
         return expression;
     }
 

@@ -47,6 +47,8 @@ public:
         return cell->result.value;
     }
 
+    CellAddress Extent() const override { return _sheet._extent; }
+
 private:
     const Worksheet& _sheet;
 };
@@ -96,6 +98,7 @@ Worksheet::Cell& Worksheet::Enter(CellAddress address)
     if (slot == Slot(_cells.size())) {
         // The formulas whose ranges hold the new cell read it from now on.
         _cells.push_back(Cell{.address = address});
+        _extent = {std::max(_extent.row, address.row), std::max(_extent.column, address.column)};
         _readers.reset();
     }
     Cell& cell = _cells[slot];

@@ -114,7 +114,8 @@ private:
     std::vector<Cell> _cells;
     SlotIndex _slots;
     mutable std::optional<Readers> _readers;
-    bool _pending = false; // a formula was entered since the last calculation
+    bool _pending = false;     // a formula was entered since the last calculation
+    CellAddress _extent{0, 0}; // the last row and column that hold a cell, for whole columns and rows
 };
 
 } // namespace Vontarel::Formula

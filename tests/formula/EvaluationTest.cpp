@@ -88,4 +88,38 @@ TEST(Evaluation, TotalsOverATaskTable)
     EXPECT_EQ(Calculate("SUM(A2:A3)>19", cells).Text(), "TRUE");
 }
 
+// Whole columns and rows read the table's cells, header included; the cells beyond it are empty ones, counted as
+// blanks and found by INDEX as spreadsheets do, down to row 1,048,576.
+TEST(Evaluation, WholeColumnsAndRowsReadTheTable)
+{
+    const QString cells = "A1='Length;B1='Runs;A2=12.5;A3=7.25;A4='not measured;A5=1,204.5;B2=3;B3=2;B5=1";
+    const std::pair<QString, QString> cases[] = {
+        {"SUM(A:A)", "n:1224.25"},
+        {"SUM($A:$B)", "n:1230.25"},
+        {"SUM(B:A)", "n:1230.25"},
+        {"SUM(2:2)", "n:15.5"},
+        {"SUM($2:3)", "n:24.75"},
+        {"SUM(9:9)", "n:0"},
+        {"COUNTA(A:A)", "n:5"},
+        {"COUNTBLANK(B:B)", "n:1048572"},
+        {"COUNTIF(B:B,\"\")", "n:1048572"},
+        {"COUNTIF(B:B,\">1\")", "n:2"},
+        {"COUNTIF(B:B,\"<>3\")", "n:1048575"},
+        {"SUMIF(B:B,\">1\",A:A)", "n:19.75"},
+        {"INDEX(A:A,3)", "n:7.25"},
+        {"INDEX(A:A,5000)", "n:0"},
+        {"INDEX(2:2,2)", "n:3"},
+        {"SUM(INDEX(A:B,0,2))", "n:6"},
+        {"COUNTBLANK(INDEX(A:B,0,2))", "n:1048572"},
+        {"INDEX(A:B,0,3)", "e:#REF!"},
+        {"MATCH(7.25,A:A,0)", "n:3"},
+        {"VLOOKUP(7.25,A:B,2,FALSE)", "n:2"},
+        {"SUMPRODUCT(A:A,B:B)", "n:1256.5"},
+        {"SUMPRODUCT((B:B>1)*A:A)", "gap"},
+        {"SUM(1:1)", "gap"}, // the result's own row: a circular reference
+    };
+    for (const auto& [formula, expected] : cases)
+        EXPECT_EQ(Describe(Calculate(formula, cells)), expected) << formula.toStdString();
+}
+
 } // namespace Vontarel::Formula::Testing

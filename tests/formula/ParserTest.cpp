@@ -73,11 +73,15 @@ TEST(Parser, RefusesWhatItCannotEvaluate)
         {"{1,2}", Gap::Syntax},
         {"A1:", Gap::Syntax},
         {"A1:5", Gap::Syntax},
+        {"A:5", Gap::Syntax},
+        {"5:A", Gap::Syntax},
+        {"SUM(A:B2)", Gap::Syntax},
+        {"SUM(A:)", Gap::Syntax},
+        {"SUM(2.5:3)", Gap::Syntax},
         {"AAAA1", Gap::OutOfBounds},
         {"A1048577", Gap::OutOfBounds},
         {"SUM(A1:$AAAA$1)", Gap::OutOfBounds},
         {"total", Gap::UnknownName},
-        {"SUM(A:A)", Gap::UnknownName},
         {"SUM(A1:J10001)", Gap::TooComplex},
     };
     for (const auto& [formula, gap] : cases)
@@ -87,8 +91,9 @@ TEST(Parser, RefusesWhatItCannotEvaluate)
 TEST(Parser, AcceptsTheStoredDialect)
 {
     for (const QString formula :
-         {"=1", " = 1 ", "sum(a1:b2)", "Sum($A$1:A$2,$B3)", "IF(A1,,1)", "#N/A", "\"say \"\"hi\"\"\"", "-+-1", "1%%",
-          "A1:B2 ", "ZZZ1048576", "TRUE", "false", "SUM(A1:J10000)", "LOG10(100)", "1.5E+3*.5"})
+         {"=1",         " = 1 ",     "sum(a1:b2)", "Sum($A$1:A$2,$B3)", "IF(A1,,1)", "#N/A",       "\"say \"\"hi\"\"\"",
+          "-+-1",       "1%%",       "A1:B2 ",     "ZZZ1048576",        "TRUE",      "false",      "SUM(A1:J10000)",
+          "LOG10(100)", "1.5E+3*.5", "SUM(A:A)",   "sum($b:$c)",        "SUM(2:2)",  "SUM($3:$2)", "SUM(A:A,B:B,C:C)"})
         EXPECT_EQ(GapOf(formula), std::nullopt) << formula.toStdString();
 }
 

@@ -52,6 +52,26 @@ TEST(Worksheet, RecalculatesTheDependentsOfAChangedCell)
     EXPECT_EQ(sheet.Result(At(u"D1")).Text(), "0.5");
 }
 
+// A whole column is read by a formula as far as the sheet goes, and a cell entered later, below the rest, is read
+// from then on.
+TEST(Worksheet, AWholeColumnFollowsItsCellsWhereverTheyAre)
+{
+    Worksheet sheet = SheetFrom("A1='Total;A2=2;A3=3;C2==SUM(A:A);D2==COUNT(A:A)");
+    sheet.RecalculateAll();
+    EXPECT_EQ(sheet.Result(At(u"C2")).Text(), "5");
+
+    sheet.SetValue(At(u"A40"), 10.0);
+    EXPECT_EQ(Names(sheet.Recalculate(At(u"A40"))), QStringList({"C2", "D2"}));
+    EXPECT_EQ(sheet.Result(At(u"C2")).Text(), "15");
+    EXPECT_EQ(sheet.Result(At(u"D2")).Text(), "3");
+    EXPECT_TRUE(sheet.Recalculate(At(u"B40")).empty());
+
+    // In its own column it reads itself.
+    sheet.SetFormula(At(u"A5"), "SUM(A:A)");
+    sheet.RecalculateAll();
+    EXPECT_EQ(sheet.Result(At(u"A5")).gap, Gap::Circular);
+}
+
 // Formulas entered since the last calculation are never left showing nothing: the next edit calculates them.
 TEST(Worksheet, AnEditAlsoCalculatesFormulasNotYetCalculated)
 {

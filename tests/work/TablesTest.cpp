@@ -1,3 +1,4 @@
+#include "App/Folders.h"
 #include "App/INavigator.h"
 #include "ProjectsFixture.h"
 #include "Resx/AppResources.h"
@@ -5,10 +6,13 @@
 #include "support/Printers.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QJsonDocument>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sqlite3.h>
 
 namespace Vontarel::Testing {
 namespace {
@@ -19,6 +23,9 @@ using ViewModels::ColumnWidths;
 using ViewModels::EditOutcome;
 using ViewModels::TableCellViewModel;
 using ViewModels::TableViewModel;
+
+const QString CellFailure = QStringLiteral("There was an error updating the table cell.");
+const QString TableFailure = QStringLiteral("There was an error updating the Table.");
 
 /// A task's tables on the hospital's demo project, the coil duty calculation among them:
 ///
@@ -128,6 +135,19 @@ protected:
         cell.Formula = formula;
         return cell;
     }
+    /// Makes the device's database refuse every later change of the rows of `table`, as a failing disk would.
+    static void RefuseWrites(const QString& table)
+    {
+        sqlite3* database = nullptr;
+        const QByteArray path = QDir(App::Folders::Data()).filePath("VontarelMirelV4.db3").toUtf8();
+        ASSERT_EQ(sqlite3_open_v2(path.constData(), &database, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        const QByteArray sql = QString("CREATE TRIGGER \"Refuse%1\" BEFORE UPDATE ON \"%1\" "
+                                       "BEGIN SELECT RAISE(ABORT, 'the disk is failing'); END")
+                                   .arg(table)
+                                   .toUtf8();
+        EXPECT_EQ(sqlite3_exec(database, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    }
     static QStringList Texts(const QList<TableCellViewModel*>& row)
     {
         QStringList texts;
@@ -170,6 +190,28 @@ TEST_F(TablesTest, ANumberRecalculatesTheFormulasThatReadItAndSendsThoseThatChan
     EXPECT_EQ(Await(table->SetCellTextAsync(a2, "3")), EditOutcome::Unchanged);
     EXPECT_TRUE(SentCells().isEmpty());
     EXPECT_EQ(edited.size(), 1);
+}
+
+// A stored formula text can be stale without any edit of ours, as the server kept it: a number anywhere in the
+// table mends it with the edit, though the number does not feed it. Gaps keep their texts, and the loop in row 3,
+// which the edit does not reach, refuses nothing.
+TEST_F(TablesTest, ANumberMendsEveryStaleFormulaOfTheTableNotOnlyThoseItFeeds)
+{
+    auto table = Coil();
+    auto* a2 = At(*table, "A2");
+    auto* e2 = At(*table, "E2");
+    e2->Cell()->CellText = "999";
+    server.ClearRequests();
+
+    EXPECT_EQ(Await(table->SetCellTextAsync(a2, "3")), EditOutcome::Saved);
+    const QList<QList<std::pair<int, QString>>> sent{
+        {{a2->Cell()->Id, "3"}, {At(*table, "C2")->Cell()->Id, "1851.75"}, {e2->Cell()->Id, "1234.5"}}};
+    EXPECT_EQ(SentCells(), sent);
+    EXPECT_EQ(e2->CellText(), "1234.5");
+    EXPECT_EQ(e2->Cell()->LastEdit, a2->Cell()->LastEdit);
+    EXPECT_EQ(At(*table, "B4")->CellText(), "42");
+    EXPECT_EQ(At(*table, "B3")->CellText(), "5");
+    EXPECT_TRUE(dialogs.Messages.isEmpty());
 }
 
 TEST_F(TablesTest, TextRecalculatesNothingAndItsFormulasCatchUpAtTheNextNumber)
@@ -256,8 +298,10 @@ TEST_F(TablesTest, ASaveThatIsNotKeptPutsBackTheCellItsStampsTheFormulaCellsAndT
         const TableCell c2Before = *c2->Cell();
         QSignalSpy edited(&table, &TableViewModel::edited);
         server.ClearRequests();
+        const qsizetype logged = log.Text().count(CellFailure);
 
         EXPECT_EQ(Await(table.SetCellTextAsync(a2, "3")), EditOutcome::Restored);
+        EXPECT_EQ(log.Text().count(CellFailure), logged + 1);
         EXPECT_TRUE(ViewModels::SameOwnValues(*a2->Cell(), a2Before));
         EXPECT_TRUE(ViewModels::SameOwnValues(*c2->Cell(), c2Before));
         EXPECT_EQ(c2->ShownText(), "1,234.5");
@@ -273,6 +317,37 @@ TEST_F(TablesTest, ASaveThatIsNotKeptPutsBackTheCellItsStampsTheFormulaCellsAndT
         EXPECT_EQ(sent[0].at(1), std::pair(c2->Cell()->Id, QString("20")));
         EXPECT_EQ(b2->CellText(), "617.25");
     }
+}
+
+// The server fails and the device's disk refuses the write: neither keeps the save, and nothing threw on the way.
+// Each kind of save logs its own line once, as every field save does.
+TEST_F(TablesTest, ASaveNeitherTheServerNorTheDeviceKeptIsLoggedOnce)
+{
+    auto table = Coil();
+    server.AddFault({"PUT", "api/tables/**", Fault::Status, 500, 1, 100});
+    RefuseWrites("TableCells");
+    RefuseWrites("Tables");
+    struct Case
+    {
+        const char* Name;
+        std::function<Async<EditOutcome>()> Save;
+        QString Logged;
+    };
+    const std::vector<Case> cases{
+        {"a cell", [&] { return table->SetCellTextAsync(At(*table, "A2"), "3"); }, CellFailure},
+        {"a check box", [&] { return table->SetCheckboxValueAsync(At(*table, "D2"), true); }, CellFailure},
+        {"the description", [&] { return table->SetDescriptionAsync("Not kept"); }, TableFailure},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Name);
+        const QString before = log.Text();
+        EXPECT_EQ(Await(each.Save()), EditOutcome::Restored);
+        const QString logged = log.Text().mid(before.size());
+        EXPECT_EQ(logged.count(each.Logged), 1) << logged.toStdString();
+        EXPECT_TRUE(logged.contains(each.Logged + " Vontarel::Error: Update failed.")) << logged.toStdString();
+    }
+    EXPECT_EQ(At(*table, "A2")->CellText(), "2");
+    EXPECT_FALSE(At(*table, "D2")->CheckboxValue());
 }
 
 TEST_F(TablesTest, ARefusedSignInKeepsTheQueuedEditAndReportsItOnce)

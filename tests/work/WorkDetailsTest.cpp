@@ -301,6 +301,30 @@ TEST_F(WorkDetailsTest, AKeptTableEditStampsTheTaskAndSavesItOnce)
     EXPECT_EQ(ShownRows(*details.Rows())["LastEditBy"], Sam);
 }
 
+TEST_F(WorkDetailsTest, AStampRefusedAfterAKeptTableEditIsReportedOnceAndGoesBack)
+{
+    const auto task = PrestartTask();
+    WorkDetailsViewModel details(Screen(), records, task, "CH-1");
+    auto* table = details.Tables()[0];
+    const auto lastEdit = task->LastEdit;
+    const QString lastEditBy = task->LastEditByEmail;
+    // The user is signed out while the description is on its way: the server takes it, and the stamp finds nobody.
+    server.AddFault({"PUT", "/api/tables/UpdateTable/*", Fault::Hang});
+    server.ClearRequests();
+    auto saving = table->SetDescriptionAsync("Checked with the site manager");
+    ASSERT_TRUE(WaitUntil([&] { return server.Hanging() == 1; }));
+    Await(context->SignIn().ClearAuthInfo());
+    server.Release();
+
+    EXPECT_EQ(Await(std::move(saving)), EditOutcome::Saved);
+    ASSERT_TRUE(WaitUntil([&] { return navigator.Count(App::Pages::Login) == 1; }));
+    EXPECT_EQ(dialogs.Messages, QStringList{AppResources::LabelNotAuthorized()});
+    EXPECT_TRUE(Puts(task).isEmpty());
+    EXPECT_EQ(task->LastEdit, lastEdit) << "a stamp stored nowhere goes back";
+    EXPECT_EQ(task->LastEditByEmail, lastEditBy);
+    EXPECT_EQ(table->Description(), "Checked with the site manager");
+}
+
 TEST_F(WorkDetailsTest, AddIssueAndAddNoteOpenTheirFormsWithTheTaskAsParent)
 {
     const auto task = PrestartTask();

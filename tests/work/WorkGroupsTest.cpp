@@ -278,6 +278,34 @@ TEST_F(WorkGroupsTest, ANewTaskJoinsTheGroupOfItsOwnParentOnceAndOnlyItsParentsT
     EXPECT_EQ(Group(*first, 0).Tasks().size(), 2);
 }
 
+// A server's task may word its association otherwise than the device does; it joins the first group of its
+// category and parent all the same, on the project's tab and on its system's, and stays there through updates.
+TEST_F(WorkGroupsTest, ANewTaskJoinsByCategoryAndParentWhateverItsAssociationSays)
+{
+    auto project = Tab(ParentEntityType::Project);
+    auto first = Tab(ParentEntityType::System, s1);
+    QAbstractItemModelTester tester(project->Items(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+
+    const auto added = MakeTask({22, 0, 11, 0, "Level 2 / S1", FunctionalTest, 1, TaskStatus::Complete});
+    Announce(added);
+    EXPECT_EQ(project->Groups().size(), 8);
+    EXPECT_EQ(Group(*project, 4).Tasks(), QList({DepotTask(2), added}));
+    EXPECT_EQ(first->Groups().size(), 2);
+    EXPECT_EQ(Group(*first, 0).Tasks(), QList({DepotTask(2), added}));
+
+    added->TaskStatus = TaskStatus::NotStarted;
+    AnnounceUpdate(added);
+    EXPECT_EQ(Group(*project, 4).Tasks(), QList({DepotTask(2), added}));
+    EXPECT_EQ(Group(*project, 4).CompletedText(), "0.00%");
+    EXPECT_EQ(Group(*first, 0).Tasks(), QList({DepotTask(2), added}));
+
+    const auto own = MakeTask({23, 900, 0, 0, "Riverside Depot (server)", Documentation, 1, TaskStatus::Complete});
+    Announce(own);
+    EXPECT_EQ(project->Groups().size(), 8);
+    EXPECT_EQ(Group(*project, 0).Tasks(), QList({DepotTask(1), DepotTask(9), own}));
+    EXPECT_EQ(Shown(*project->Items()).first(), "Documentation | Riverside Depot | 40.00%");
+}
+
 TEST_F(WorkGroupsTest, AnUpdateCountsEveryGroupOfTheTaskAgainAndMovesItWhenItsKeyChanged)
 {
     auto project = Tab(ParentEntityType::Project);
@@ -309,7 +337,7 @@ TEST_F(WorkGroupsTest, AnUpdateCountsEveryGroupOfTheTaskAgainAndMovesItWhenItsKe
     EXPECT_EQ(Group(*project, 8).Tasks(), QList({DepotTask(2)}));
 }
 
-TEST_F(WorkGroupsTest, AnEmptiedGroupStaysAtNoShareAndTakesItsTaskBack)
+TEST_F(WorkGroupsTest, AnEmptiedGroupStaysAtNoShareAndAReturningTaskJoinsTheFirstOfItsKind)
 {
     auto project = Tab(ParentEntityType::Project);
     auto fanTab = Tab(ParentEntityType::SubSystem, nullptr, fan);
@@ -323,9 +351,11 @@ TEST_F(WorkGroupsTest, AnEmptiedGroupStaysAtNoShareAndTakesItsTaskBack)
     EXPECT_EQ(Shown(*project->Items()).at(7), "Functional Test | S1/Fan | 0.00%");
     EXPECT_EQ(Shown(*fanTab->Items()), QStringList({"Functional Test | S1/Fan | 0.00%"}));
 
+    // Back, it joins the first group of its category and system, as any new task does.
     Announce(both);
     EXPECT_EQ(project->Groups().size(), 8);
-    EXPECT_EQ(Group(*project, 5).Tasks(), QList({both}));
+    EXPECT_EQ(Group(*project, 4).Tasks(), QList({DepotTask(2), both}));
+    EXPECT_TRUE(Group(*project, 5).Tasks().isEmpty());
     EXPECT_EQ(Group(*project, 7).Tasks(), QList({both}));
     EXPECT_EQ(Shown(*fanTab->Items()), QStringList({"Functional Test | S1/Fan | 100.00%"}));
 }

@@ -142,6 +142,51 @@ Async<std::optional<FieldValue>> AskFieldAsync(ScreenContext screen, EditableFie
     co_return std::nullopt;
 }
 
+/// How a save ended.
+enum class SaveVerdict {
+    Kept,                  ///< by the server, or queued on the device
+    NotKept,               ///< neither took it, or it failed
+    Queued,                ///< not authorised, the change queued on the device
+    RefusedStoringNothing, ///< not authorised before anything was stored
+};
+
+/// Runs a save and sorts how it ended. A save that nothing took is logged as `failureLog`, as an error is: both
+/// are failures to look into. A refused sign-in is the user's to mend, and is not logged.
+inline Async<SaveVerdict> RunSaveAsync(std::function<Async<bool>()> save, QString failureLog)
+{
+    bool failed = false;
+    try {
+        if (co_await save())
+            co_return SaveVerdict::Kept;
+    } catch (const Client::ApiNotAuthorizedException& refusal) {
+        co_return refusal.StoredNothing() ? SaveVerdict::RefusedStoringNothing : SaveVerdict::Queued;
+    } catch (const std::exception& failure) {
+        failed = true;
+        Logger::Error(failure, failureLog);
+    }
+    if (!failed)
+        Logger::Error(Error("Update failed."), failureLog);
+    co_return SaveVerdict::NotKept;
+}
+
+/// Tells the user of a save that was not kept: that the change was not saved, or the one notice of a refused
+/// sign-in for the whole app.
+inline Async<> ReportSaveAsync(ScreenContext screen, SaveVerdict verdict)
+{
+    switch (verdict) {
+    case SaveVerdict::Kept:
+        break;
+    case SaveVerdict::NotKept:
+        co_await screen.Dialogs.ShowMessageAsync(Resx::AppResources::ErrorChangeNotSaved(),
+                                                 Resx::AppResources::TitleError());
+        break;
+    case SaveVerdict::Queued:
+    case SaveVerdict::RefusedStoringNothing:
+        co_await screen.Prompt.NotAuthorizedAsync();
+        break;
+    }
+}
+
 /// Writes `value` into the record and saves it, as the header says. `announce` runs whenever the record shows
 /// something new: after a save, a put-back or a queued change. `failureLog` is the line logged for a failure,
 /// unless the field has its own.
@@ -162,42 +207,25 @@ Async<EditOutcome> SaveFieldAsync(ScreenContext screen, std::shared_ptr<Record> 
     if (!field.FailureLog.isEmpty())
         failureLog = field.FailureLog;
 
-    bool kept = false;
-    bool failed = false;
-    std::optional<bool> refusedStoringNothing;
-    try {
-        kept = co_await save(record);
-    } catch (const Client::ApiNotAuthorizedException& refusal) {
-        refusedStoringNothing = refusal.StoredNothing();
-    } catch (const std::exception& failure) {
-        failed = true;
-        Logger::Error(failure, failureLog);
-    }
+    const SaveVerdict verdict = co_await RunSaveAsync([save, record] { return save(record); }, failureLog);
     // A typed value joins its list once the record that holds it is kept, on the server or on the device.
     const bool typed = field.ChoiceAdded && std::holds_alternative<NewChoice>(value);
-    if (refusedStoringNothing) {
-        if (*refusedStoringNothing)
-            PutBack(*record, written, before);
-        else if (typed)
-            co_await field.ChoiceAdded(ChoiceText(value));
-        announce();
-        co_await screen.Prompt.NotAuthorizedAsync();
-        co_return *refusedStoringNothing ? EditOutcome::Restored : EditOutcome::Queued;
-    }
-    if (kept) {
+    EditOutcome outcome = EditOutcome::Restored;
+    switch (verdict) {
+    case SaveVerdict::Kept:
+    case SaveVerdict::Queued:
         if (typed)
             co_await field.ChoiceAdded(ChoiceText(value));
-        announce();
-        co_return EditOutcome::Saved;
+        outcome = verdict == SaveVerdict::Kept ? EditOutcome::Saved : EditOutcome::Queued;
+        break;
+    case SaveVerdict::NotKept:
+    case SaveVerdict::RefusedStoringNothing:
+        PutBack(*record, written, before);
+        break;
     }
-    // Neither the server nor the store took it: as much a failure to look into as an error.
-    if (!failed)
-        Logger::Error(Error("Update failed."), failureLog);
-    PutBack(*record, written, before);
     announce();
-    co_await screen.Dialogs.ShowMessageAsync(Resx::AppResources::ErrorChangeNotSaved(),
-                                             Resx::AppResources::TitleError());
-    co_return EditOutcome::Restored;
+    co_await ReportSaveAsync(screen, verdict);
+    co_return outcome;
 }
 
 /// The fields of one record and how it is saved: what a details view model is made of.

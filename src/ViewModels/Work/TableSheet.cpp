@@ -25,7 +25,7 @@ void TableSheet::Add(TableCellViewModel* cell, int rowIndex)
     _places[cell] = place;
     if (cell->IsFormula()) {
         _worksheet.SetFormula(place, cell->Cell()->Formula);
-        _formulas[place] = cell;
+        _formulas.emplace_back(place, cell);
     } else {
         _worksheet.SetValue(place, Formula::ValueFromCellText(cell->CellText()));
     }
@@ -33,6 +33,21 @@ void TableSheet::Add(TableCellViewModel* cell, int rowIndex)
 
 void TableSheet::Calculate()
 {
+    // A place taken twice holds the formula entered last, as the sheet does.
+    std::vector<std::pair<CellAddress, std::size_t>> order;
+    order.reserve(_formulas.size());
+    for (std::size_t index = 0; index < _formulas.size(); ++index)
+        order.emplace_back(_formulas[index].first, index);
+    std::ranges::sort(order);
+    std::vector<std::pair<CellAddress, TableCellViewModel*>> formulas;
+    formulas.reserve(order.size());
+    for (const auto& [place, index] : order) {
+        if (!formulas.empty() && formulas.back().first == place)
+            formulas.back() = _formulas[index];
+        else
+            formulas.push_back(_formulas[index]);
+    }
+    _formulas = std::move(formulas);
     _worksheet.RecalculateAll();
     for (const auto& [place, cell] : _formulas)
         if (const Formula::CellResult& result = _worksheet.Result(place); !result.IsEvaluated())
@@ -61,27 +76,35 @@ TableSheet::Recalculation TableSheet::Change(const TableCellViewModel* cell, con
                 all.insert(formula);
         reached.assign(all.begin(), all.end());
     }
-    // The sheet's order is the grid's: rows by RowIndex, then cells by ColumnIndex.
     if (!std::ranges::is_sorted(reached))
         std::ranges::sort(reached);
 
-    for (const CellAddress formula : reached) {
-        const auto found = _formulas.find(formula);
-        if (found == _formulas.end())
-            continue;
-        TableCellViewModel* formulaCell = found->second;
+    // Every formula of the sheet is compared, not only those the edit reached: a stored text that the server
+    // holds stale, or that an edit not kept left behind, is mended with this save. The sheet holds every
+    // formula's current result, and both lists run in sheet order, so this is one walk with a comparison each.
+    auto next = reached.begin();
+    for (const auto& [formula, formulaCell] : _formulas) {
+        while (next != reached.end() && *next < formula)
+            ++next;
+        const bool isReached = next != reached.end() && *next == formula;
         const Formula::CellResult& result = _worksheet.Result(formula);
         if (result.gap == Formula::Gap::Circular) {
-            Logger::Error("Formula {0} of table row {1} is on a circular reference: {2}", formula.Name(),
-                          formulaCell->Cell()->TableRowModelId, result.reason);
-            change.Circular = true;
+            if (isReached) {
+                Logger::Error("Formula {0} of table row {1} is on a circular reference: {2}", formula.Name(),
+                              formulaCell->Cell()->TableRowModelId, result.reason);
+                change.Circular = true;
+            }
         } else if (!result.IsEvaluated()) {
-            Logger::Info("Formula {0} of table row {1} keeps its stored value: {2}", formula.Name(),
-                         formulaCell->Cell()->TableRowModelId, result.reason);
+            if (isReached)
+                Logger::Info("Formula {0} of table row {1} keeps its stored value: {2}", formula.Name(),
+                             formulaCell->Cell()->TableRowModelId, result.reason);
         } else if (const QString shown = result.Text(); shown != formulaCell->CellText()) {
             change.Changed.append({formulaCell, shown});
         }
     }
+    // A loop the edit reaches refuses it whole.
+    if (change.Circular)
+        change.Changed.clear();
     return change;
 }
 

@@ -3,8 +3,9 @@
 // worksheet row of its RowIndex + 1 and the column of its ColumnIndex + 1, so the header row is row 1 and the cell
 // of the first data row in column 0 is A2: stored formulas refer to cells so.
 //
-// A number typed into a cell recalculates the formulas that read it; any other text is entered and recalculates
-// nothing, and the formulas it would change catch up at the next number. A formula we cannot evaluate keeps the
+// A number typed into a cell recalculates the formulas that read it, and every formula cell whose stored text
+// differs from its result goes with the edit; any other text is entered and recalculates nothing, and the formulas
+// it would change catch up at the next number. A formula we cannot evaluate keeps the
 // text the server gave it; a circular reference reached from the edit refuses the edit as a whole.
 #include "Formula/Worksheet.h"
 
@@ -12,7 +13,7 @@
 
 #include <map>
 #include <set>
-#include <unordered_map>
+#include <vector>
 
 namespace Vontarel::ViewModels {
 
@@ -33,7 +34,7 @@ public:
     void SetHeader(int columnIndex, const QString& text);
     /// Enters the cell's formula or value at the place its record names; a place beyond the sheet is left out.
     void Add(TableCellViewModel* cell, int rowIndex);
-    /// Calculates every formula once, so that an edit recalculates only what it reaches.
+    /// Calculates every formula once, so that an edit recalculates only what it reaches; the cells are all added.
     void Calculate();
 
     /// Enters a new text of the cell and recalculates what a number reaches.
@@ -46,7 +47,8 @@ public:
 private:
     Formula::Worksheet _worksheet;
     std::map<const TableCellViewModel*, Formula::CellAddress> _places;
-    std::unordered_map<Formula::CellAddress, TableCellViewModel*, Formula::CellAddressHash> _formulas;
+    /// The formula cells in sheet order, which is the grid's: rows by RowIndex, then cells by ColumnIndex.
+    std::vector<std::pair<Formula::CellAddress, TableCellViewModel*>> _formulas;
     /// Cells that took a text since the last number: the formulas reading them show stale texts.
     std::set<Formula::CellAddress> _uncalculated;
 };

@@ -1,9 +1,7 @@
 #include "ViewModels/Work/TableViewModel.h"
 
-#include "Client/ApiNotAuthorizedException.h"
 #include "Client/TablesClient.h"
 #include "Helpers/Fonts.h"
-#include "Logging/Logger.h"
 #include "Resx/AppResources.h"
 #include "Themes/Theme.h"
 #include "ViewModels/Shared/OwnValues.h"
@@ -62,6 +60,18 @@ QList<std::shared_ptr<TableCell>> CellsInOrder(const Models::TableRow& row)
             cells.append(cell);
     SortStably(cells, &TableCell::ColumnIndex);
     return cells;
+}
+
+/// Neither the server nor the device holds the change.
+bool IsPutBack(SaveVerdict verdict)
+{
+    return verdict == SaveVerdict::NotKept || verdict == SaveVerdict::RefusedStoringNothing;
+}
+
+/// The server or the device holds the change, and the task is stamped as edited.
+bool IsStamped(SaveVerdict verdict)
+{
+    return verdict == SaveVerdict::Kept || verdict == SaveVerdict::Queued;
 }
 
 } // namespace
@@ -177,16 +187,17 @@ Async<EditOutcome> TableViewModel::SetDescriptionAsync(QString description)
     table->TableDescription = description;
     emit descriptionChanged();
 
-    const SaveResult result = co_await SaveAsync(
+    const SaveVerdict result = co_await RunSaveAsync(
         [screen, table] { return screen.Client.Tables().UpdateTableAsync(table, false); }, TableFailure);
-    if (result == SaveResult::Refused || result == SaveResult::RefusedSignIn)
+    // Another save of the description may have been kept meanwhile: only this one's text goes back.
+    if (IsPutBack(result) && IsSameText(table->TableDescription, description))
         table->TableDescription = before;
     if (self) {
         emit self->descriptionChanged();
-        if (result == SaveResult::Kept || result == SaveResult::Queued)
+        if (IsStamped(result))
             emit self->edited();
     }
-    co_await ReportAsync(screen, result);
+    co_await ReportSaveAsync(screen, result);
     co_return OutcomeOf(result);
 }
 
@@ -227,7 +238,8 @@ Async<EditOutcome> TableViewModel::SetCellTextAsync(TableCellViewModel* cell, QS
 
     QList<std::shared_ptr<TableCell>> cells{record};
     QList<QPointer<TableCellViewModel>> recalculated;
-    QList<TableCell> recalculatedBefore;
+    QList<TableCell> recalculatedBefore, recalculatedWritten;
+    const TableCell written = *record;
     TableSheet::Recalculation change;
     if (_sheet) {
         change = _sheet->Change(cell, text);
@@ -243,6 +255,7 @@ Async<EditOutcome> TableViewModel::SetCellTextAsync(TableCellViewModel* cell, QS
             formulaCell->Cell()->CellText = shown;
             formulaCell->Cell()->LastEdit = now;
             formulaCell->Cell()->LastEditBy = record->LastEditBy;
+            recalculatedWritten.append(*formulaCell->Cell());
             cells.append(formulaCell->Cell());
             recalculated.append(formulaCell);
         }
@@ -256,12 +269,13 @@ Async<EditOutcome> TableViewModel::SetCellTextAsync(TableCellViewModel* cell, QS
     };
     announce();
 
-    const SaveResult result = co_await SaveAsync(
+    const SaveVerdict result = co_await RunSaveAsync(
         [screen, cells] { return screen.Client.Tables().UpdateCellsAsync(cells, false); }, CellFailure);
-    if (result == SaveResult::Refused || result == SaveResult::RefusedSignIn) {
-        CopyOwnValues(*record, before);
+    if (IsPutBack(result)) {
+        // What goes back is what this edit wrote, where no later edit has changed it since.
+        PutBack(*record, written, before);
         for (qsizetype i = 0; i < recalculatedBefore.size(); ++i)
-            CopyOwnValues(*cells[i + 1], recalculatedBefore[i]);
+            PutBack(*cells[i + 1], recalculatedWritten[i], recalculatedBefore[i]);
         if (self && edited && self->_sheet)
             self->_sheet->Undo(edited, before.CellText, change);
     } else if (self) {
@@ -276,9 +290,9 @@ Async<EditOutcome> TableViewModel::SetCellTextAsync(TableCellViewModel* cell, QS
         self->FitColumns(shown);
     }
     announce();
-    if (self && (result == SaveResult::Kept || result == SaveResult::Queued))
+    if (self && IsStamped(result))
         emit self->edited();
-    co_await ReportAsync(screen, result);
+    co_await ReportSaveAsync(screen, result);
     co_return OutcomeOf(result);
 }
 
@@ -303,47 +317,28 @@ Async<EditOutcome> TableViewModel::SetCheckboxValueAsync(TableCellViewModel* cel
     record->CheckboxValue = checked;
     record->LastEdit = Models::DateTime::UtcNow();
     record->LastEditBy = user ? user->Id : QString();
+    const TableCell written = *record;
     cell->AnnounceCheckbox();
 
-    const SaveResult result = co_await SaveAsync(
+    const SaveVerdict result = co_await RunSaveAsync(
         [screen, record] { return screen.Client.Tables().UpdateCellsAsync({record}, false); }, CellFailure);
-    if (result == SaveResult::Refused || result == SaveResult::RefusedSignIn)
-        CopyOwnValues(*record, before);
+    if (IsPutBack(result))
+        PutBack(*record, written, before);
     // The check box shows the stored state again after a refusal, whatever the user's tap made of it.
     if (edited)
         edited->AnnounceCheckbox();
-    if (self && (result == SaveResult::Kept || result == SaveResult::Queued))
+    if (self && IsStamped(result))
         emit self->edited();
-    co_await ReportAsync(screen, result);
+    co_await ReportSaveAsync(screen, result);
     co_return OutcomeOf(result);
 }
 
-Async<TableViewModel::SaveResult> TableViewModel::SaveAsync(std::function<Async<bool>()> save, QString failureLog)
+EditOutcome TableViewModel::OutcomeOf(SaveVerdict verdict)
 {
-    try {
-        co_return co_await save() ? SaveResult::Kept : SaveResult::Refused;
-    } catch (const Client::ApiNotAuthorizedException& refusal) {
-        co_return refusal.StoredNothing() ? SaveResult::RefusedSignIn : SaveResult::Queued;
-    } catch (const std::exception& failure) {
-        Logger::Error(failure, failureLog);
-        co_return SaveResult::Refused;
-    }
-}
-
-Async<> TableViewModel::ReportAsync(ScreenContext screen, SaveResult result)
-{
-    if (result == SaveResult::Refused)
-        co_await screen.Dialogs.ShowMessageAsync(AppResources::ErrorChangeNotSaved(), AppResources::TitleError());
-    else if (result == SaveResult::Queued || result == SaveResult::RefusedSignIn)
-        co_await screen.Prompt.NotAuthorizedAsync();
-}
-
-EditOutcome TableViewModel::OutcomeOf(SaveResult result)
-{
-    switch (result) {
-    case SaveResult::Kept:
+    switch (verdict) {
+    case SaveVerdict::Kept:
         return EditOutcome::Saved;
-    case SaveResult::Queued:
+    case SaveVerdict::Queued:
         return EditOutcome::Queued;
     default:
         return EditOutcome::Restored;

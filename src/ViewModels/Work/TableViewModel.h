@@ -75,14 +75,8 @@ signals:
     void edited();
 
 private:
-    enum class SaveResult { Kept, Queued, Refused, RefusedSignIn };
-
     void Build();
-    /// Saves and sorts the outcome; logs a failure as `failureLog`.
-    static Async<SaveResult> SaveAsync(std::function<Async<bool>()> save, QString failureLog);
-    /// Tells the user of a save that was not kept, or of a refused sign-in.
-    static Async<> ReportAsync(ScreenContext screen, SaveResult result);
-    static EditOutcome OutcomeOf(SaveResult result);
+    static EditOutcome OutcomeOf(SaveVerdict verdict);
     void FitColumns(const QList<TableCellViewModel*>& cells);
 
     ScreenContext _screen;

@@ -29,14 +29,12 @@ Async<> StampAsync(Client::IVontarelClient* client, App::SignInState* signIn, st
     co_await client->Tasks().UpdateAsync(task, false);
 }
 
-/// A status is saved, and once it is kept the task is stamped and saved again. The status stands from then on,
-/// whatever becomes of the stamp: the server or the device has taken it, and putting it back would show a status
-/// that is not the one kept. A stamp that was stored nowhere goes back.
-Async<bool> SaveStatusAsync(Client::IVontarelClient* client, App::SignInState* signIn, SignInPrompt* prompt,
-                            std::shared_ptr<Models::Task> task)
+/// The stamp after a kept edit, watched as every save is: a stamp that was stored nowhere goes back, a refused
+/// sign-in is reported once for the whole app, and any other failure is logged. The edit it follows stands
+/// whatever becomes of the stamp.
+Async<> StampWatchedAsync(Client::IVontarelClient* client, App::SignInState* signIn, SignInPrompt* prompt,
+                          std::shared_ptr<Models::Task> task)
 {
-    if (!co_await client->Tasks().UpdateAsync(task, false))
-        co_return false;
     const auto lastEdit = task->LastEdit;
     const QString lastEditByEmail = task->LastEditByEmail;
     const QString lastEditById = task->LastEditById;
@@ -55,6 +53,17 @@ Async<bool> SaveStatusAsync(Client::IVontarelClient* client, App::SignInState* s
     }
     if (refused)
         co_await prompt->NotAuthorizedAsync();
+}
+
+/// A status is saved, and once it is kept the task is stamped and saved again. The status stands from then on,
+/// whatever becomes of the stamp: the server or the device has taken it, and putting it back would show a status
+/// that is not the one kept.
+Async<bool> SaveStatusAsync(Client::IVontarelClient* client, App::SignInState* signIn, SignInPrompt* prompt,
+                            std::shared_ptr<Models::Task> task)
+{
+    if (!co_await client->Tasks().UpdateAsync(task, false))
+        co_return false;
+    co_await StampWatchedAsync(client, signIn, prompt, std::move(task));
     co_return true;
 }
 
@@ -188,7 +197,7 @@ Async<> WorkDetailsViewModel::UpdateTaskLastModifiedAsync()
 {
     // Nothing of this view model is touched after the wait but through the announcer, which outlives it.
     const auto announce = Announcer();
-    co_await StampAsync(&_screen.Client, &_screen.SignIn, Task());
+    co_await StampWatchedAsync(&_screen.Client, &_screen.SignIn, &_screen.Prompt, Task());
     announce();
 }
 

@@ -70,7 +70,8 @@ public:
     Async<EditOutcome> EditAsync(QString key) override;
     /// Saves the status as its editor would, without asking.
     Async<EditOutcome> SetStatusAsync(Vontarel::TaskStatus status);
-    /// Stamps the task as edited now by the signed-in user and saves it; whether the save was kept is not asked.
+    /// Stamps the task as edited now by the signed-in user and saves it, handling its failures as every save does,
+    /// for nobody waits for it; whether the save was kept is not asked.
     Async<> UpdateTaskLastModifiedAsync();
 
     /// Opens the status's editor and saves the answer; does nothing for a user who may not change it.

@@ -14,6 +14,11 @@ bool operator==(const WorkGroupKey& a, const WorkGroupKey& b)
            && IsSameText(a.Category, b.Category);
 }
 
+bool WorkGroupKey::Takes(const WorkGroupKey& task) const
+{
+    return By == task.By && ParentId == task.ParentId && IsSameText(Category, task.Category);
+}
+
 size_t qHash(const WorkGroupKey& key, size_t seed)
 {
     return qHashMulti(seed, key.AssociatedWith, key.Category, int(key.By), key.ParentId);

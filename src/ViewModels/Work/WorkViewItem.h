@@ -23,6 +23,10 @@ struct WorkGroupKey
     Level By = Level::Any;
     int ParentId = 0;
 
+    /// Whether a task of that key joins a group of this one: the same level, parent and category. The association
+    /// is left out: a server's task may carry another text for the same parent than the one the device writes.
+    bool Takes(const WorkGroupKey& task) const;
+
     /// Texts compare exactly: an absent text is not an empty one, and "Pre-functional" is not "Pre-Functional".
     friend bool operator==(const WorkGroupKey& a, const WorkGroupKey& b);
 };

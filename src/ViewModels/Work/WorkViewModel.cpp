@@ -73,7 +73,6 @@ WorkViewModel::WorkViewModel(ScreenContext screen, std::shared_ptr<ProjectRecord
     QList<QObject*> made;
     for (const auto& key : order) {
         auto* group = new WorkViewItem(key, members.value(key));
-        _groups.insert(key, group);
         for (const auto& task : group->Tasks())
             _memberOf[task.get()].append(group);
         made.append(group);
@@ -148,22 +147,23 @@ QList<WorkGroupKey> WorkViewModel::KeysOf(const Models::Task& task) const
     return keys;
 }
 
-void WorkViewModel::Join(const WorkGroupKey& key, const std::shared_ptr<Models::Task>& task, QList<QObject*>* made)
+void WorkViewModel::Join(const WorkGroupKey& key, const std::shared_ptr<Models::Task>& task)
 {
-    auto* group = _groups.value(key);
+    auto& groups = _memberOf[task.get()];
+    if (std::any_of(groups.begin(), groups.end(), [&](const WorkViewItem* group) { return group->Key().Takes(key); }))
+        return;
+    WorkViewItem* group = nullptr;
+    for (auto* row : _items.Items())
+        if (auto* candidate = static_cast<WorkViewItem*>(row); candidate->Key().Takes(key)) {
+            group = candidate;
+            break;
+        }
     if (!group) {
         group = new WorkViewItem(key, {});
-        _groups.insert(key, group);
-        if (made)
-            made->append(group);
-        else
-            _items.Append(group);
+        _items.Append(group);
     }
-    auto& groups = _memberOf[task.get()];
-    if (!groups.contains(group)) {
-        group->AddTask(task);
-        groups.append(group);
-    }
+    group->AddTask(task);
+    groups.append(group);
 }
 
 void WorkViewModel::Follow()
@@ -177,7 +177,7 @@ void WorkViewModel::Added(const std::shared_ptr<Models::Task>& task)
 {
     if (task && Belongs(*task))
         for (const auto& key : KeysOf(*task))
-            Join(key, task, nullptr);
+            Join(key, task);
 }
 
 void WorkViewModel::Changed(const std::shared_ptr<Models::Task>& task)
@@ -192,13 +192,13 @@ void WorkViewModel::Changed(const std::shared_ptr<Models::Task>& task)
     const auto keys = KeysOf(*task);
     auto& groups = _memberOf[task.get()];
     groups.removeIf([&](WorkViewItem* group) {
-        if (keys.contains(group->Key()))
+        if (std::any_of(keys.begin(), keys.end(), [group](const auto& key) { return group->Key().Takes(key); }))
             return false;
         group->RemoveTask(*task);
         return true;
     });
     for (const auto& key : keys)
-        Join(key, task, nullptr);
+        Join(key, task);
     for (auto* group : _memberOf.value(task.get()))
         group->Update();
 }

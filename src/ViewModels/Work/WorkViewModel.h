@@ -4,10 +4,11 @@
 // sub-systems'; a task of a system's sub-system is counted in one group of each. Within each, the groups stand in
 // the order their first tasks come in, and nothing is sorted.
 //
-// The groups follow the open project's records: a task hung under the parent joins the group of its key, or opens
-// one at the end; a changed task is counted again in every group that holds it, and moves when its key changed; a
-// deleted one leaves its groups, which stay and take it back should it return. A task that the synchronisation
-// pass gave its server id is the same record, and stays where it was.
+// The groups follow the open project's records: a task hung under the parent joins the first group of its
+// category and parent, whatever its association says, or opens one at the end; a changed task is counted again in
+// every group that holds it, and moves when its category or parent changed; a deleted one leaves its groups, which
+// stay, and joins again as a new one should it return. A task that the synchronisation pass gave its server id is
+// the same record, and stays where it was.
 #include "App/ObservableObject.h"
 #include "ViewModels/Issues/IssueParent.h"
 #include "ViewModels/Shared/ScreenContext.h"
@@ -66,9 +67,9 @@ private:
     const Models::ChildList<Models::Task>& ParentTasks() const;
     bool Belongs(const Models::Task& task) const;
     QList<WorkGroupKey> KeysOf(const Models::Task& task) const;
-    /// Puts the task into the group of the key, once, making the group when it is missing: last on the list, or
-    /// into `made` while the list is being built.
-    void Join(const WorkGroupKey& key, const std::shared_ptr<Models::Task>& task, QList<QObject*>* made);
+    /// Puts the task, once, into the first group on the list that takes its key, making one last on the list when
+    /// none does.
+    void Join(const WorkGroupKey& key, const std::shared_ptr<Models::Task>& task);
     void Follow();
     void Added(const std::shared_ptr<Models::Task>& task);
     void Changed(const std::shared_ptr<Models::Task>& task);
@@ -80,7 +81,6 @@ private:
     IssueParent _parent;
     bool _canAdd = false;
     SearchableList _items;
-    QHash<WorkGroupKey, WorkViewItem*> _groups;
     /// The groups each task stands in.
     QHash<const Models::Task*, QList<WorkViewItem*>> _memberOf;
 };
