@@ -1,5 +1,6 @@
 #include "ViewModels/Shared/ProjectRecords.h"
 
+#include "Client/TemporaryIds.h"
 #include "Messaging/MessageIds.h"
 #include "Messaging/Messages.h"
 #include "ViewModels/Shared/OwnValues.h"
@@ -18,10 +19,18 @@ using namespace Messaging;
 template <typename Record>
 void TakeOver(Record& ours, const Record& incoming, const Record* base)
 {
-    if (base)
-        MergeOwnValues(ours, *base, incoming);
-    else
+    if (!base) {
         CopyOwnValues(ours, incoming);
+        return;
+    }
+    // Our copy may still name a record, such as a photo's low-resolution copy, by the temporary id that the store
+    // has replaced since: the pass read the replacement, and that is no change of ours.
+    ForEachField<Record>([&](const auto& field) {
+        if constexpr (std::is_same_v<typename std::decay_t<decltype(field)>::MemberType, int>)
+            if (Client::IsTemporaryId(ours.*field.Pointer) && !Client::IsTemporaryId(base->*field.Pointer))
+                ours.*field.Pointer = base->*field.Pointer;
+    });
+    MergeOwnValues(ours, *base, incoming);
 }
 
 /// Where the records of one kind hang in the open project, and how they follow the announcements.
