@@ -159,9 +159,24 @@ void DevServer::Release()
     Control("POST", "release");
 }
 
+void DevServer::Release(int id)
+{
+    Control("POST", "release", {{"Id", id}});
+}
+
 int DevServer::Hanging() const
 {
     return Control("GET", "hanging").toObject()["Hanging"].toInt();
+}
+
+QList<HeldRequest> DevServer::Held() const
+{
+    QList<HeldRequest> held;
+    for (const auto value : Control("GET", "held").toArray()) {
+        const QJsonObject request = value.toObject();
+        held.append({request["Id"].toInt(), request["Method"].toString(), request["Path"].toString()});
+    }
+    return held;
 }
 
 void DevServer::SetBlobAddresses(const QUrl& write, const QUrl& read)

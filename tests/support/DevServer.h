@@ -28,6 +28,14 @@ struct FaultRule
     int Count = 1;
 };
 
+/// A request that hangs, named by its number to be released alone.
+struct HeldRequest
+{
+    int Id = 0;
+    QString Method;
+    QString Path;
+};
+
 /// The development server in a process of its own, on a free loopback port, with a fresh state of its own.
 /// Everything here goes through the server's control routes under "/_dev/", which curl can use as well.
 class DevServer
@@ -59,8 +67,12 @@ public:
     void ClearFaults();
     /// Lets the hanging requests go on: carried out and answered.
     void Release();
+    /// Lets the one hanging request of that number go on; the others hang still.
+    void Release(int id);
     /// How many requests hang now, waiting for Release().
     int Hanging() const;
+    /// The requests that hang now, oldest first.
+    QList<HeldRequest> Held() const;
     /// Makes GetBlobWriteSas and GetBlobReadSas answer these container addresses, such as a blob emulator's;
     /// empty addresses bring back the server's own blob store.
     void SetBlobAddresses(const QUrl& write, const QUrl& read);
