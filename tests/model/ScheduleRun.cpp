@@ -13,7 +13,6 @@
 #include "support/Await.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 
@@ -26,8 +25,6 @@ using namespace Messaging;
 using namespace std::chrono_literals;
 
 namespace {
-
-constexpr qint64 FirstTemporaryId = 1'000'000'000;
 
 /// A screen's save: what it was for, and whether the device kept it.
 Async<> Save(Async<bool> save, std::shared_ptr<QStringList> failures, QString what)
@@ -226,26 +223,6 @@ QJsonObject ComparableJson(const Project& project)
     return strip(QJsonDocument::fromJson(OnlineTest::Comparable(project)).object()).toObject();
 }
 
-/// Where a request's body first holds a number as large as a temporary id, or an empty text.
-QString TemporaryIdIn(const QJsonValue& value, const QString& at)
-{
-    if (value.isDouble() && value.toDouble() >= double(FirstTemporaryId))
-        return at + " = " + QString::number(value.toInteger());
-    if (value.isArray()) {
-        const QJsonArray array = value.toArray();
-        for (qsizetype i = 0; i < array.size(); ++i)
-            if (QString found = TemporaryIdIn(array[i], QString("%1[%2]").arg(at).arg(i)); !found.isEmpty())
-                return found;
-    }
-    if (value.isObject()) {
-        const QJsonObject object = value.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it)
-            if (QString found = TemporaryIdIn(*it, at + "." + it.key()); !found.isEmpty())
-                return found;
-    }
-    return {};
-}
-
 } // namespace
 
 ScheduleRun::ScheduleRun(DevServer& server, const Account& account, int seed, int run)
@@ -266,8 +243,7 @@ ScheduleRun::~ScheduleRun()
     _server.SetOffline(false);
     _server.ClearFaults();
     _server.Release();
-    (void)WaitUntil([&] { return std::ranges::all_of(_saves, [](const auto& save) { return save.isReady(); }); },
-                    30s);
+    (void)WaitUntil([&] { return std::ranges::all_of(_saves, [](const auto& save) { return save.isReady(); }); }, 30s);
     Close();
 }
 
@@ -326,25 +302,7 @@ void ScheduleRun::Restart()
 
 void ScheduleRun::Settle()
 {
-    // Done when every wait is a held request's, or when nothing has moved for a while: a write queued behind a held
-    // one of its record may wait on something else.
-    int last = -1;
-    QElapsedTimer still;
-    still.start();
-    const bool settled = WaitUntil(
-        [&] {
-            const int now = Outstanding::Count();
-            if (now != last) {
-                last = now;
-                still.restart();
-                return now == 0;
-            }
-            if (still.elapsed() < 20)
-                return false;
-            return now <= _server.Hanging() || still.elapsed() > 500;
-        },
-        30s);
-    if (!settled)
+    if (!Testing::Settle(_server))
         Fail("the device never came to rest");
 }
 
@@ -425,7 +383,10 @@ void ScheduleRun::Apply(const Step& step)
         task->TaskStatus = TaskStatus(step.Value % 3);
         const bool made = task->TaskDescription.startsWith(_tag + " ");
         Write("task", made ? 0 : task->Id, made ? task->TaskDescription : QString(), "TaskStatus", step.Value % 3);
-        Tell(QString("task %1 (%2): status %3").arg(task->Id).arg(task->TaskDescription.simplified().left(40)).arg(step.Value % 3));
+        Tell(QString("task %1 (%2): status %3")
+                 .arg(task->Id)
+                 .arg(task->TaskDescription.simplified().left(40))
+                 .arg(step.Value % 3));
         _saves.push_back(Save(_client->Tasks().UpdateAsync(task, false), _failures, "task status " + value));
         break;
     }
@@ -442,7 +403,9 @@ void ScheduleRun::Apply(const Step& step)
         issue->Priority = value;
         const bool made = issue->IssueDescription.startsWith(_tag + " ");
         Write("issue", made ? 0 : issue->Id, made ? issue->IssueDescription : QString(), "Priority", value);
-        Tell(QString("issue %1 (%2): priority \"%3\"").arg(issue->Id).arg(issue->IssueDescription.simplified().left(40), value));
+        Tell(QString("issue %1 (%2): priority \"%3\"")
+                 .arg(issue->Id)
+                 .arg(issue->IssueDescription.simplified().left(40), value));
         _saves.push_back(Save(_client->Issues().UpdateAsync(issue, false), _failures, "issue priority " + value));
         break;
     }
@@ -464,7 +427,7 @@ void ScheduleRun::Apply(const Step& step)
                  .arg(task->TaskDescription)
                  .arg(_systems[step.Which % _systems.size()]));
         _saves.push_back(CreateTask(_client.get(), &_hub, task, _systems[step.Which % _systems.size()],
-                                 _madeTasks.last().Done, _failures));
+                                    _madeTasks.last().Done, _failures));
         break;
     }
     case Op::CreateIssue: {
@@ -500,7 +463,7 @@ void ScheduleRun::Apply(const Step& step)
                  .arg(parent->Id)
                  .arg(parent->IssueDescription.simplified().left(40)));
         _saves.push_back(CreateNote(_client.get(), &_hub, note, parent, _account.User, _photos.path(),
-                                 _records->Project()->CompanyModelId, _madeNotes.last().Done, _failures));
+                                    _records->Project()->CompanyModelId, _madeNotes.last().Done, _failures));
         break;
     }
     case Op::Offline:
@@ -516,7 +479,7 @@ void ScheduleRun::Apply(const Step& step)
     case Op::Drop:
     case Op::Lose: {
         const QString route = FaultRoutes[step.Which % FaultRoutes.size()];
-        const Fault fault = step.Kind == Op::Hold ? Fault::Hang
+        const Fault fault = step.Kind == Op::Hold   ? Fault::Hang
                             : step.Kind == Op::Fail ? Fault::Status
                             : step.Kind == Op::Drop ? Fault::Drop
                                                     : Fault::LoseAnswer;
@@ -594,22 +557,12 @@ void ScheduleRun::CheckRequests()
     const QJsonArray requests = _server.Requests();
     for (qsizetype i = 0; i < requests.size(); ++i) {
         const QJsonObject request = requests[i].toObject();
-        const QString path = request["path"].toString();
-        if (!path.startsWith("/api/"))
+        if (!request["path"].toString().startsWith("/api/"))
             continue;
-        const QString what = QString("request %1, %2 %3").arg(i + 1).arg(request["method"].toString(), path);
-        for (const QString& segment : path.split('/')) {
-            bool number = false;
-            if (segment.toLongLong(&number) >= FirstTemporaryId && number)
-                Fail(what + ": a temporary id in the address");
-        }
-        const QString body = request["body"].toString();
-        if (body.contains(_photos.path()) || body.contains(_folder.path()))
-            Fail(what + ": a file of the device in the body");
-        const QJsonDocument json = QJsonDocument::fromJson(body.toUtf8());
-        const QJsonValue value = json.isArray() ? QJsonValue(json.array()) : QJsonValue(json.object());
-        if (const QString found = TemporaryIdIn(value, "body"); !found.isEmpty())
-            Fail(what + ": a temporary id, " + found);
+        if (const QString found = OnlineTest::Unsendable(request, {_photos.path(), _folder.path()}); !found.isEmpty())
+            Fail(QString("request %1, %2 %3: %4")
+                     .arg(i + 1)
+                     .arg(request["method"].toString(), request["path"].toString(), found));
     }
 }
 
@@ -698,8 +651,8 @@ void ScheduleRun::Check()
             else if (record[written.Field] != written.Value)
                 Fail(QString("the %1 holds %2 %3 of %4 %5, the user last wrote %6")
                          .arg(side, written.Field,
-                              QString::fromUtf8(QJsonDocument(QJsonArray{record[written.Field]}).toJson(
-                                  QJsonDocument::Compact)),
+                              QString::fromUtf8(
+                                  QJsonDocument(QJsonArray{record[written.Field]}).toJson(QJsonDocument::Compact)),
                               written.Kind, name,
                               QString::fromUtf8(
                                   QJsonDocument(QJsonArray{written.Value}).toJson(QJsonDocument::Compact))));

@@ -5,6 +5,7 @@
 #include "support/PlainHttp.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QRegularExpression>
 
@@ -189,6 +190,23 @@ void DevServer::Restart()
 {
     Stop();
     Start();
+}
+
+bool Settle(const DevServer& server)
+{
+    int last = -1;
+    QElapsedTimer still;
+    still.start();
+    return WaitUntil([&] {
+        const int now = Outstanding::Count();
+        if (now != last) {
+            last = now;
+            still.restart();
+            return now == 0;
+        }
+        // Each held request keeps one wait; the server is asked only once the count has stood for a moment.
+        return still.elapsed() >= 20 && (now <= server.Hanging() || still.elapsed() > 500);
+    });
 }
 
 } // namespace Vontarel::Testing

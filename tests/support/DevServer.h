@@ -93,4 +93,8 @@ private:
     QString _password;
 };
 
+/// Runs the event loop until every wait of this process is for a request that the server holds, or until nothing has
+/// moved for half a second: a write queued behind a held one may wait on something else. False when it never rests.
+[[nodiscard]] bool Settle(const DevServer& server);
+
 } // namespace Vontarel::Testing
