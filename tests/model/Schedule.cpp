@@ -6,19 +6,19 @@ namespace Vontarel::Testing {
 
 QList<Step> MakeSchedule(int seed)
 {
-    // How often each step comes: edits and holds most, restarts least.
+    // How often each step comes: edits, holds and passes most, restarts least.
     static const std::pair<Op, int> weights[] = {
-        {Op::EditSystem, 9}, {Op::EditTask, 6}, {Op::EditIssue, 8}, {Op::EditPriority, 8}, {Op::EditNote, 5},
-        {Op::CreateTask, 5}, {Op::CreateIssue, 6}, {Op::CreateNote, 4}, {Op::Offline, 5},   {Op::Online, 6},
-        {Op::Hold, 11},      {Op::Fail, 3},        {Op::Drop, 3},       {Op::Lose, 3},       {Op::Release, 9},
-        {Op::Tick, 9},       {Op::Restart, 3},
+        {Op::EditSystem, 8}, {Op::EditTask, 6},    {Op::EditIssue, 8},  {Op::EditPriority, 10}, {Op::EditNote, 4},
+        {Op::CreateTask, 4}, {Op::CreateIssue, 7}, {Op::CreateNote, 3}, {Op::Offline, 7},       {Op::Online, 7},
+        {Op::Hold, 13},      {Op::Fail, 3},        {Op::Drop, 3},       {Op::Lose, 3},          {Op::Release, 8},
+        {Op::Tick, 10},      {Op::Restart, 3},
     };
     int total = 0;
     for (const auto& [op, weight] : weights)
         total += weight;
     QRandomGenerator random{quint32(seed)};
     QList<Step> steps;
-    const int length = 10 + int(random.bounded(16));
+    const int length = 12 + int(random.bounded(19));
     for (int i = 0; i < length; ++i) {
         int pick = int(random.bounded(total));
         Op op = Op::Tick;

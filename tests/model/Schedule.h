@@ -35,8 +35,9 @@ struct Step
     int Value = 0;
 };
 
-/// The request routes that faults aim at, by their kind of record.
-inline const QStringList FaultRoutes{"systems", "tasks", "issues", "notes", "files"};
+/// The request routes that faults aim at, by their kind of record; the kinds that have most to lose come more often.
+inline const QStringList FaultRoutes{"issues",  "issues",  "issues", "tasks", "tasks",
+                                     "systems", "systems", "notes",  "files"};
 
 /// The schedule that a seed makes.
 QList<Step> MakeSchedule(int seed);

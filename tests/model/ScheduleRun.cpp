@@ -618,8 +618,10 @@ void ScheduleRun::Check()
         once("task", "tasks", "TaskDescription", made.Name);
     for (const auto& made : _madeIssues) {
         const QJsonObject issue = once("issue", "issues", "IssueDescription", made.Name);
-        if (!issue.isEmpty() && issue["IssueIdentifier"].toString().isEmpty())
-            Fail("issue " + made.Name + " has lost its identifier on the server");
+        // The device shows the project's prefix until the server numbers the issue.
+        const QString identifier = issue["IssueIdentifier"].toString();
+        if (!issue.isEmpty() && (identifier.isEmpty() || identifier == onServer->IssuePrefix))
+            Fail("issue " + made.Name + " has lost the identifier the server gave it: \"" + identifier + "\"");
     }
     for (const auto& made : _madeNotes) {
         once("note", "notes", "NoteText", made.Name);
