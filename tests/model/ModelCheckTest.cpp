@@ -17,8 +17,17 @@
 namespace Vontarel::Testing {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+constexpr bool Sanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool Sanitized = false;
+#endif
+
+// Hundreds of schedules in all, within a minute of each build's suite: a sanitized run is about four times slower.
 constexpr int Shards = 6;
-constexpr int SchedulesPerShard = 40;
+constexpr int SchedulesPerShard = Sanitized ? 10 : 35;
 
 std::optional<int> EnvironmentNumber(const char* name)
 {

@@ -522,6 +522,8 @@ void ScheduleRun::Finish()
     if (!WaitForSaves())
         return;
     Settle();
+    if (!WaitUntil([&] { return !_store->IsSyncing(); }))
+        Fail("the tick's pass never ended");
     for (int pass = 0; pass < 3; ++pass) {
         try {
             Await(_store->SyncChangesWithServerAsync());
