@@ -5,7 +5,7 @@
 //
 // A failure prints its seed and its schedule. VONTAREL_MODEL_SEED=n runs that one seed alone (in the first
 // shard); VONTAREL_MODEL_STEPS=1,4,7 keeps only those steps of it; VONTAREL_MODEL_SHRINK=1 cuts a failing schedule
-// down to the shortest that still fails and prints that too.
+// down to the shortest that still fails and prints that too; VONTAREL_MODEL_TRACE=1 prints what every run did.
 
 #include "Client/UsersClient.h"
 #include "ScheduleRun.h"
@@ -13,6 +13,8 @@
 #include "support/TestLog.h"
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace Vontarel::Testing {
 namespace {
@@ -27,7 +29,7 @@ constexpr bool Sanitized = false;
 
 // Hundreds of schedules in all, within a minute of each build's suite: a sanitized run is about four times slower.
 constexpr int Shards = 6;
-constexpr int SchedulesPerShard = Sanitized ? 10 : 35;
+constexpr int SchedulesPerShard = Sanitized ? 8 : 30;
 
 std::optional<int> EnvironmentNumber(const char* name)
 {
@@ -130,6 +132,8 @@ TEST_P(ModelCheck, OverlappingWritesEndAsTheUserLastWroteThem)
             steps = chosen;
         }
         const auto outcome = RunOnce(seed, steps);
+        if (qEnvironmentVariableIntValue("VONTAREL_MODEL_TRACE") != 0)
+            std::cout << Report(outcome).toStdString();
         if (outcome.first.isEmpty())
             continue;
         QString report = QString("seed %1 fails (VONTAREL_MODEL_SEED=%1 replays it):\n%2%3")

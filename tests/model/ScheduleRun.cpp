@@ -254,7 +254,7 @@ void ScheduleRun::Fail(const QString& what)
 
 void ScheduleRun::Tell(const QString& what)
 {
-    _trace.append(what);
+    _trace.append(QString("%1 ms: %2").arg(_clock.elapsed(), 5).arg(what));
 }
 
 void ScheduleRun::Open()
@@ -666,6 +666,7 @@ void ScheduleRun::Check()
 
 QStringList ScheduleRun::Run(const QList<Step>& steps)
 {
+    _clock.start();
     _server.ClearFaults();
     _server.SetOffline(false);
     Open();

@@ -8,6 +8,7 @@
 #include "store/PlainHost.h"
 #include "support/DevServer.h"
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QSet>
@@ -101,6 +102,7 @@ private:
     QList<Made<Models::Note>> _madeNotes;
     QList<Written> _written;
     QStringList _trace;
+    QElapsedTimer _clock;
     QSet<QString> _lostRoutes;
     std::vector<Async<>> _saves;
     std::shared_ptr<QStringList> _failures = std::make_shared<QStringList>();

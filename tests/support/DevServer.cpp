@@ -192,7 +192,7 @@ void DevServer::Restart()
     Start();
 }
 
-bool Settle(const DevServer& server)
+bool Settle(const DevServer& server, std::chrono::milliseconds quiet)
 {
     int last = -1;
     QElapsedTimer still;
@@ -205,7 +205,7 @@ bool Settle(const DevServer& server)
             return now == 0;
         }
         // Each held request keeps one wait; the server is asked only once the count has stood for a moment.
-        return still.elapsed() >= 5 && (now <= server.Hanging() || still.elapsed() > 500);
+        return still.elapsed() >= 5 && (now <= server.Hanging() || still.elapsed() >= quiet.count());
     });
 }
 

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <chrono>
+
 namespace Vontarel::Testing {
 
 /// How the development server mistreats a request that a test has chosen.
@@ -93,8 +95,9 @@ private:
     QString _password;
 };
 
-/// Runs the event loop until every wait of this process is for a request that the server holds, or until nothing has
-/// moved for half a second: a write queued behind a held one may wait on something else. False when it never rests.
-[[nodiscard]] bool Settle(const DevServer& server);
+/// Runs the event loop until every wait of this process is for a request that the server holds, or until the number
+/// of waits has stood still for `quiet`: a write queued behind a held one of its record waits too, and only the
+/// server's answer moves it. False when it never rests.
+[[nodiscard]] bool Settle(const DevServer& server, std::chrono::milliseconds quiet = std::chrono::milliseconds(50));
 
 } // namespace Vontarel::Testing
