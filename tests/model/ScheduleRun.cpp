@@ -12,6 +12,7 @@
 #include "store/OnlineFixture.h"
 #include "support/Await.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -281,8 +282,7 @@ void ScheduleRun::Restart()
 {
     // The device closes once what it sent has been answered: a request still on the wire when it closes could land
     // after anything it sends later, and no device can order that.
-    ReleaseAll();
-    if (!WaitForSaves())
+    if (!ReleaseAll())
         return;
     Close();
     Open();
@@ -306,24 +306,25 @@ void ScheduleRun::Settle()
         Fail("the device never came to rest");
 }
 
-void ScheduleRun::ReleaseAll()
+bool ScheduleRun::ReleaseAll()
 {
-    for (int round = 0; round < 100; ++round) {
+    // A request may reach its hold only after the device seemed at rest: go on letting them through, in random
+    // order, until nothing waits at all.
+    const QDeadlineTimer deadline(60s);
+    while (!deadline.hasExpired()) {
         const QList<HeldRequest> held = _server.Held();
-        if (held.isEmpty())
-            return;
-        const HeldRequest& chosen = held[int(_random.bounded(int(held.size())))];
-        Tell(QString("  release %1 %2").arg(chosen.Method, chosen.Path));
-        _server.Release(chosen.Id);
-        Settle();
+        if (!held.isEmpty()) {
+            const HeldRequest& chosen = held[int(_random.bounded(int(held.size())))];
+            Tell(QString("  release %1 %2").arg(chosen.Method, chosen.Path));
+            _server.Release(chosen.Id);
+            Settle();
+            continue;
+        }
+        const bool saved = std::ranges::all_of(_saves, [](const auto& save) { return save.isReady(); });
+        if (saved && Outstanding::Count() == 0)
+            return true;
+        (void)WaitUntil([&] { return Outstanding::Count() == 0 || _server.Hanging() > 0; }, 1s);
     }
-    Fail("requests were held again and again");
-}
-
-bool ScheduleRun::WaitForSaves()
-{
-    if (WaitUntil([&] { return std::ranges::all_of(_saves, [](const auto& save) { return save.isReady(); }); }, 60s))
-        return true;
     Fail("a save never ended");
     _broken = true;
     return false;
@@ -518,12 +519,8 @@ void ScheduleRun::Finish()
     Tell("end: online, no faults, everything released, a last pass");
     _server.SetOffline(false);
     _server.ClearFaults();
-    ReleaseAll();
-    if (!WaitForSaves())
+    if (!ReleaseAll())
         return;
-    Settle();
-    if (!WaitUntil([&] { return !_store->IsSyncing(); }))
-        Fail("the tick's pass never ended");
     for (int pass = 0; pass < 3; ++pass) {
         try {
             Await(_store->SyncChangesWithServerAsync());

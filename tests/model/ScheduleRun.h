@@ -70,8 +70,8 @@ private:
     void Restart();
     void Apply(const Step& step);
     void Settle();
-    void ReleaseAll();
-    bool WaitForSaves();
+    /// Lets every held request through until nothing waits; false when something never ends.
+    bool ReleaseAll();
     void Finish();
     void Check();
     void CheckRequests();
