@@ -3,6 +3,7 @@
 // created may ride along in a parent's body. These are the shortest schedules of the model check that broke them.
 
 #include "OnlineFixture.h"
+#include "ViewModels/Shared/ProjectRecords.h"
 
 namespace Vontarel::Testing {
 namespace {
@@ -108,12 +109,17 @@ TEST_F(OverlappingWritesTest, AnIssueSavedWhileTheTicksPassSendsItsQueuedEditKee
 TEST_F(OverlappingWritesTest, AnIssueMadeOfflineKeepsTheServersIdentifierWhenItsPriorityChangesDuringItsPost)
 {
     const int systemId = FirstSystem().Id;
+    // The page edits the issue the project's records hold, which follow the pass.
+    ViewModels::ProjectRecords records(project, hub);
     server.SetOffline(true);
-    auto made = std::make_shared<Issue>();
-    made->IssueDescription = "Made offline";
-    made->Priority = "Low";
-    auto issue = Await(client->Issues().AddToSystemAsync(made, systemId, false));
-    ASSERT_TRUE(issue);
+    auto issue = std::make_shared<Issue>();
+    issue->IssueDescription = "Made offline";
+    issue->IssueIdentifier = project->IssuePrefix; // shown until the server numbers it
+    issue->Priority = "Low";
+    const auto made = Await(client->Issues().AddToSystemAsync(issue, systemId, false));
+    ASSERT_TRUE(made);
+    issue->Id = made->Id;
+    hub.Send<Messaging::EntityAddedMessage, std::shared_ptr<Issue>>(Messaging::MessageIds::IssueAdded, issue);
     server.SetOffline(false);
 
     server.AddFault({"POST", "/api/issues/**", Fault::Hang});
@@ -127,12 +133,14 @@ TEST_F(OverlappingWritesTest, AnIssueMadeOfflineKeepsTheServersIdentifierWhenIts
     const auto onServer = ServerProject();
     const auto there = FindIssue(*onServer, "Made offline");
     ASSERT_TRUE(there);
-    EXPECT_FALSE(there->IssueIdentifier.isEmpty());
+    EXPECT_TRUE(!there->IssueIdentifier.isEmpty() && there->IssueIdentifier != onServer->IssuePrefix)
+        << there->IssueIdentifier.toStdString();
     EXPECT_EQ(there->Priority, "High");
     const auto here = FindIssue(Stored(), "Made offline");
     ASSERT_TRUE(here);
     EXPECT_EQ(here->IssueIdentifier, there->IssueIdentifier);
     EXPECT_EQ(here->Priority, "High");
+    EXPECT_EQ(issue->IssueIdentifier, there->IssueIdentifier);
 }
 
 TEST_F(OverlappingWritesTest, AParentsOnlinePutCarriesNoChildThatWaitsToBeCreated)
@@ -192,6 +200,47 @@ TEST_F(OverlappingWritesTest, AParentsOnlinePutCarriesNoChildThatWaitsToBeCreate
         for (const auto request : puts)
             EXPECT_EQ(Unsendable(request.toObject(), {photos.path(), folder.path()}), QString()) << route;
     }
+}
+
+TEST_F(OverlappingWritesTest, AParentsPutAfterThePassSentAPhotoNamesItsCopyByTheServersId)
+{
+    Stored();
+    ViewModels::ProjectRecords records(project, hub);
+    const auto issue = records.FindIssue(project->Issues->first()->Id);
+    const int company = project->CompanyModelId;
+    server.SetOffline(true);
+    auto note = std::make_shared<Note>();
+    note->IssueId = issue->Id;
+    note->NoteText = "A photo made offline";
+    const auto madeNote = Await(client->Notes().AddToIssueAsync(note, false));
+    ASSERT_TRUE(madeNote);
+    note->Id = madeNote->Id;
+    auto copy = std::make_shared<File>();
+    copy->FileName = "offline_v2.jpg";
+    copy->FilePath = LocalFile(copy->FileName, 2'000);
+    copy->IsLowResVersion = true;
+    copy = Await(client->Files().AddToNoteAsync(copy, note->Id, false, company));
+    ASSERT_TRUE(copy);
+    auto photo = std::make_shared<File>();
+    photo->FileName = "offline.jpg";
+    photo->FilePath = LocalFile(photo->FileName, 8'000);
+    photo->HasLowResVersion = true;
+    photo->LowResVersionId = copy->Id;
+    photo = Await(client->Files().AddToNoteAsync(photo, note->Id, false, company));
+    ASSERT_TRUE(photo);
+    note->Files = {{copy, photo}};
+    hub.Send<Messaging::EntityAddedMessage, std::shared_ptr<Note>>(Messaging::MessageIds::NoteAdded, note);
+    server.SetOffline(false);
+
+    EXPECT_TRUE(Await(store->SyncChangesWithServerAsync()));
+    ASSERT_TRUE(Settle(server));
+    server.ClearRequests();
+    issue->Priority = "After the pass";
+    EXPECT_TRUE(Await(client->Issues().UpdateAsync(issue, false)));
+
+    const QJsonArray puts = Requests("PUT", "/api/issues/");
+    ASSERT_EQ(puts.size(), 1);
+    EXPECT_EQ(Unsendable(puts.first().toObject(), {photos.path(), folder.path()}), QString());
 }
 
 } // namespace
