@@ -99,6 +99,41 @@ TEST_F(Control, HangingRequestsWaitForRelease)
     delete reply;
 }
 
+TEST_F(Control, HeldRequestsAreListedAndReleasedOneByOneInAnyOrder)
+{
+    server.AddFault({"PUT", "api/tasks/UpdateTask/*", Fault::Hang, 500, 1, 2});
+    QNetworkAccessManager network;
+    const auto put = [&](int status) {
+        edited["TaskStatus"] = status;
+        QNetworkRequest request(server.Url().resolved(QUrl(path)));
+        request.setRawHeader("Authorization", "Bearer " + web.Token.toUtf8());
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        return std::unique_ptr<QNetworkReply>(network.put(request, QJsonDocument(edited).toJson()));
+    };
+    const auto first = put(1);
+    ASSERT_TRUE(WaitUntil([&] { return server.Hanging() == 1; }));
+    const auto second = put(2);
+    ASSERT_TRUE(WaitUntil([&] { return server.Hanging() == 2; }));
+    const QList<HeldRequest> held = server.Held();
+    ASSERT_EQ(held.size(), 2);
+    EXPECT_LT(held[0].Id, held[1].Id);
+    EXPECT_EQ(held[1].Method, "PUT");
+    EXPECT_EQ(held[1].Path, "/" + path);
+
+    // The newer goes first; the older, released later, is carried out last.
+    server.Release(held[1].Id);
+    ASSERT_TRUE(WaitUntil([&] { return second->isFinished(); }));
+    EXPECT_FALSE(first->isFinished());
+    EXPECT_EQ(StoredStatus(), 2);
+    ASSERT_EQ(server.Held().size(), 1);
+    EXPECT_THROW(server.Release(held[1].Id), std::exception); // no longer held
+    server.Release(held[0].Id);
+    ASSERT_TRUE(WaitUntil([&] { return first->isFinished(); }));
+    EXPECT_EQ(first->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    EXPECT_EQ(StoredStatus(), 1);
+    EXPECT_TRUE(server.Held().isEmpty());
+}
+
 TEST_F(Control, OfflineClosesEveryConnectionButTheControlRoutes)
 {
     server.SetOffline(true);

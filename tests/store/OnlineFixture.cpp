@@ -92,6 +92,47 @@ QJsonArray OnlineTest::Requests(const QString& method, const QString& part) cons
     return found;
 }
 
+namespace {
+
+/// Where a JSON value first holds a number as large as a temporary id.
+QString TemporaryIdIn(const QJsonValue& value, const QString& at)
+{
+    if (value.isDouble() && value.toDouble() >= 1e9)
+        return at + " = " + QString::number(value.toInteger());
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i)
+            if (QString found = TemporaryIdIn(array[i], QString("%1[%2]").arg(at).arg(i)); !found.isEmpty())
+                return found;
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            if (QString found = TemporaryIdIn(*it, at + "." + it.key()); !found.isEmpty())
+                return found;
+    }
+    return {};
+}
+
+} // namespace
+
+QString OnlineTest::Unsendable(const QJsonObject& request, const QStringList& deviceFolders)
+{
+    const QString path = request["path"].toString();
+    for (const QString& segment : path.split('/')) {
+        bool number = false;
+        if (segment.toLongLong(&number) >= 1'000'000'000 && number)
+            return "a temporary id in the address";
+    }
+    const QString body = request["body"].toString();
+    for (const QString& folder : deviceFolders)
+        if (body.contains(folder))
+            return "a file of the device in the body";
+    const QJsonDocument json = QJsonDocument::fromJson(body.toUtf8());
+    const QString found = TemporaryIdIn(json.isArray() ? QJsonValue(json.array()) : QJsonValue(json.object()), "body");
+    return found.isEmpty() ? QString() : "a temporary id, " + found;
+}
+
 System& OnlineTest::FirstSystem()
 {
     std::function<System*(const QList<std::shared_ptr<SystemGroup>>&)> find = [&](const auto& groups) -> System* {

@@ -27,6 +27,9 @@ public:
     QString LocalFile(const QString& name, int size);
     /// The requests of a method whose path contains `part`.
     QJsonArray Requests(const QString& method, const QString& part) const;
+    /// What a logged request must never carry and does: a temporary id in its address or anywhere in its body, or
+    /// the path of a file in one of the device's folders. Empty when it carries neither.
+    static QString Unsendable(const QJsonObject& request, const QStringList& deviceFolders);
 
     Models::System& FirstSystem();
 

@@ -5,6 +5,7 @@
 #include "support/PlainHttp.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QRegularExpression>
 
@@ -159,9 +160,24 @@ void DevServer::Release()
     Control("POST", "release");
 }
 
+void DevServer::Release(int id)
+{
+    Control("POST", "release", {{"Id", id}});
+}
+
 int DevServer::Hanging() const
 {
     return Control("GET", "hanging").toObject()["Hanging"].toInt();
+}
+
+QList<HeldRequest> DevServer::Held() const
+{
+    QList<HeldRequest> held;
+    for (const auto value : Control("GET", "held").toArray()) {
+        const QJsonObject request = value.toObject();
+        held.append({request["Id"].toInt(), request["Method"].toString(), request["Path"].toString()});
+    }
+    return held;
 }
 
 void DevServer::SetBlobAddresses(const QUrl& write, const QUrl& read)
@@ -174,6 +190,23 @@ void DevServer::Restart()
 {
     Stop();
     Start();
+}
+
+bool Settle(const DevServer& server, std::chrono::milliseconds quiet)
+{
+    int last = -1;
+    QElapsedTimer still;
+    still.start();
+    return WaitUntil([&] {
+        const int now = Outstanding::Count();
+        if (now != last) {
+            last = now;
+            still.restart();
+            return now == 0;
+        }
+        // Each held request keeps one wait; the server is asked only once the count has stood for a moment.
+        return still.elapsed() >= 5 && (now <= server.Hanging() || still.elapsed() >= quiet.count());
+    });
 }
 
 } // namespace Vontarel::Testing

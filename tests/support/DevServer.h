@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <chrono>
+
 namespace Vontarel::Testing {
 
 /// How the development server mistreats a request that a test has chosen.
@@ -26,6 +28,14 @@ struct FaultRule
     int Status = 500;
     int Nth = 1;
     int Count = 1;
+};
+
+/// A request that hangs, named by its number to be released alone.
+struct HeldRequest
+{
+    int Id = 0;
+    QString Method;
+    QString Path;
 };
 
 /// The development server in a process of its own, on a free loopback port, with a fresh state of its own.
@@ -59,8 +69,12 @@ public:
     void ClearFaults();
     /// Lets the hanging requests go on: carried out and answered.
     void Release();
+    /// Lets the one hanging request of that number go on; the others hang still.
+    void Release(int id);
     /// How many requests hang now, waiting for Release().
     int Hanging() const;
+    /// The requests that hang now, oldest first.
+    QList<HeldRequest> Held() const;
     /// Makes GetBlobWriteSas and GetBlobReadSas answer these container addresses, such as a blob emulator's;
     /// empty addresses bring back the server's own blob store.
     void SetBlobAddresses(const QUrl& write, const QUrl& read);
@@ -80,5 +94,10 @@ private:
     QString _clientSecret;
     QString _password;
 };
+
+/// Runs the event loop until every wait of this process is for a request that the server holds, or until the number
+/// of waits has stood still for `quiet`: a write queued behind a held one of its record waits too, and only the
+/// server's answer moves it. False when it never rests.
+[[nodiscard]] bool Settle(const DevServer& server, std::chrono::milliseconds quiet = std::chrono::milliseconds(50));
 
 } // namespace Vontarel::Testing

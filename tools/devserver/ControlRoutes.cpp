@@ -21,7 +21,8 @@ POST   /_dev/faults           {"Method", "Path" ("*" one segment, "**" the rest)
                               Truncate, LoseAnswer), "Status", "Nth", "Count" (0: every one from Nth on)}
 DELETE /_dev/faults           removes every fault
 GET    /_dev/hanging          {"Hanging": how many requests hang now}
-POST   /_dev/release          lets the hanging requests go on
+GET    /_dev/held             the hanging requests, oldest first: [{"Id", "Method", "Path"}]
+POST   /_dev/release          lets the hanging requests go on; with {"Id"}, only that one
 PUT    /_dev/blob-addresses   {"Write": url, "Read": url}: what GetBlobWriteSas and GetBlobReadSas answer; "" resets
 )";
 
@@ -104,8 +105,18 @@ void AddControlRoutes(Service& service)
     });
     add("GET", "_dev/hanging",
         [&service](Call& call) { call.Json(200, QJsonObject{{"Hanging", service.Faults().Holding()}}); });
+    add("GET", "_dev/held", [&service](Call& call) {
+        QJsonArray held;
+        for (const HeldRequest& request : service.Faults().Held())
+            held.append(QJsonObject{{"Id", qint64(request.Id)}, {"Method", request.Method}, {"Path", request.Path}});
+        call.Json(200, held);
+    });
     add("POST", "_dev/release", [&service](Call& call) {
-        service.Faults().Release();
+        const QJsonValue id = call.Body().trimmed().isEmpty() ? QJsonValue() : call.ObjectBody()["Id"];
+        if (id.isUndefined() || id.isNull())
+            service.Faults().Release();
+        else if (!service.Faults().Release(quint64(id.toInteger())))
+            throw HttpError{404, "No request of that Id hangs."};
         call.Empty(204);
     });
     add("PUT", "_dev/blob-addresses", [&service](Call& call) {

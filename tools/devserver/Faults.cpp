@@ -61,28 +61,47 @@ std::optional<FaultRule> Faults::Hit(const QString& method, const QStringList& s
     return hit;
 }
 
-void Faults::Hold()
+void Faults::Hold(const QString& method, const QString& path)
 {
     std::unique_lock lock(_mutex);
-    const quint64 generation = _generation;
-    ++_holding;
-    _released.wait(lock, [&] { return _generation != generation; });
-    --_holding;
+    const quint64 id = ++_lastHeld;
+    _held.emplace(id, HeldRequest{id, method, path});
+    _released.wait(lock, [&] { return !_held.contains(id); });
 }
 
 void Faults::Release()
 {
     {
         const std::lock_guard lock(_mutex);
-        ++_generation;
+        _held.clear();
     }
     _released.notify_all();
+}
+
+bool Faults::Release(quint64 id)
+{
+    {
+        const std::lock_guard lock(_mutex);
+        if (_held.erase(id) == 0)
+            return false;
+    }
+    _released.notify_all();
+    return true;
 }
 
 int Faults::Holding() const
 {
     const std::lock_guard lock(_mutex);
-    return _holding;
+    return int(_held.size());
+}
+
+std::vector<HeldRequest> Faults::Held() const
+{
+    const std::lock_guard lock(_mutex);
+    std::vector<HeldRequest> held;
+    for (const auto& [id, request] : _held)
+        held.push_back(request);
+    return held;
 }
 
 } // namespace Vontarel::DevServer

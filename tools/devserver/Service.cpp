@@ -110,7 +110,7 @@ void Service::Handle(const httplib::Request& request, httplib::Response& respons
         return;
     }
     if (fault && kind == FaultKind::Hang)
-        _faults.Hold();
+        _faults.Hold(method, PathOf(request));
 
     Call call(request);
     try {

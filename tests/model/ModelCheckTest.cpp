@@ -1,0 +1,154 @@
+// The model check of overlapping writes: seeded random schedules of what users and the network do to a device,
+// each run through the real client, the real store on a real file and the development server, and checked against
+// the last value the user wrote to each field. The schedules are spread over a few shards, each with a server of
+// its own, so that they run side by side.
+//
+// A failure prints its seed and its schedule. VONTAREL_MODEL_SEED=n runs that one seed alone (in the first
+// shard); VONTAREL_MODEL_STEPS=1,4,7 keeps only those steps of it; VONTAREL_MODEL_SHRINK=1 cuts a failing schedule
+// down to the shortest that still fails and prints that too; VONTAREL_MODEL_TRACE=1 prints what every run did.
+
+#include "Client/UsersClient.h"
+#include "ScheduleRun.h"
+#include "support/Await.h"
+#include "support/TestLog.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace Vontarel::Testing {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+constexpr bool Sanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool Sanitized = false;
+#endif
+
+// Hundreds of schedules in all, within a minute of each build's suite: a sanitized run is about four times slower.
+constexpr int Shards = 6;
+constexpr int SchedulesPerShard = Sanitized ? 8 : 30;
+
+std::optional<int> EnvironmentNumber(const char* name)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariable(name).toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+class ModelCheck : public testing::TestWithParam<int>
+{
+protected:
+    ModelCheck()
+    {
+        account.Config.SetApiEndpoint(server.Url());
+        account.Config.SetIdentityEndpoint(server.Url());
+        account.Config.SetClientSecret(server.ClientSecret());
+    }
+
+    void SignIn();
+    /// What the schedule found wrong, and what it did.
+    std::pair<QStringList, QStringList> RunOnce(int seed, const QList<Step>& steps)
+    {
+        ScheduleRun run(server, account, seed, ++runs);
+        QStringList failures = run.Run(steps);
+        return {failures, run.Trace()};
+    }
+    static QString Report(const std::pair<QStringList, QStringList>& outcome)
+    {
+        QString report = "what happened:\n";
+        for (const QString& line : outcome.second)
+            report += "    " + line + "\n";
+        for (const QString& failure : outcome.first.mid(0, 12))
+            report += "  - " + failure + "\n";
+        return report;
+    }
+    /// The shortest schedule that still fails: steps are cut out one at a time, from the end, while it fails.
+    QList<Step> Shrink(int seed, QList<Step> steps);
+
+    TestLog log;
+    int runs = 0;
+    DevServer server;
+    Account account;
+};
+
+QList<Step> ModelCheck::Shrink(int seed, QList<Step> steps)
+{
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (qsizetype i = steps.size() - 1; i >= 0; --i) {
+            QList<Step> shorter = steps;
+            shorter.removeAt(i);
+            if (!RunOnce(seed, shorter).first.isEmpty()) {
+                steps = shorter;
+                cut = true;
+            }
+        }
+    }
+    return steps;
+}
+
+void ModelCheck::SignIn()
+{
+    // A device of its own signs in once; every run's device takes the token, as the app keeps it.
+    PlainHost host;
+    Messaging::MessageHub hub;
+    QTemporaryDir folder;
+    Store::LocalService store(host, hub, folder.path());
+    Client::VontarelClient client(account.Config, store);
+    Await(client.Login({"sam.okafor@northbridge.example", server.Password()}));
+    account.Token = client.GetToken();
+    account.User = Await(client.Users().GetUserInfoAsync());
+    client.SetCurrentUser(account.User);
+    const auto list = Await(client.Projects().GetProjectListAsync());
+    ASSERT_FALSE(list.isEmpty());
+    account.ProjectId = list.first()->Id;
+}
+
+TEST_P(ModelCheck, OverlappingWritesEndAsTheUserLastWroteThem)
+{
+    const int shard = GetParam();
+    std::vector<int> seeds;
+    if (const auto seed = EnvironmentNumber("VONTAREL_MODEL_SEED")) {
+        if (shard != 0)
+            GTEST_SKIP() << "one seed runs in the first shard";
+        seeds.push_back(*seed);
+    } else {
+        for (int i = 0; i < SchedulesPerShard; ++i)
+            seeds.push_back(1 + shard * SchedulesPerShard + i);
+    }
+    SignIn();
+    ASSERT_FALSE(HasFatalFailure());
+
+    for (const int seed : seeds) {
+        QList<Step> steps = MakeSchedule(seed);
+        if (const QString kept = qEnvironmentVariable("VONTAREL_MODEL_STEPS"); !kept.isEmpty()) {
+            QList<Step> chosen;
+            for (const QString& number : kept.split(',', Qt::SkipEmptyParts))
+                if (const int index = number.trimmed().toInt() - 1; index >= 0 && index < steps.size())
+                    chosen.append(steps[index]);
+            steps = chosen;
+        }
+        const auto outcome = RunOnce(seed, steps);
+        if (qEnvironmentVariableIntValue("VONTAREL_MODEL_TRACE") != 0)
+            std::cout << Report(outcome).toStdString();
+        if (outcome.first.isEmpty())
+            continue;
+        QString report = QString("seed %1 fails (VONTAREL_MODEL_SEED=%1 replays it):\n%2%3")
+                             .arg(seed)
+                             .arg(Describe(steps), Report(outcome));
+        if (qEnvironmentVariableIntValue("VONTAREL_MODEL_SHRINK") != 0) {
+            const QList<Step> shortest = Shrink(seed, steps);
+            report += "shortest schedule that still fails:\n" + Describe(shortest) + Report(RunOnce(seed, shortest));
+        }
+        ADD_FAILURE() << report.toStdString();
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, ModelCheck, testing::Range(0, Shards));
+
+} // namespace
+} // namespace Vontarel::Testing

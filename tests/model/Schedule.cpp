@@ -1,0 +1,87 @@
+#include "Schedule.h"
+
+#include <QRandomGenerator>
+
+namespace Vontarel::Testing {
+
+QList<Step> MakeSchedule(int seed)
+{
+    // How often each step comes: edits, holds and passes most, restarts least.
+    static const std::pair<Op, int> weights[] = {
+        {Op::EditSystem, 8}, {Op::EditTask, 6},    {Op::EditIssue, 8},  {Op::EditPriority, 10}, {Op::EditNote, 4},
+        {Op::CreateTask, 4}, {Op::CreateIssue, 7}, {Op::CreateNote, 3}, {Op::Offline, 7},       {Op::Online, 7},
+        {Op::Hold, 13},      {Op::Fail, 3},        {Op::Drop, 3},       {Op::Lose, 3},          {Op::Release, 8},
+        {Op::Tick, 10},      {Op::Restart, 3},
+    };
+    int total = 0;
+    for (const auto& [op, weight] : weights)
+        total += weight;
+    QRandomGenerator random{quint32(seed)};
+    QList<Step> steps;
+    const int length = 12 + int(random.bounded(19));
+    for (int i = 0; i < length; ++i) {
+        int pick = int(random.bounded(total));
+        Op op = Op::Tick;
+        for (const auto& [candidate, weight] : weights) {
+            if (pick < weight) {
+                op = candidate;
+                break;
+            }
+            pick -= weight;
+        }
+        steps.append({op, int(random.bounded(1000)), int(random.bounded(1000))});
+    }
+    return steps;
+}
+
+QString Describe(const Step& step)
+{
+    const QString route = FaultRoutes[step.Which % FaultRoutes.size()];
+    switch (step.Kind) {
+    case Op::EditSystem:
+        return QString("edit system %1: name \"v%2\"").arg(step.Which).arg(step.Value);
+    case Op::EditTask:
+        return QString("edit task %1: status %2").arg(step.Which).arg(step.Value % 3);
+    case Op::EditIssue:
+        return QString("edit issue %1: description \"v%2\"").arg(step.Which).arg(step.Value);
+    case Op::EditPriority:
+        return QString("edit issue %1: priority \"v%2\"").arg(step.Which).arg(step.Value);
+    case Op::EditNote:
+        return QString("edit note %1: text \"v%2\"").arg(step.Which).arg(step.Value);
+    case Op::CreateTask:
+        return QString("create a task under system %1").arg(step.Which);
+    case Op::CreateIssue:
+        return QString("create an issue under task %1").arg(step.Which);
+    case Op::CreateNote:
+        return QString("create a note with a photo under issue %1").arg(step.Which);
+    case Op::Offline:
+        return "go offline";
+    case Op::Online:
+        return "come online";
+    case Op::Hold:
+        return "hold the next write to api/" + route;
+    case Op::Fail:
+        return "answer the next write to api/" + route + " with 500";
+    case Op::Drop:
+        return "drop the next write to api/" + route + " before the server acts";
+    case Op::Lose:
+        return "lose the answer to the next write to api/" + route;
+    case Op::Release:
+        return QString("release held request %1").arg(step.Which);
+    case Op::Tick:
+        return "the tick starts a pass";
+    case Op::Restart:
+        return "restart the device";
+    }
+    return "?";
+}
+
+QString Describe(const QList<Step>& steps)
+{
+    QString text;
+    for (qsizetype i = 0; i < steps.size(); ++i)
+        text += QString("  %1. %2\n").arg(i + 1).arg(Describe(steps[i]));
+    return text;
+}
+
+} // namespace Vontarel::Testing

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+/// A schedule of the model check: what users and the network do to one device, step by step. A step names its
+/// record, request kind or held request by a number taken modulo what there is when it runs, so that a step keeps
+/// its sense when steps before it are cut out of a failing schedule.
+namespace Vontarel::Testing {
+
+enum class Op {
+    EditSystem,   ///< a system's name, on its page
+    EditTask,     ///< a task's status
+    EditIssue,    ///< an issue's description
+    EditPriority, ///< an issue's priority, also of one made on the device
+    EditNote,     ///< a note's text
+    CreateTask,   ///< under a system
+    CreateIssue,  ///< under a task, made here or downloaded
+    CreateNote,   ///< under an issue, with a photo and its small copy, the issue stamped
+    Offline,
+    Online,
+    Hold,    ///< the next write of a kind hangs until released
+    Fail,    ///< the next write of a kind is answered 500
+    Drop,    ///< the next write of a kind is cut off before the server acts
+    Lose,    ///< the next write of a kind is carried out and its answer lost
+    Release, ///< one held request goes on
+    Tick,    ///< the five-minute tick asks for a pass
+    Restart, ///< the device closes and opens again on the same file
+};
+
+struct Step
+{
+    Op Kind = Op::Tick;
+    int Which = 0;
+    int Value = 0;
+};
+
+/// The request routes that faults aim at, by their kind of record; the kinds that have most to lose come more often.
+inline const QStringList FaultRoutes{"issues",  "issues",  "issues", "tasks", "tasks",
+                                     "systems", "systems", "notes",  "files"};
+
+/// The schedule that a seed makes.
+QList<Step> MakeSchedule(int seed);
+/// One line per step, numbered as in the schedule.
+QString Describe(const Step& step);
+QString Describe(const QList<Step>& steps);
+
+} // namespace Vontarel::Testing

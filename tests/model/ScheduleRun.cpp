@@ -1,0 +1,709 @@
+#include "ScheduleRun.h"
+
+#include "Client/FilesClient.h"
+#include "Client/IssuesClient.h"
+#include "Client/NotesClient.h"
+#include "Client/ProjectsClient.h"
+#include "Client/SystemsClient.h"
+#include "Client/TasksClient.h"
+#include "Messaging/MessageIds.h"
+#include "Messaging/Messages.h"
+#include "Models/Json.h"
+#include "store/OnlineFixture.h"
+#include "support/Await.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+
+#include <sqlite3.h>
+
+namespace Vontarel::Testing {
+
+using namespace Models;
+using namespace Messaging;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// A screen's save: what it was for, and whether the device kept it.
+Async<> Save(Async<bool> save, std::shared_ptr<QStringList> failures, QString what)
+{
+    try {
+        if (!co_await std::move(save))
+            failures->append(what + ": the device did not keep it");
+    } catch (const std::exception& error) {
+        failures->append(what + ": " + QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void Failed(const std::shared_ptr<QStringList>& failures, const QString& what, const std::exception* error = nullptr)
+{
+    failures->append(what + (error ? ": " + QString::fromLocal8Bit(error->what()) : QString()));
+}
+
+// The forms, as they save: the record, then what they stamp or attach, then the announcement that hangs it in
+// the project's lists. Everything is held by value: a restart waits for them, but nothing else does.
+
+Async<> CreateTask(Client::VontarelClient* client, MessageHub* hub, std::shared_ptr<Task> task, int systemId,
+                   std::shared_ptr<bool> done, std::shared_ptr<QStringList> failures)
+{
+    try {
+        const auto created = co_await client->Tasks().AddToSystemAsync(task, systemId, false);
+        if (!created) {
+            Failed(failures, "task " + task->TaskDescription + " was not kept");
+            co_return;
+        }
+        task->Id = created->Id;
+        hub->Send<EntityAddedMessage, std::shared_ptr<Task>>(MessageIds::TaskAdded, task);
+        *done = true;
+    } catch (const std::exception& error) {
+        Failed(failures, "task " + task->TaskDescription, &error);
+    }
+}
+
+Async<> CreateIssue(Client::VontarelClient* client, MessageHub* hub, std::shared_ptr<Issue> issue,
+                    std::shared_ptr<Task> parent, std::shared_ptr<bool> done, std::shared_ptr<QStringList> failures)
+{
+    try {
+        // The nearest parent of the task, as the form names it.
+        std::optional<int> subSystemId, projectId, systemId;
+        if (parent->SubSystemId != 0)
+            subSystemId = parent->SubSystemId;
+        else if (parent->ProjectId != 0)
+            projectId = parent->ProjectId;
+        else
+            systemId = parent->SystemId;
+        const auto created
+            = co_await client->Issues().AddToTaskAsync(issue, parent->Id, false, subSystemId, projectId, systemId);
+        if (!created) {
+            Failed(failures, "issue " + issue->IssueDescription + " was not kept");
+            co_return;
+        }
+        issue->Id = created->Id;
+        hub->Send<EntityAddedMessage, std::shared_ptr<Issue>>(MessageIds::IssueAdded, issue);
+        *done = true;
+    } catch (const std::exception& error) {
+        Failed(failures, "issue " + issue->IssueDescription, &error);
+    }
+}
+
+Async<std::shared_ptr<File>> Attach(Client::VontarelClient* client, std::shared_ptr<File> file, int noteId,
+                                    int companyId)
+{
+    co_return co_await client->Files().AddToNoteAsync(file, noteId, false, companyId);
+}
+
+Async<> CreateNote(Client::VontarelClient* client, MessageHub* hub, std::shared_ptr<Note> note,
+                   std::shared_ptr<Issue> parent, std::shared_ptr<ApplicationUser> user, QString photoFolder,
+                   int companyId, std::shared_ptr<bool> done, std::shared_ptr<QStringList> failures)
+{
+    try {
+        note->IssueId = parent->Id;
+        const auto created = co_await client->Notes().AddToIssueAsync(note, false);
+        if (!created) {
+            Failed(failures, "note " + note->NoteText + " was not kept");
+            co_return;
+        }
+        note->Id = created->Id;
+
+        // A note on an issue is the owner's latest edit of it.
+        parent->LastOwnerEdit = DateTime::UtcNow();
+        parent->LastOwnerEditById = user->Id;
+        parent->LastOwnerEditByEmail = user->Email;
+        if (!co_await client->Issues().UpdateAsync(parent, false))
+            Failed(failures, "the stamp of issue " + parent->IssueDescription + " was not kept");
+        hub->Send<EntityUpdatedMessage, std::shared_ptr<Issue>>(MessageIds::IssueUpdated, parent);
+
+        hub->Send<CompoundCreateMessage>(MessageIds::CompoundCreateStart);
+        QList<std::shared_ptr<File>> files;
+        auto copy = std::make_shared<File>();
+        copy->FileName = note->NoteText + "_v2.jpg";
+        copy->FilePath = photoFolder + "/" + copy->FileName;
+        copy->IsLowResVersion = true;
+        if (const auto kept = co_await Attach(client, copy, note->Id, companyId)) {
+            files.append(kept);
+            auto photo = std::make_shared<File>();
+            photo->FileName = note->NoteText + ".jpg";
+            photo->FilePath = photoFolder + "/" + photo->FileName;
+            photo->HasLowResVersion = true;
+            photo->LowResVersionId = kept->Id;
+            if (const auto keptPhoto = co_await Attach(client, photo, note->Id, companyId))
+                files.append(keptPhoto);
+        }
+        hub->Send<CompoundCreateMessage>(MessageIds::CompoundCreateEnd);
+        if (files.size() != 2)
+            Failed(failures, "a file of note " + note->NoteText + " was not kept");
+        note->Files = files;
+        hub->Send<EntityAddedMessage, std::shared_ptr<Note>>(MessageIds::NoteAdded, note);
+        *done = true;
+    } catch (const std::exception& error) {
+        Failed(failures, "note " + note->NoteText, &error);
+    }
+}
+
+/// The records of a project's JSON by kind and id, each once, whichever lists hold it.
+using Index = QHash<QString, QMap<int, QJsonObject>>;
+
+QString KindOf(const QString& list, const QJsonObject& record)
+{
+    if (list == "Worklist" || list == "Tasks")
+        return "task";
+    if (list == "Issues")
+        return "issue";
+    if (list == "Notes")
+        return "note";
+    if (list == "Files")
+        return "file";
+    if (list == "SubSystems")
+        return "subsystem";
+    if (list == "Systems")
+        return record.contains("SystemGroupName") ? "group" : "system";
+    return {};
+}
+
+void IndexRecords(const QJsonValue& value, const QString& list, Index& index)
+{
+    if (value.isArray()) {
+        for (const auto element : value.toArray())
+            IndexRecords(element, list, index);
+        return;
+    }
+    if (!value.isObject())
+        return;
+    const QJsonObject record = value.toObject();
+    const QString kind = KindOf(list, record);
+    if (!kind.isEmpty() && !index[kind].contains(record["Id"].toInt()))
+        index[kind].insert(record["Id"].toInt(), record);
+    for (auto it = record.begin(); it != record.end(); ++it)
+        if (it->isArray())
+            IndexRecords(*it, it.key(), index);
+}
+
+/// The project without the records named, wherever a list holds them.
+QJsonValue Without(const QJsonValue& value, const QString& list, const QHash<QString, QSet<int>>& dropped)
+{
+    if (value.isArray()) {
+        QJsonArray kept;
+        for (const auto element : value.toArray()) {
+            const QJsonObject record = element.toObject();
+            if (element.isObject() && dropped.value(KindOf(list, record)).contains(record["Id"].toInt()))
+                continue;
+            kept.append(Without(element, list, dropped));
+        }
+        return kept;
+    }
+    if (!value.isObject())
+        return value;
+    QJsonObject record = value.toObject();
+    for (auto it = record.begin(); it != record.end(); ++it)
+        if (it->isArray())
+            *it = Without(*it, it.key(), dropped);
+    return record;
+}
+
+/// A project as both sides must hold it: the place that the server writes into a record made online is not
+/// handed back to the device, so it is left out.
+QJsonObject ComparableJson(const Project& project)
+{
+    std::function<QJsonValue(const QJsonValue&)> strip = [&](const QJsonValue& value) -> QJsonValue {
+        if (value.isArray()) {
+            QJsonArray out;
+            for (const auto element : value.toArray())
+                out.append(strip(element));
+            return out;
+        }
+        if (!value.isObject())
+            return value;
+        QJsonObject record = value.toObject();
+        for (auto it = record.begin(); it != record.end(); ++it)
+            *it = it.key() == "AssociatedWith" ? QJsonValue() : strip(*it);
+        return record;
+    };
+    return strip(QJsonDocument::fromJson(OnlineTest::Comparable(project)).object()).toObject();
+}
+
+} // namespace
+
+ScheduleRun::ScheduleRun(DevServer& server, const Account& account, int seed, int run)
+    : _server(server)
+    , _account(account)
+    , _seed(seed)
+    , _tag(QString("s%1.%2").arg(seed).arg(run))
+    , _random(quint32(seed) * 7919u + 1u)
+{
+    _host.Token = account.Token->AccessToken;
+    _host.User = account.User;
+    _host.Project = account.ProjectId;
+}
+
+ScheduleRun::~ScheduleRun()
+{
+    // A run that broke off may leave saves waiting for held answers: let them end before what they hold goes.
+    _server.SetOffline(false);
+    _server.ClearFaults();
+    _server.Release();
+    (void)WaitUntil([&] { return std::ranges::all_of(_saves, [](const auto& save) { return save.isReady(); }); }, 30s);
+    Close();
+}
+
+void ScheduleRun::Fail(const QString& what)
+{
+    _failures->append(what);
+}
+
+void ScheduleRun::Tell(const QString& what)
+{
+    _trace.append(QString("%1 ms: %2").arg(_clock.elapsed(), 5).arg(what));
+}
+
+void ScheduleRun::Open()
+{
+    _store = std::make_unique<Store::LocalService>(_host, _hub, _folder.path());
+    _client = std::make_unique<Client::VontarelClient>(_account.Config, *_store);
+    _client->SetToken(_account.Token);
+    _client->SetCurrentUser(_account.User);
+    _host.Client = _client.get();
+}
+
+void ScheduleRun::Close()
+{
+    if (_client)
+        _client->Close();
+    (void)Outstanding::Drain(30s);
+    _records.reset();
+    _host.Client = nullptr;
+    _client.reset();
+    _store.reset();
+}
+
+void ScheduleRun::Restart()
+{
+    // The device closes once what it sent has been answered: a request still on the wire when it closes could land
+    // after anything it sends later, and no device can order that.
+    if (!ReleaseAll())
+        return;
+    Close();
+    Open();
+    auto project = Await(_store->GetProjectAsync(_account.ProjectId));
+    _records = std::make_shared<ViewModels::ProjectRecords>(project, _hub);
+    // The pages open again on what the device holds.
+    for (auto& made : _madeTasks)
+        if (*made.Done && !(made.Item = _records->FindTask(made.Item->Id)))
+            Fail("task " + made.Name + " is gone from the device");
+    for (auto& made : _madeIssues)
+        if (*made.Done && !(made.Item = _records->FindIssue(made.Item->Id)))
+            Fail("issue " + made.Name + " is gone from the device");
+    for (auto& made : _madeNotes)
+        if (*made.Done && !(made.Item = _records->FindNote(made.Item->Id)))
+            Fail("note " + made.Name + " is gone from the device");
+}
+
+void ScheduleRun::Settle()
+{
+    if (!Testing::Settle(_server))
+        Fail("the device never came to rest");
+}
+
+bool ScheduleRun::ReleaseAll()
+{
+    // A request may reach its hold only after the device seemed at rest: go on letting them through, in random
+    // order, until nothing waits at all.
+    const QDeadlineTimer deadline(60s);
+    while (!deadline.hasExpired()) {
+        const QList<HeldRequest> held = _server.Held();
+        if (!held.isEmpty()) {
+            const HeldRequest& chosen = held[int(_random.bounded(int(held.size())))];
+            Tell(QString("  release %1 %2").arg(chosen.Method, chosen.Path));
+            _server.Release(chosen.Id);
+            Settle();
+            continue;
+        }
+        const bool saved = std::ranges::all_of(_saves, [](const auto& save) { return save.isReady(); });
+        if (saved && Outstanding::Count() == 0)
+            return true;
+        (void)WaitUntil([&] { return Outstanding::Count() == 0 || _server.Hanging() > 0; }, 1s);
+    }
+    Fail("a save never ended");
+    _broken = true;
+    return false;
+}
+
+void ScheduleRun::Write(const QString& kind, int id, const QString& name, const QString& field, QJsonValue value)
+{
+    for (Written& written : _written)
+        if (written.Kind == kind && written.Id == id && written.Name == name && written.Field == field) {
+            written.Value = value;
+            return;
+        }
+    _written.append({kind, id, name, field, value});
+}
+
+QList<std::shared_ptr<Task>> ScheduleRun::Tasks() const
+{
+    QList<std::shared_ptr<Task>> tasks;
+    for (const int id : _tasks)
+        if (auto task = _records->FindTask(id))
+            tasks.append(task);
+    for (const auto& made : _madeTasks)
+        if (*made.Done)
+            tasks.append(made.Item);
+    return tasks;
+}
+
+QList<std::shared_ptr<Issue>> ScheduleRun::Issues(bool made) const
+{
+    QList<std::shared_ptr<Issue>> issues;
+    for (const int id : _issues)
+        if (auto issue = _records->FindIssue(id))
+            issues.append(issue);
+    if (made)
+        for (const auto& made : _madeIssues)
+            if (*made.Done)
+                issues.append(made.Item);
+    return issues;
+}
+
+void ScheduleRun::Apply(const Step& step)
+{
+    const QString value = QString("s%1 v%2").arg(_seed).arg(step.Value);
+    const auto pick = [&](const auto& list) { return list.isEmpty() ? nullptr : list[step.Which % list.size()]; };
+    switch (step.Kind) {
+    case Op::EditSystem: {
+        const int id = _systems[step.Which % _systems.size()];
+        const auto system = _records->FindSystem(id);
+        system->SystemName = value;
+        Write("system", id, {}, "SystemName", value);
+        Tell(QString("system %1: name \"%2\"").arg(id).arg(value));
+        _saves.push_back(Save(_client->Systems().UpdateAsync(system, false), _failures, "system " + value));
+        break;
+    }
+    case Op::EditTask: {
+        const auto task = pick(Tasks());
+        task->TaskStatus = TaskStatus(step.Value % 3);
+        const bool made = task->TaskDescription.startsWith(_tag + " ");
+        Write("task", made ? 0 : task->Id, made ? task->TaskDescription : QString(), "TaskStatus", step.Value % 3);
+        Tell(QString("task %1 (%2): status %3")
+                 .arg(task->Id)
+                 .arg(task->TaskDescription.simplified().left(40))
+                 .arg(step.Value % 3));
+        _saves.push_back(Save(_client->Tasks().UpdateAsync(task, false), _failures, "task status " + value));
+        break;
+    }
+    case Op::EditIssue: {
+        const auto issue = pick(Issues(false));
+        issue->IssueDescription = value;
+        Write("issue", issue->Id, {}, "IssueDescription", value);
+        Tell(QString("issue %1: description \"%2\"").arg(issue->Id).arg(value));
+        _saves.push_back(Save(_client->Issues().UpdateAsync(issue, false), _failures, "issue description " + value));
+        break;
+    }
+    case Op::EditPriority: {
+        const auto issue = pick(Issues(true));
+        issue->Priority = value;
+        const bool made = issue->IssueDescription.startsWith(_tag + " ");
+        Write("issue", made ? 0 : issue->Id, made ? issue->IssueDescription : QString(), "Priority", value);
+        Tell(QString("issue %1 (%2): priority \"%3\"")
+                 .arg(issue->Id)
+                 .arg(issue->IssueDescription.simplified().left(40), value));
+        _saves.push_back(Save(_client->Issues().UpdateAsync(issue, false), _failures, "issue priority " + value));
+        break;
+    }
+    case Op::EditNote: {
+        const int id = _notes[step.Which % _notes.size()];
+        const auto note = _records->FindNote(id);
+        note->NoteText = value;
+        Write("note", id, {}, "NoteText", value);
+        Tell(QString("note %1: text \"%2\"").arg(id).arg(value));
+        _saves.push_back(Save(_client->Notes().UpdateAsync(note, false), _failures, "note " + value));
+        break;
+    }
+    case Op::CreateTask: {
+        auto task = std::make_shared<Task>();
+        task->TaskDescription = QString("%1 task %2").arg(_tag).arg(++_made);
+        _madeTasks.append({task->TaskDescription, task});
+        Write("task", 0, task->TaskDescription, "TaskStatus", 0);
+        Tell(QString("create task \"%1\" under system %2")
+                 .arg(task->TaskDescription)
+                 .arg(_systems[step.Which % _systems.size()]));
+        _saves.push_back(CreateTask(_client.get(), &_hub, task, _systems[step.Which % _systems.size()],
+                                    _madeTasks.last().Done, _failures));
+        break;
+    }
+    case Op::CreateIssue: {
+        const auto parent = pick(Tasks());
+        auto issue = std::make_shared<Issue>();
+        issue->IssueDescription = QString("%1 issue %2").arg(_tag).arg(++_made);
+        issue->Priority = "first";
+        issue->IssueIdentifier = _records->Project()->IssuePrefix;
+        issue->EnteredById = _account.User->Id;
+        issue->EnteredByEmail = _account.User->Email;
+        issue->EnteredDate = DateTime::UtcNow();
+        _madeIssues.append({issue->IssueDescription, issue});
+        Write("issue", 0, issue->IssueDescription, "Priority", issue->Priority);
+        Tell(QString("create issue \"%1\" under task %2 (%3)")
+                 .arg(issue->IssueDescription)
+                 .arg(parent->Id)
+                 .arg(parent->TaskDescription.simplified().left(40)));
+        _saves.push_back(CreateIssue(_client.get(), &_hub, issue, parent, _madeIssues.last().Done, _failures));
+        break;
+    }
+    case Op::CreateNote: {
+        const auto parent = pick(Issues(true));
+        auto note = std::make_shared<Note>();
+        note->NoteText = QString("%1 note %2").arg(_tag).arg(++_made);
+        for (const char* suffix : {"_v2.jpg", ".jpg"}) {
+            QFile photo(_photos.filePath(note->NoteText + suffix));
+            if (!photo.open(QIODevice::WriteOnly) || photo.write(QByteArray(20'000, char(_made))) != 20'000)
+                throw Error("Cannot write a photo.");
+        }
+        _madeNotes.append({note->NoteText, note});
+        Tell(QString("create note \"%1\" with a photo under issue %2 (%3)")
+                 .arg(note->NoteText)
+                 .arg(parent->Id)
+                 .arg(parent->IssueDescription.simplified().left(40)));
+        _saves.push_back(CreateNote(_client.get(), &_hub, note, parent, _account.User, _photos.path(),
+                                    _records->Project()->CompanyModelId, _madeNotes.last().Done, _failures));
+        break;
+    }
+    case Op::Offline:
+        Tell("offline");
+        _server.SetOffline(true);
+        break;
+    case Op::Online:
+        Tell("online");
+        _server.SetOffline(false);
+        break;
+    case Op::Hold:
+    case Op::Fail:
+    case Op::Drop:
+    case Op::Lose: {
+        const QString route = FaultRoutes[step.Which % FaultRoutes.size()];
+        const Fault fault = step.Kind == Op::Hold   ? Fault::Hang
+                            : step.Kind == Op::Fail ? Fault::Status
+                            : step.Kind == Op::Drop ? Fault::Drop
+                                                    : Fault::LoseAnswer;
+        if (fault == Fault::LoseAnswer)
+            _lostRoutes.insert(route);
+        // Every write but the activity stamps; a file's also asks for its signed address under its route.
+        _server.AddFault({"", "/api/" + route + "/**", fault, 500, 1, 1});
+        Tell(Describe(step));
+        break;
+    }
+    case Op::Release: {
+        const QList<HeldRequest> held = _server.Held();
+        if (held.isEmpty()) {
+            Tell("release: nothing is held");
+        } else {
+            const HeldRequest& chosen = held[step.Which % held.size()];
+            Tell(QString("release %1 %2 (of %3 held)").arg(chosen.Method, chosen.Path).arg(held.size()));
+            _server.Release(chosen.Id);
+        }
+        break;
+    }
+    case Op::Tick:
+        Tell("tick");
+        _hub.Send<UnsyncedChangeMessage>(MessageIds::SyncChanges);
+        break;
+    case Op::Restart:
+        Tell("restart");
+        Restart();
+        break;
+    }
+    Settle();
+}
+
+void ScheduleRun::Finish()
+{
+    Tell("end: online, no faults, everything released, a last pass");
+    _server.SetOffline(false);
+    _server.ClearFaults();
+    if (!ReleaseAll())
+        return;
+    for (int pass = 0; pass < 3; ++pass) {
+        try {
+            Await(_store->SyncChangesWithServerAsync());
+        } catch (const std::exception& error) {
+            Fail("the last pass failed: " + QString::fromLocal8Bit(error.what()));
+        }
+        if (Marked() == 0)
+            break;
+    }
+}
+
+int ScheduleRun::Marked() const
+{
+    sqlite3* database = nullptr;
+    const QString file = QDir(_folder.path()).filePath(Store::LocalService::DatabaseFilename);
+    sqlite3_open_v2(file.toUtf8().constData(), &database, SQLITE_OPEN_READONLY, nullptr);
+    QString sql = "SELECT 0";
+    for (const char* table :
+         {"Tasks", "Issues", "Notes", "Files", "Systems", "SubSystems", "Tables", "TableCells", "SystemProperties"})
+        sql += QString(" + (SELECT COUNT(*) FROM \"%1\" WHERE \"IsNew\" = 1 OR \"IsChanged\" = 1)").arg(table);
+    sqlite3_stmt* statement = nullptr;
+    int marked = -1;
+    if (sqlite3_prepare_v2(database, sql.toUtf8().constData(), -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW)
+        marked = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return marked;
+}
+
+void ScheduleRun::CheckRequests()
+{
+    const QJsonArray requests = _server.Requests();
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        const QJsonObject request = requests[i].toObject();
+        if (!request["path"].toString().startsWith("/api/"))
+            continue;
+        if (const QString found = OnlineTest::Unsendable(request, {_photos.path(), _folder.path()}); !found.isEmpty())
+            Fail(QString("request %1, %2 %3: %4")
+                     .arg(i + 1)
+                     .arg(request["method"].toString(), request["path"].toString(), found));
+    }
+}
+
+void ScheduleRun::Check()
+{
+    CheckRequests();
+    if (const int marked = Marked(); marked != 0)
+        Fail(QString("%1 rows are still marked").arg(marked));
+    if (const int count = _store->GetPendingSyncCount(_account.ProjectId); count != 0)
+        Fail(QString("the project counts %1 unsynced changes").arg(count));
+    if (const int count = _store->GetUnsyncedChangeCount(); count != 0)
+        Fail(QString("the device counts %1 unsynced changes").arg(count));
+
+    std::shared_ptr<Project> onServer;
+    for (const auto value : _server.State()["Projects"].toArray())
+        if (value.toObject()["Id"].toInt() == _account.ProjectId)
+            onServer = Json::Read<Project>(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    const auto onDevice = Await(_store->GetProjectAsync(_account.ProjectId));
+    if (!onServer || !onDevice) {
+        Fail("a side holds no project");
+        return;
+    }
+    QJsonObject server = ComparableJson(*onServer);
+    const QJsonObject device = ComparableJson(*onDevice);
+    Index serverIndex, deviceIndex;
+    IndexRecords(server, {}, serverIndex);
+    IndexRecords(device, {}, deviceIndex);
+
+    // Each record made here once on each side, or on the server twice where its create lost its answer: then the
+    // copy that the device does not know is left out of the comparison.
+    const auto named = [](const Index& index, const QString& kind, const QString& field, const QString& name) {
+        QList<QJsonObject> found;
+        for (const QJsonObject& record : index.value(kind))
+            if (record[field].toString() == name)
+                found.append(record);
+        return found;
+    };
+    QHash<QString, QSet<int>> extra;
+    const auto once = [&](const QString& kind, const QString& route, const QString& field, const QString& name) {
+        const auto there = named(serverIndex, kind, field, name);
+        const auto here = named(deviceIndex, kind, field, name);
+        if (here.size() != 1)
+            Fail(QString("%1 %2 stands %3 times on the device").arg(kind, name).arg(here.size()));
+        const qsizetype allowed = _lostRoutes.contains(route) ? 2 : 1;
+        if (there.isEmpty() || there.size() > allowed)
+            Fail(QString("%1 %2 stands %3 times on the server").arg(kind, name).arg(there.size()));
+        for (const QJsonObject& record : there)
+            if (there.size() > 1 && !(here.size() == 1 && here[0]["Id"] == record["Id"]))
+                extra[kind].insert(record["Id"].toInt());
+        return there.isEmpty() ? QJsonObject() : there.first();
+    };
+    for (const auto& made : _madeTasks)
+        once("task", "tasks", "TaskDescription", made.Name);
+    for (const auto& made : _madeIssues) {
+        const QJsonObject issue = once("issue", "issues", "IssueDescription", made.Name);
+        // The device shows the project's prefix until the server numbers the issue.
+        const QString identifier = issue["IssueIdentifier"].toString();
+        if (!issue.isEmpty() && (identifier.isEmpty() || identifier == onServer->IssuePrefix))
+            Fail("issue " + made.Name + " has lost the identifier the server gave it: \"" + identifier + "\"");
+    }
+    for (const auto& made : _madeNotes) {
+        once("note", "notes", "NoteText", made.Name);
+        once("file", "files", "FileName", made.Name + ".jpg");
+        once("file", "files", "FileName", made.Name + "_v2.jpg");
+    }
+    server = Without(server, {}, extra).toObject();
+    const QByteArray serverText = QJsonDocument(server).toJson(QJsonDocument::Compact);
+    const QByteArray deviceText = QJsonDocument(device).toJson(QJsonDocument::Compact);
+    if (const auto same = SameProject(deviceText, serverText); !same)
+        Fail(QString("the server and the device differ: ") + same.message());
+
+    // The last value the user wrote, on both sides.
+    const QHash<QString, QString> names{{"task", "TaskDescription"}, {"issue", "IssueDescription"}};
+    for (const Written& written : _written) {
+        for (const auto& [side, index] : {std::pair{"server", &serverIndex}, std::pair{"device", &deviceIndex}}) {
+            QJsonObject record;
+            if (written.Id != 0) {
+                record = index->value(written.Kind).value(written.Id);
+            } else {
+                const auto found = named(*index, written.Kind, names.value(written.Kind), written.Name);
+                for (const auto& candidate : found)
+                    if (found.size() == 1 || !extra.value(written.Kind).contains(candidate["Id"].toInt()))
+                        record = candidate;
+            }
+            const QString name = written.Id != 0 ? QString::number(written.Id) : written.Name;
+            if (record.isEmpty())
+                Fail(QString("the %1 holds no %2 %3").arg(side, written.Kind, name));
+            else if (record[written.Field] != written.Value)
+                Fail(QString("the %1 holds %2 %3 of %4 %5, the user last wrote %6")
+                         .arg(side, written.Field,
+                              QString::fromUtf8(
+                                  QJsonDocument(QJsonArray{record[written.Field]}).toJson(QJsonDocument::Compact)),
+                              written.Kind, name,
+                              QString::fromUtf8(
+                                  QJsonDocument(QJsonArray{written.Value}).toJson(QJsonDocument::Compact))));
+        }
+    }
+}
+
+QStringList ScheduleRun::Run(const QList<Step>& steps)
+{
+    _clock.start();
+    _server.ClearFaults();
+    _server.SetOffline(false);
+    Open();
+    Await(_client->Projects().StoreForLocalUseAsync(Await(_client->Projects().GetProjectAsync(_account.ProjectId))));
+    _records = std::make_shared<ViewModels::ProjectRecords>(Await(_store->GetProjectAsync(_account.ProjectId)), _hub);
+
+    // A handful of records: two systems with their tasks, two issues, two notes.
+    std::function<void(const QList<std::shared_ptr<SystemGroup>>&)> walk = [&](const auto& groups) {
+        for (const auto& group : groups) {
+            for (const auto& system : *group->Systems)
+                if (_systems.size() < 2)
+                    _systems.append(system->Id);
+            walk(*group->Children);
+        }
+    };
+    const auto& project = *_records->Project();
+    walk(*project.Systems);
+    for (const auto& task : *project.Worklist)
+        if (_tasks.size() < 2 && _systems.contains(task->SystemId))
+            _tasks.append(task->Id);
+    for (const auto& issue : *project.Issues) {
+        if (_issues.size() < 2)
+            _issues.append(issue->Id);
+        for (const auto& note : *issue->Notes)
+            if (_notes.size() < 2)
+                _notes.append(note->Id);
+    }
+    if (_systems.size() < 2 || _tasks.size() < 2 || _issues.size() < 2 || _notes.isEmpty())
+        throw Error("The demo project lacks the records the model check works on.");
+    _server.ClearRequests();
+
+    for (const Step& step : steps) {
+        Apply(step);
+        if (_broken)
+            return *_failures;
+    }
+    Finish();
+    if (!_broken)
+        Check();
+    return *_failures;
+}
+
+} // namespace Vontarel::Testing

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "Client/VontarelClient.h"
+#include "Messaging/MessageHub.h"
+#include "Schedule.h"
+#include "Store/LocalService.h"
+#include "ViewModels/Shared/ProjectRecords.h"
+#include "store/PlainHost.h"
+#include "support/DevServer.h"
+
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
+
+/// One device taken through a schedule against a development server that several runs share: a fresh data folder,
+/// the project downloaded anew, the real client and store, and the owner of the open project's records that the
+/// pages share. The steps call the clients as the pages and forms do and do not wait for them, so that writes
+/// overlap; after each step the run waits until nothing moves but the held requests.
+///
+/// At the end the network comes back, every held request goes on and a last pass runs. Then the server and the
+/// device must hold the same project, and both the last value the user wrote to each field; no request may have
+/// carried a temporary id or a record that waits to be created; nothing may be marked; and only a record whose
+/// create lost its answer may stand twice on the server.
+namespace Vontarel::Testing {
+
+/// Who signs in, once for all runs of a server.
+struct Account
+{
+    Client::DebugClientConfiguration Config;
+    std::shared_ptr<Client::Token> Token;
+    std::shared_ptr<Models::ApplicationUser> User;
+    int ProjectId = 0;
+};
+
+class ScheduleRun
+{
+public:
+    /// `run` tells apart the runs of one seed on the same server, whose records are named after both.
+    ScheduleRun(DevServer& server, const Account& account, int seed, int run = 1);
+    ~ScheduleRun();
+
+    /// Runs the steps and the end; what was found wrong, empty when nothing.
+    QStringList Run(const QList<Step>& steps);
+    /// What each step did, with the records and requests it met.
+    const QStringList& Trace() const { return _trace; }
+
+private:
+    /// A field of a record as the user last wrote it. A downloaded record is known by its id, one made on the
+    /// device by the text it was made with.
+    struct Written
+    {
+        QString Kind;
+        int Id = 0;
+        QString Name;
+        QString Field;
+        QJsonValue Value;
+    };
+    template <typename Record>
+    struct Made
+    {
+        QString Name;
+        std::shared_ptr<Record> Item;
+        std::shared_ptr<bool> Done = std::make_shared<bool>(false);
+    };
+
+    void Open();
+    void Close();
+    void Restart();
+    void Apply(const Step& step);
+    void Settle();
+    /// Lets every held request through until nothing waits; false when something never ends.
+    bool ReleaseAll();
+    void Finish();
+    void Check();
+    void CheckRequests();
+    int Marked() const;
+    void Fail(const QString& what);
+    void Tell(const QString& what);
+    void Write(const QString& kind, int id, const QString& name, const QString& field, QJsonValue value);
+
+    QList<std::shared_ptr<Models::Task>> Tasks() const;
+    QList<std::shared_ptr<Models::Issue>> Issues(bool made) const;
+
+    DevServer& _server;
+    const Account& _account;
+    const int _seed;
+    const QString _tag;
+    QRandomGenerator _random;
+    QTemporaryDir _folder;
+    QTemporaryDir _photos;
+    PlainHost _host;
+    Messaging::MessageHub _hub;
+    std::unique_ptr<Store::LocalService> _store;
+    std::unique_ptr<Client::VontarelClient> _client;
+    std::shared_ptr<ViewModels::ProjectRecords> _records;
+
+    QList<int> _systems, _tasks, _issues, _notes;
+    QList<Made<Models::Task>> _madeTasks;
+    QList<Made<Models::Issue>> _madeIssues;
+    QList<Made<Models::Note>> _madeNotes;
+    QList<Written> _written;
+    QStringList _trace;
+    QElapsedTimer _clock;
+    QSet<QString> _lostRoutes;
+    std::vector<Async<>> _saves;
+    std::shared_ptr<QStringList> _failures = std::make_shared<QStringList>();
+    int _made = 0;
+    bool _broken = false;
+};
+
+} // namespace Vontarel::Testing
