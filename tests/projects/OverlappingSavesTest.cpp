@@ -65,10 +65,10 @@ QStringList Queued(const QJsonValue& value, const QString& files)
     return found;
 }
 
-class OverlappingWritesTest : public ProjectsTest
+class OverlappingSavesTest : public ProjectsTest
 {
 protected:
-    OverlappingWritesTest() { Open(); }
+    OverlappingSavesTest() { Open(); }
 
     std::shared_ptr<System> FirstSystem() const
     {
@@ -103,7 +103,7 @@ protected:
     }
 };
 
-TEST_F(OverlappingWritesTest, AnEditSavedWhileThePassSendsAnOlderOneOfTheSameRecordWins)
+TEST_F(OverlappingSavesTest, AnEditSavedWhileThePassSendsAnOlderOneOfTheSameRecordWins)
 {
     // The older value is queued offline or saved online before; the pass or the first save holds the wire.
     struct Case
@@ -173,7 +173,7 @@ TEST_F(OverlappingWritesTest, AnEditSavedWhileThePassSendsAnOlderOneOfTheSameRec
     }
 }
 
-TEST_F(OverlappingWritesTest, AnEditMadeWhileThePassCreatesTheRecordKeepsTheServersOwnFields)
+TEST_F(OverlappingSavesTest, AnEditMadeWhileThePassCreatesTheRecordKeepsTheServersOwnFields)
 {
     const auto system = FirstSystem();
     server.SetOffline(true);
@@ -209,7 +209,7 @@ TEST_F(OverlappingWritesTest, AnEditMadeWhileThePassCreatesTheRecordKeepsTheServ
     EXPECT_EQ(Waiting(), 0);
 }
 
-TEST_F(OverlappingWritesTest, AnOnlineSaveOfAParentSendsNoneOfItsChildrenThatWaitToBeCreated)
+TEST_F(OverlappingSavesTest, AnOnlineSaveOfAParentSendsNoneOfItsChildrenThatWaitToBeCreated)
 {
     const auto issue = FirstIssue();
     const QString files = QDir(home.path()).absolutePath();
@@ -233,7 +233,7 @@ TEST_F(OverlappingWritesTest, AnOnlineSaveOfAParentSendsNoneOfItsChildrenThatWai
     EXPECT_EQ(Occurrences(issue->Notes, note), 1) << "the page still shows it";
 }
 
-TEST_F(OverlappingWritesTest, ASaveTheDeviceCouldNotKeepPutsBackItsOwnFieldOnly)
+TEST_F(OverlappingSavesTest, ASaveTheDeviceCouldNotKeepPutsBackItsOwnFieldOnly)
 {
     // The disk fails the store's write of the first save, made offline; the second save of another field goes on.
     FaultyFiles::Install();
