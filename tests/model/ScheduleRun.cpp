@@ -485,7 +485,7 @@ void ScheduleRun::Apply(const Step& step)
                             : step.Kind == Op::Drop ? Fault::Drop
                                                     : Fault::LoseAnswer;
         if (fault == Fault::LoseAnswer)
-            _lostRoutes.insert(route);
+            ++_lostAnswers[route];
         // Every write but the activity stamps; a file's also asks for its signed address under its route.
         _server.AddFault({"", "/api/" + route + "/**", fault, 500, 1, 1});
         Tell(Describe(step));
@@ -590,8 +590,9 @@ void ScheduleRun::Check()
     IndexRecords(server, {}, serverIndex);
     IndexRecords(device, {}, deviceIndex);
 
-    // Each record made here once on each side, or on the server twice where its create lost its answer: then the
-    // copy that the device does not know is left out of the comparison.
+    // Each record made here once on each side, and on the server once more for each answer lost on its route,
+    // since each may have been the answer to its create: the copies that the device does not know are left out of
+    // the comparison.
     const auto named = [](const Index& index, const QString& kind, const QString& field, const QString& name) {
         QList<QJsonObject> found;
         for (const QJsonObject& record : index.value(kind))
@@ -605,7 +606,7 @@ void ScheduleRun::Check()
         const auto here = named(deviceIndex, kind, field, name);
         if (here.size() != 1)
             Fail(QString("%1 %2 stands %3 times on the device").arg(kind, name).arg(here.size()));
-        const qsizetype allowed = _lostRoutes.contains(route) ? 2 : 1;
+        const qsizetype allowed = 1 + _lostAnswers.value(route);
         if (there.isEmpty() || there.size() > allowed)
             Fail(QString("%1 %2 stands %3 times on the server").arg(kind, name).arg(there.size()));
         for (const QJsonObject& record : there)

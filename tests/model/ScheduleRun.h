@@ -103,7 +103,8 @@ private:
     QList<Written> _written;
     QStringList _trace;
     QElapsedTimer _clock;
-    QSet<QString> _lostRoutes;
+    /// How many answers were lost on each route: a create among them may stand once more on the server.
+    QHash<QString, int> _lostAnswers;
     std::vector<Async<>> _saves;
     std::shared_ptr<QStringList> _failures = std::make_shared<QStringList>();
     int _made = 0;

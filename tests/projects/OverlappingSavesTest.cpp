@@ -233,6 +233,34 @@ TEST_F(OverlappingSavesTest, AnOnlineSaveOfAParentSendsNoneOfItsChildrenThatWait
     EXPECT_EQ(Occurrences(issue->Notes, note), 1) << "the page still shows it";
 }
 
+TEST_F(OverlappingSavesTest, ANoteThePassCreatesBeforeItsFormToldOfItStandsOnce)
+{
+    // A form tells of its note once it has stamped the parent and sent the attachments; the pass may have sent
+    // the note by then.
+    const auto issue = FirstIssue();
+    server.SetOffline(true);
+    auto note = std::make_shared<Note>();
+    note->IssueId = issue->Id;
+    note->NoteText = "Sent before it was told of";
+    const auto made = Await(context->Facade().Notes().AddToIssueAsync(note, false));
+    ASSERT_TRUE(made);
+    note->Id = made->Id; // as the form takes it
+    ASSERT_GE(note->Id, FirstTemporaryId);
+    server.SetOffline(false);
+    ASSERT_TRUE(Await(context->Store().SyncChangesWithServerAsync()));
+    context->Hub().Send<EntityAddedMessage, std::shared_ptr<Note>>(MessageIds::NoteAdded, note);
+    QCoreApplication::processEvents();
+
+    EXPECT_LT(note->Id, FirstTemporaryId);
+    QList<int> shown;
+    for (const auto& each : *issue->Notes)
+        if (each->NoteText == note->NoteText)
+            shown.append(each->Id);
+    EXPECT_EQ(shown, QList<int>{note->Id});
+    ASSERT_TRUE(records->FindNote(note->Id));
+    EXPECT_EQ(records->FindNote(note->Id)->NoteText, note->NoteText);
+}
+
 TEST_F(OverlappingSavesTest, ASaveTheDeviceCouldNotKeepPutsBackItsOwnFieldOnly)
 {
     // The disk fails the store's write of the first save, made offline; the second save of another field goes on.

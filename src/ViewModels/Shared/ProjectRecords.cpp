@@ -131,6 +131,16 @@ public:
             Added(old);
             return;
         }
+        // The pass may create a record before the screen that made it has told of it, as a form does once it has
+        // stamped the parent and sent the attachments: the screen's copy then stands here under the server's id.
+        if (const auto made = base ? nullptr : _createdUntold.take(incoming->Id); made && made != incoming) {
+            CopyOwnValues(*incoming, *made);
+            Rehome(made);
+            Changed(made);
+            return;
+        }
+        if (base && !Find(incoming->Id) && base->Id != incoming->Id)
+            _createdUntold.insert(base->Id, incoming);
         if (auto ours = Find(incoming->Id)) {
             if (ours != incoming)
                 TakeOver(*ours, *incoming, base);
@@ -201,6 +211,8 @@ private:
 
     QHash<const Record*, Lists> _placed;
     QHash<int, Ptr> _byId;
+    /// Created by the pass before any screen told of them, by their temporary ids.
+    QHash<int, Ptr> _createdUntold;
     Ptr _replaced;
     /// Deleted this turn, and not back under a new id: removed from the lists once the turn is over.
     QList<Ptr> _leaving;
