@@ -10,6 +10,7 @@
 #include "Client/UsersClient.h"
 #include "ScheduleRun.h"
 #include "support/Await.h"
+#include "support/Sanitizers.h"
 #include "support/TestLog.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +19,6 @@
 
 namespace Vontarel::Testing {
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Sanitized = true;
-#elif defined(__has_feature)
-constexpr bool Sanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool Sanitized = false;
-#endif
 
 // Hundreds of schedules in all, within a minute of each build's suite: a sanitized run is about four times slower.
 constexpr int Shards = 6;

@@ -2,6 +2,7 @@
 #include "RoughFixture.h"
 #include "ViewModels/Shared/ProjectRecords.h"
 #include "Views/Shell/Page.h"
+#include "support/Sanitizers.h"
 
 #include <QFile>
 
@@ -50,14 +51,6 @@ qint64 Resident()
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLongLong() * 4096 : 0;
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Sanitized = true;
-#elif defined(__has_feature)
-constexpr bool Sanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool Sanitized = false;
-#endif
 
 struct PageCase
 {
