@@ -126,7 +126,7 @@ protected:
                                                     AdoptFunction<Record> adopt, EmptyAnswer empty = EmptyAnswer::Queue)
     {
         // A create names no id of its own: what the caller holds is at most a temporary one.
-        Record body = WithoutQueued(*sent);
+        Record body = *sent;
         body.Id = 0;
         const HttpResponse answer = co_await PostAsync(std::move(path), Json::Write(body));
         if (!answer.IsSuccess())

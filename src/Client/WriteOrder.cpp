@@ -3,6 +3,8 @@
 #include <QPromise>
 
 #include <algorithm>
+#include <deque>
+#include <map>
 
 namespace Vontarel::Client {
 

@@ -3,8 +3,6 @@
 #include "Client/ILocalService.h"
 #include "Core/Async.h"
 
-#include <deque>
-#include <map>
 #include <memory>
 
 /// The order in which writes of one record reach the server and the store.

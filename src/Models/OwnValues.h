@@ -67,18 +67,14 @@ void PutBack(Record& record, const Record& wrote, const Record& before)
 }
 
 /// Brings `ours` up to `theirs` where `ours` still holds what `base` held, the copy both started from: a value that
-/// changed here since `base` is newer than theirs, and stays. Whether any value was kept.
+/// changed here since `base` is newer than theirs, and stays.
 template <IsRecord Record>
-bool MergeOwnValues(Record& ours, const Record& base, const Record& theirs)
+void MergeOwnValues(Record& ours, const Record& base, const Record& theirs)
 {
-    bool kept = false;
     Detail::ForEachOwnValue<Record>([&](auto member) {
         if (Detail::Same(ours.*member, base.*member))
             ours.*member = theirs.*member;
-        else
-            kept = true;
     });
-    return kept;
 }
 
 } // namespace Vontarel::Models
