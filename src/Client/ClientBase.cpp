@@ -7,9 +7,6 @@
 namespace Vontarel::Client {
 namespace {
 
-constexpr std::chrono::seconds CheckTimeout = 5s;
-constexpr std::chrono::seconds StampTimeout = 10s;
-
 bool IsRefusal(int status)
 {
     return status == 400 || status == 401 || status == 403;

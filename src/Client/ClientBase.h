@@ -22,6 +22,13 @@
 /// pass runs.
 namespace Vontarel::Client {
 
+/// How long the connection check and each activity stamp may take.
+constexpr std::chrono::seconds CheckTimeout = 5s;
+constexpr std::chrono::seconds StampTimeout = 10s;
+/// The longest one write stays on the wire: the check, the user's stamp, the request and the project's stamp. The
+/// end of a session waits no longer for the writes in flight.
+constexpr std::chrono::seconds LongestWrite = CheckTimeout + StampTimeout + HttpRequest::DefaultTimeout + StampTimeout;
+
 /// A field of a record that holds the id of a record the store may keep under a temporary id.
 template <typename Record>
 struct IdLink
@@ -208,6 +215,10 @@ Async<StoredRecord> ClientCore::TranslateAsync(std::shared_ptr<Record> record, I
 template <typename Record, typename Outcome>
 Async<Outcome> ClientCore::WriteAsync(WriteSteps<Record, Outcome> steps)
 {
+    // Counted from here until it ends, so that the end of a session waits for it.
+    WriteOrder::Running running;
+    if (!steps.Syncing)
+        running = Writes().Begin();
     // The place in the record's line is taken here, before the first wait, so the order is the order of the calls.
     WriteOrder::Place place;
     if (steps.Own && !steps.Syncing) {

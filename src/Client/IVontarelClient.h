@@ -44,6 +44,10 @@ public:
     /// The order of every write of a record, the screens' and the synchronisation pass's.
     virtual WriteOrder& Writes() = 0;
 
+    /// Before a session ends: lets the writes in flight end, under the token and user that made them, for at most
+    /// `patience`. Then true when the session may end: no write runs and no change waits for the server.
+    virtual Async<bool> SettleAsync(std::chrono::milliseconds patience) = 0;
+
     /// Signs in; the token is replaced only when it succeeds.
     virtual Async<> Login(UserCredentials credentials) = 0;
     /// Signing out is the shell's: it forgets the stored sign-in. This always fails.

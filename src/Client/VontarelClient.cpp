@@ -20,6 +20,12 @@ VontarelClient::VontarelClient(const IClientConfiguration& config, ILocalService
 
 VontarelClient::~VontarelClient() = default;
 
+Async<bool> VontarelClient::SettleAsync(std::chrono::milliseconds patience)
+{
+    const bool settled = co_await _writes.SettledAsync(patience);
+    co_return settled&& _projects.GetUnsyncedChangeCount() == 0;
+}
+
 Async<> VontarelClient::Login(UserCredentials credentials)
 {
     _token = co_await _identity.Login(std::move(credentials));

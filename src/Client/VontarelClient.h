@@ -42,6 +42,7 @@ public:
     void SetCurrentUser(std::shared_ptr<Models::ApplicationUser> user) override { _currentUser = std::move(user); }
 
     WriteOrder& Writes() override { return _writes; }
+    Async<bool> SettleAsync(std::chrono::milliseconds patience) override;
 
     Async<> Login(UserCredentials credentials) override;
     Async<> Logout() override;

@@ -1,10 +1,13 @@
 #include "Client/WriteOrder.h"
 
 #include <QPromise>
+#include <QTimer>
 
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace Vontarel::Client {
 
@@ -20,6 +23,20 @@ struct WriteOrder::Place::Lines
 {
     std::map<Key, std::deque<Ticket*>> Waiting;
     std::map<Key, Key> Renamed;
+    int Running = 0;
+    /// The ends of sessions that wait until no write runs.
+    std::vector<std::shared_ptr<QPromise<void>>> Settling;
+
+    void Started() { ++Running; }
+
+    void Ended()
+    {
+        if (--Running > 0)
+            return;
+        for (const auto& settled : std::exchange(Settling, {}))
+            if (!settled->future().isFinished())
+                settled->finish();
+    }
 
     Key Current(Key key) const
     {
@@ -74,6 +91,7 @@ WriteOrder::Place WriteOrder::Join(const QList<Key>& records)
     Place place;
     place._lines = _lines;
     place._ticket = std::make_shared<Place::Ticket>();
+    _lines->Started();
     Place::Ticket& ticket = *place._ticket;
     ticket.Go.start();
     for (const Key& record : records) {
@@ -142,6 +160,59 @@ void WriteOrder::Place::Leave()
     lines->Remove(*ticket);
     if (!ticket->Started)
         ticket->Go.finish();
+    lines->Ended();
+}
+
+WriteOrder::Running WriteOrder::Begin()
+{
+    Running running;
+    running._lines = _lines;
+    _lines->Started();
+    return running;
+}
+
+int WriteOrder::RunningCount() const
+{
+    return _lines->Running;
+}
+
+Async<bool> WriteOrder::SettledAsync(std::chrono::milliseconds patience)
+{
+    const std::shared_ptr<Place::Lines> lines = _lines;
+    if (lines->Running == 0)
+        co_return true;
+    auto settled = std::make_shared<QPromise<void>>();
+    settled->start();
+    lines->Settling.push_back(settled);
+    auto outwaited = std::make_shared<bool>(false);
+    QTimer patienceEnds;
+    patienceEnds.setSingleShot(true);
+    QObject::connect(&patienceEnds, &QTimer::timeout, [settled, outwaited] {
+        if (settled->future().isFinished())
+            return;
+        *outwaited = true;
+        settled->finish();
+    });
+    patienceEnds.start(patience);
+    co_await settled->future();
+    std::erase(lines->Settling, settled);
+    co_return !*outwaited;
+}
+
+WriteOrder::Running& WriteOrder::Running::operator=(Running&& other) noexcept
+{
+    if (this != &other) {
+        if (_lines)
+            _lines->Ended();
+        _lines = std::move(other._lines);
+    }
+    return *this;
+}
+
+WriteOrder::Running::~Running()
+{
+    if (const std::shared_ptr<Place::Lines> lines = std::move(_lines))
+        lines->Ended();
 }
 
 } // namespace Vontarel::Client

@@ -3,6 +3,7 @@
 #include "Client/ILocalService.h"
 #include "Core/Async.h"
 
+#include <chrono>
 #include <memory>
 
 /// The order in which writes of one record reach the server and the store.
@@ -17,6 +18,11 @@
 /// A place is taken at once, with no wait, so the order is the order in which the writes were made. A write that
 /// names several records (the cells of one table edit) waits until it is first in each of their lines; as places
 /// are taken all at once, two such writes cannot wait for each other.
+///
+/// The end of a session (a log-out, a download that replaces the stored project) must not cut a write short: it
+/// would go on under nobody's token, or the next user's, or find its row gone. So the order also counts every
+/// write from the moment it is made until it has ended, a create's as well, which names no line yet, and lets the
+/// end of a session wait until none runs.
 namespace Vontarel::Client {
 
 class WriteOrder
@@ -54,6 +60,23 @@ public:
         std::shared_ptr<Ticket> _ticket;
     };
 
+    /// Counts a write as running for as long as it lives. A place in a line counts of itself; a write that takes
+    /// none (a create), or a save made of several writes (a form's record with its photos), holds one of these.
+    class Running
+    {
+    public:
+        Running() = default;
+        Running(Running&& other) noexcept = default;
+        Running& operator=(Running&& other) noexcept;
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+        ~Running();
+
+    private:
+        friend class WriteOrder;
+        std::shared_ptr<Place::Lines> _lines;
+    };
+
     WriteOrder();
     ~WriteOrder();
     WriteOrder(const WriteOrder&) = delete;
@@ -65,6 +88,13 @@ public:
     /// A record created on the server took `serverId` in place of its temporary id: writes that still name the old
     /// id, waiting or still to come, stand in the line of the new one.
     void Renamed(RecordKind kind, int temporaryId, int serverId);
+
+    /// Counts a write that takes no place until it ends.
+    Running Begin();
+    /// How many writes run now, waiting for their turn or on their way.
+    int RunningCount() const;
+    /// Resumes once no write runs, or once `patience` has passed; whether none runs by then.
+    Async<bool> SettledAsync(std::chrono::milliseconds patience);
 
 private:
     std::shared_ptr<Place::Lines> _lines;

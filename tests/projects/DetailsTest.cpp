@@ -38,15 +38,6 @@ class DetailsTest : public ProjectsTest
 protected:
     DetailsTest() { Open(); }
 
-    std::shared_ptr<Models::System> FirstSystem() const
-    {
-        for (const auto& task : *records->Project()->Worklist)
-            if (auto system = records->FindSystem(task->SystemId);
-                system && system->SubSystems && !system->SubSystems->isEmpty())
-                return system;
-        return records->FindSystem(records->Project()->Worklist->first()->SystemId);
-    }
-
     QJsonObject LastBody(const QString& part) const
     {
         const auto puts = Requests("PUT", part);
@@ -89,7 +80,7 @@ protected:
 
 TEST_F(DetailsTest, EveryFieldOfBothPagesGoesThroughItsEditorToTheWireAndBackToItsRow)
 {
-    const auto system = FirstSystem();
+    const auto system = SystemWithSubSystems();
     const auto& project = *records->Project();
     ASSERT_FALSE(project.SystemTypes->isEmpty());
     ASSERT_FALSE(project.SubSystemTypes->isEmpty());
@@ -118,7 +109,7 @@ TEST_F(DetailsTest, EveryFieldOfBothPagesGoesThroughItsEditorToTheWireAndBackToI
 
 TEST_F(DetailsTest, DatesTheServerNeverSetShowAsNone)
 {
-    const auto system = FirstSystem();
+    const auto system = SystemWithSubSystems();
     system->DueBy = Models::DateTime();
     system->CreatedDate = Models::DateTime();
     ViewModels::SystemDetailsViewModel details(Screen(), records, system);
@@ -146,7 +137,7 @@ TEST_F(DetailsTest, ACustomPropertyIsSavedAsItsOwnRecord)
 
 TEST_F(DetailsTest, ASaveThatChangesNothingSendsNothing)
 {
-    const auto system = FirstSystem();
+    const auto system = SystemWithSubSystems();
     ViewModels::SystemDetailsViewModel details(Screen(), records, system);
     server.ClearRequests();
     dialogs.Answer(system->SystemName);              // the same text
@@ -160,7 +151,7 @@ TEST_F(DetailsTest, ASaveThatChangesNothingSendsNothing)
 TEST_F(DetailsTest, ARefusedSavePutsTheValueBackAndLogsTheFieldsSentence)
 {
     // A system that neither the server nor the store knows: nobody keeps its change.
-    auto stranger = std::make_shared<Models::System>(*FirstSystem());
+    auto stranger = std::make_shared<Models::System>(*SystemWithSubSystems());
     stranger->Id = 990401;
     ViewModels::SystemDetailsViewModel details(Screen(), records, stranger);
     const struct
@@ -187,7 +178,7 @@ TEST_F(DetailsTest, AChangeThatTheDeviceCouldNotKeepIsPutBackAndLogged)
     // The disk fails the store's write of the change that the server could not take.
     FaultyFiles::Install();
     Restart();
-    const auto system = FirstSystem();
+    const auto system = SystemWithSubSystems();
     const QString before = system->SerialNumber;
     ViewModels::SystemDetailsViewModel details(Screen(), records, system);
     server.SetOffline(true);
@@ -205,7 +196,7 @@ TEST_F(DetailsTest, InEasternTimeADayPickedShowsAsThatDayAndSavingItAgainSendsNo
 {
     records->Project()->ProjectTimeZone = "Eastern Standard Time";
     context->Project().SetProjectTimeZone("Eastern Standard Time");
-    const auto system = FirstSystem();
+    const auto system = SystemWithSubSystems();
     ViewModels::SystemDetailsViewModel details(Screen(), records, system);
     const auto picked = Converters::StoredDay(QDate(2024, 3, 10), Screen().ProjectZone());
     dialogs.Answer(picked);
@@ -222,7 +213,7 @@ TEST_F(DetailsTest, InEasternTimeADayPickedShowsAsThatDayAndSavingItAgainSendsNo
 
 TEST_F(DetailsTest, OfflineEditsOfTwoFieldsCountOnceAndOneSyncSendsBoth)
 {
-    const auto system = FirstSystem();
+    const auto system = SystemWithSubSystems();
     const int id = system->Id;
     {
         ViewModels::SystemDetailsViewModel details(Screen(), records, system);
@@ -252,7 +243,7 @@ TEST_F(DetailsTest, OfflineEditsOfTwoFieldsCountOnceAndOneSyncSendsBoth)
 
 TEST_F(DetailsTest, NotAuthorisedKeepsTheQueuedChangeAndShowsOneNoticeAndOneLoginPage)
 {
-    const auto system = FirstSystem();
+    const auto system = SystemWithSubSystems();
     ViewModels::SystemDetailsViewModel details(Screen(), records, system);
     server.ExpireTokens();
     dialogs.Answer(QString("Refused 1"));
@@ -272,7 +263,7 @@ TEST_F(DetailsTest, GuestRolesCannotEdit)
     for (const QString email : {"kim.tanaka@ardentcontrols.example", "priya.nair@kesslerelectric.example"}) {
         SCOPED_TRACE(email.toStdString());
         SignIn(email);
-        ViewModels::SystemDetailsViewModel details(Screen(), records, FirstSystem());
+        ViewModels::SystemDetailsViewModel details(Screen(), records, SystemWithSubSystems());
         EXPECT_FALSE(details.CanEdit());
         dialogs.Answer(QString("Guest name"));
         EXPECT_EQ(Await(details.EditAsync("Name")), EditOutcome::Unchanged);

@@ -27,24 +27,6 @@ namespace MessageIds = Messaging::MessageIds;
 
 constexpr int FirstTemporaryId = 1'000'000'000;
 
-/// The object of `id` that has the field `kind` (a field only that kind of record has), anywhere below `value`.
-QJsonObject FindRecord(const QJsonValue& value, int id, const QString& kind)
-{
-    if (value.isArray()) {
-        for (const auto item : value.toArray())
-            if (const auto found = FindRecord(item, id, kind); !found.isEmpty())
-                return found;
-    } else if (value.isObject()) {
-        const QJsonObject object = value.toObject();
-        if (object["Id"].toInt() == id && object.contains(kind))
-            return object;
-        for (const auto item : object)
-            if (const auto found = FindRecord(item, id, kind); !found.isEmpty())
-                return found;
-    }
-    return {};
-}
-
 /// The ids at or above the first temporary one, and the device paths, that a request's body carries.
 QStringList Queued(const QJsonValue& value, const QString& files)
 {

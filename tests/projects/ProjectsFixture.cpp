@@ -320,6 +320,23 @@ QJsonObject ProjectsTest::Body(const QJsonValue& request)
     return QJsonDocument::fromJson(request.toObject()["body"].toString().toUtf8()).object();
 }
 
+QJsonObject FindRecord(const QJsonValue& value, int id, const QString& kind)
+{
+    if (value.isArray()) {
+        for (const auto item : value.toArray())
+            if (const auto found = FindRecord(item, id, kind); !found.isEmpty())
+                return found;
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        if (object["Id"].toInt() == id && object.contains(kind))
+            return object;
+        for (const auto item : object)
+            if (const auto found = FindRecord(item, id, kind); !found.isEmpty())
+                return found;
+    }
+    return {};
+}
+
 QMap<QString, QString> ShownRows(const ViewModels::DetailsRows& rows)
 {
     QMap<QString, QString> shown;
@@ -365,6 +382,15 @@ void ProjectsTest::StoreCompanies()
     const auto user = context->SignIn().GetUserInfo();
     context->SignIn().StoreUserAccountCompanies(Await(companies.GetAccountCompaniesAsync(user->CompanyModelId)));
     context->SignIn().StoreUserCompanyUserIds(Await(companies.GetUserIdsForCompanyAsync(user->CompanyModelId)));
+}
+
+std::shared_ptr<Models::System> ProjectsTest::SystemWithSubSystems() const
+{
+    for (const auto& task : *records->Project()->Worklist)
+        if (auto system = records->FindSystem(task->SystemId);
+            system && system->SubSystems && !system->SubSystems->isEmpty())
+            return system;
+    return SystemWithTasks();
 }
 
 std::shared_ptr<Models::System> ProjectsTest::SystemWithTasks() const

@@ -140,6 +140,9 @@ struct Refusal
 };
 void ExpectRefused(const std::vector<Refusal>& cases);
 
+/// The object of `id` that has the field `kind` (a field only that kind of record has), anywhere below `value`.
+QJsonObject FindRecord(const QJsonValue& value, int id, const QString& kind);
+
 /// The rows as a details page shows them: key to value.
 QMap<QString, QString> ShownRows(const ViewModels::DetailsRows& rows);
 
@@ -169,6 +172,8 @@ protected:
     void StoreCompanies();
     /// The first system of the project's worklist.
     std::shared_ptr<Models::System> SystemWithTasks() const;
+    /// The first system of the worklist that has sub-systems, else the first.
+    std::shared_ptr<Models::System> SystemWithSubSystems() const;
     /// What a user records under one new task while offline, each announced as the screens announce it.
     struct OfflineTask
     {

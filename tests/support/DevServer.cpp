@@ -22,6 +22,8 @@ const char* FaultName(Fault fault)
         return "Drop";
     case Fault::Hang:
         return "Hang";
+    case Fault::HangThenStatus:
+        return "HangThenStatus";
     case Fault::Truncate:
         return "Truncate";
     case Fault::LoseAnswer:

@@ -12,11 +12,12 @@ namespace Vontarel::Testing {
 
 /// How the development server mistreats a request that a test has chosen.
 enum class Fault {
-    Status,     ///< answers with the given status and carries nothing out
-    Drop,       ///< closes the connection before carrying the request out
-    Hang,       ///< holds the request, unanswered, until Release()
-    Truncate,   ///< carries it out and closes the connection halfway through a 200 answer
-    LoseAnswer, ///< carries it out and closes the connection without an answer
+    Status,         ///< answers with the given status and carries nothing out
+    Drop,           ///< closes the connection before carrying the request out
+    Hang,           ///< holds the request, unanswered, until Release()
+    HangThenStatus, ///< holds it until Release(), then answers with the given status and carries nothing out
+    Truncate,       ///< carries it out and closes the connection halfway through a 200 answer
+    LoseAnswer,     ///< carries it out and closes the connection without an answer
 };
 
 /// Which requests a fault hits: the `Nth` to come that match, then `Count` in a row.

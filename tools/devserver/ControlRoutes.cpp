@@ -18,7 +18,7 @@ GET    /_dev/state            users, companies, projects with every record, blob
 PUT    /_dev/offline          {"Offline": true|false}: closes every other connection unanswered
 POST   /_dev/expire-tokens    refuses every token issued so far
 POST   /_dev/faults           {"Method", "Path" ("*" one segment, "**" the rest), "Fault" (Status, Drop, Hang,
-                              Truncate, LoseAnswer), "Status", "Nth", "Count" (0: every one from Nth on)}
+                              HangThenStatus, Truncate, LoseAnswer), "Status", "Nth", "Count" (0: every one from Nth on)}
 DELETE /_dev/faults           removes every fault
 GET    /_dev/hanging          {"Hanging": how many requests hang now}
 GET    /_dev/held             the hanging requests, oldest first: [{"Id", "Method", "Path"}]

@@ -21,7 +21,7 @@ bool PathMatches(const QStringList& pattern, const QStringList& segments)
 
 FaultRule Faults::Parse(const QJsonObject& rule)
 {
-    static const QStringList kinds{"Status", "Drop", "Hang", "Truncate", "LoseAnswer"};
+    static const QStringList kinds{"Status", "Drop", "Hang", "HangThenStatus", "Truncate", "LoseAnswer"};
     const qsizetype kind = kinds.indexOf(rule["Fault"].toString("Status"));
     if (kind < 0)
         throw HttpError{400, "Fault must be one of " + kinds.join(", ") + "."};

@@ -17,7 +17,7 @@
 /// from the `Nth` on when `Count` is 0).
 namespace Vontarel::DevServer {
 
-enum class FaultKind { Status, Drop, Hang, Truncate, LoseAnswer };
+enum class FaultKind { Status, Drop, Hang, HangThenStatus, Truncate, LoseAnswer };
 
 struct FaultRule
 {

@@ -100,7 +100,9 @@ void Service::Handle(const httplib::Request& request, httplib::Response& respons
         fault = _faults.Hit(method, segments);
     }
     const FaultKind kind = fault ? fault->Kind : FaultKind::Status;
-    if (fault && kind == FaultKind::Status) {
+    if (fault && kind == FaultKind::HangThenStatus)
+        _faults.Hold(method, PathOf(request));
+    if (fault && (kind == FaultKind::Status || kind == FaultKind::HangThenStatus)) {
         response.status = fault->Status;
         response.set_content(R"({"Message":"A fault set by a test."})", "application/json; charset=utf-8");
         return;

@@ -162,8 +162,9 @@ Async<> ProjectsListViewModel::OpenAsync(QPointer<ProjectSummaryViewModel> row)
         try {
             busy = screen.Dialogs.ShowBusy(AppResources::TitlePleaseWait(),
                                            Format(AppResources::LabelTextDownloadingProject(), name));
-            // Downloading would replace the stored project and its unsent work: then only that one opens.
-            if (screen.Store.GetUnsyncedChangeCount() > 0)
+            // Downloading would replace the stored project and its unsent work: then only that one opens. A write
+            // still on its way may end queued, or find its row replaced, so the writes in flight end first.
+            if (!co_await screen.Client.SettleAsync(Client::LongestWrite))
                 project = co_await StoredCopyAsync(id);
             else
                 project = co_await DownloadAsync(id);

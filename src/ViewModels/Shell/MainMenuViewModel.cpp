@@ -1,5 +1,6 @@
 #include "ViewModels/Shell/MainMenuViewModel.h"
 
+#include "Client/ClientBase.h"
 #include "Helpers/MirelFont.h"
 #include "Logging/Logger.h"
 #include "Resx/AppResources.h"
@@ -65,13 +66,21 @@ Async<MainMenuViewModel::Outcome> MainMenuViewModel::SelectAsync(int index)
     co_return Outcome::Done;
 }
 
+bool MainMenuViewModel::LogoutWaitsForWrites() const
+{
+    return _client.Writes().RunningCount() > 0;
+}
+
 Async<MainMenuViewModel::Outcome> MainMenuViewModel::LogoutAsync()
 {
-    // Waiting changes go out under the signed-in user's token; without one they would wait for ever.
-    if (_signIn.GetPendingSyncCount() > 0)
-        co_return Outcome::LogoutRefused;
+    // Waiting changes go out under the token of whoever is signed in, and must not go under the next user's. A
+    // write still on its way would end under nobody's token, or queued after the guard has looked: so the writes
+    // in flight end first, under this user's token, and the guard looks at what they left.
     auto& navigator = _navigator;
-    co_await _signIn.ClearAuthInfo();
+    auto& signIn = _signIn;
+    if (!co_await _client.SettleAsync(Client::LongestWrite))
+        co_return Outcome::LogoutRefused;
+    co_await signIn.ClearAuthInfo();
     navigator.Reset(App::Pages::Login);
     co_return Outcome::Done;
 }

@@ -48,6 +48,8 @@ public:
 
     /// Runs the entry at `index` of the list; an index outside it does nothing.
     Async<Outcome> SelectAsync(int index);
+    /// Whether a log-out now would first wait for writes on their way, which may take as long as a request may.
+    bool LogoutWaitsForWrites() const;
 
     /// The web portal's sign-in page.
     static QUrl WebPortalLogin();

@@ -1,6 +1,7 @@
 #include "Views/Shell/RootFlyoutPage.h"
 
 #include "App/AppContext.h"
+#include "Controls/Popups/IrregularDialog.h"
 #include "Controls/Popups/PopupStack.h"
 #include "Controls/Popups/UploadLogsDialog.h"
 #include "Core/Text.h"
@@ -12,6 +13,7 @@
 namespace Vontarel::Views::Shell {
 
 using Resx::AppResources;
+using Entry = ViewModels::Shell::MainMenuViewModel::Entry;
 using Outcome = ViewModels::Shell::MainMenuViewModel::Outcome;
 
 namespace {
@@ -114,7 +116,11 @@ Async<> RootFlyoutPage::SelectAsync(int index)
 {
     const QPointer<RootFlyoutPage> self(this);
     SetIsPresented(false);
+    std::optional<Controls::BusyScope> busy;
+    if (index == static_cast<int>(Entry::Logout) && _viewModel->LogoutWaitsForWrites())
+        busy.emplace(Popups(), AppResources::TitlePleaseWait(), AppResources::LabelFinishingWrites());
     const Outcome outcome = co_await _viewModel->SelectAsync(index);
+    busy.reset();
     if (!self)
         co_return;
     switch (outcome) {

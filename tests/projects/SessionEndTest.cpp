@@ -1,0 +1,273 @@
+// The end of a session while a write is on the wire: a log-out, or the download of another project, lets the
+// writes in flight end under the token and the user that made them, and only then looks whether a change waits.
+// Whatever the server answers, the change is on the server or queued on the device, and went out under the
+// token of the user who made it.
+
+#include "App/ILauncher.h"
+#include "Converters/RoleConverters.h"
+#include "ProjectsFixture.h"
+#include "Resx/AppResources.h"
+#include "ViewModels/Notes/NoteDetailsViewModel.h"
+#include "ViewModels/Projects/ProjectsListViewModel.h"
+#include "ViewModels/Shell/MainMenuViewModel.h"
+#include "ViewModels/Systems/SubSystemDetailsViewModel.h"
+#include "ViewModels/Systems/SystemDetailsViewModel.h"
+
+namespace Vontarel::Testing {
+namespace {
+
+using namespace Models;
+using Resx::AppResources;
+using ViewModels::EditOutcome;
+using ViewModels::ProjectSummaryViewModel;
+using Menu = ViewModels::Shell::MainMenuViewModel;
+
+class NoLauncher : public App::ILauncher
+{
+public:
+    bool TryOpen(const QUrl&) override { return false; }
+};
+
+class SessionEndTest : public ProjectsTest
+{
+protected:
+    SessionEndTest()
+        : list(Screen())
+        , menu(context->SignIn(), context->Facade(), navigator, launcher)
+    {
+        Open();
+    }
+
+    QString Bearer() const { return "Bearer " + context->Tokens().GetToken()->AccessToken; }
+
+    /// The authorisation that each request of that method whose path holds `part` carried, oldest first.
+    QStringList Carried(const QString& method, const QString& part) const
+    {
+        QStringList tokens;
+        for (const auto request : Requests(method, part))
+            tokens.append(request.toObject()["headers"].toObject()["authorization"].toString());
+        return tokens;
+    }
+
+    /// The server's copy of the record of `id` that has the field `kind`.
+    QJsonObject OnServer(int id, const QString& kind) const
+    {
+        for (const auto project : server.State()["Projects"].toArray())
+            if (project.toObject()["Id"].toInt() == projectId)
+                return FindRecord(project, id, kind);
+        return {};
+    }
+
+    std::shared_ptr<Note> IssueNote() const
+    {
+        for (const auto& issue : *records->Project()->Issues)
+            if (issue->Notes && !issue->Notes->isEmpty())
+                return issue->Notes->first();
+        return nullptr;
+    }
+
+    std::shared_ptr<Issue> IssueOf(const std::shared_ptr<Note>& note) const
+    {
+        for (const auto& issue : *records->Project()->Issues)
+            if (issue->Id == note->IssueId)
+                return issue;
+        return nullptr;
+    }
+
+    int Waiting() { return context->Store().GetPendingSyncCount(projectId); }
+
+    void Holding(int count)
+    {
+        ASSERT_TRUE(WaitUntil([&] { return server.Hanging() == count; })) << server.Hanging() << " held";
+    }
+
+    /// Lets the event loop run a while: a wait that should go on still does afterwards.
+    static void Linger()
+    {
+        (void)WaitUntil([] { return false; }, std::chrono::milliseconds(200));
+    }
+
+    ProjectSummaryViewModel* Row(int index)
+    {
+        return static_cast<ProjectSummaryViewModel*>(list.Items()->Items().value(index));
+    }
+
+    ProjectSummaryViewModel* RowOf(int id)
+    {
+        for (auto* row : list.Items()->Items())
+            if (static_cast<ProjectSummaryViewModel*>(row)->Id() == id)
+                return static_cast<ProjectSummaryViewModel*>(row);
+        return nullptr;
+    }
+
+    NoLauncher launcher;
+    ViewModels::ProjectsListViewModel list;
+    Menu menu;
+};
+
+TEST_F(SessionEndTest, ALogOutLetsTheWritesOnTheWireEndUnderTheUserWhoMadeThemAndRefusesWhatTheyLeftQueued)
+{
+    const auto note = IssueNote();
+    ASSERT_TRUE(note);
+    const auto system = SystemWithSubSystems();
+    ASSERT_TRUE(system && system->SubSystems && !system->SubSystems->isEmpty());
+    const auto subSystem = system->SubSystems->first();
+    ViewModels::NoteDetailsViewModel notePage(Screen(), records, note, Converters::ParentEntityType::Issue,
+                                              IssueOf(note), nullptr);
+    ViewModels::SubSystemDetailsViewModel subSystemPage(Screen(), records, subSystem);
+    ViewModels::SystemDetailsViewModel systemPage(Screen(), records, system);
+
+    struct Case
+    {
+        const char* Name;
+        FaultRule Hold;
+        /// Starts the saves; the last one's value is the one that must win.
+        std::function<std::vector<Async<EditOutcome>>(const QString& value)> Save;
+        QString Route; ///< how the path of the change's own request ends
+        int Id;
+        QString Field;
+        bool Queued; ///< the held request fails, and the change waits on the device
+    };
+    const Case cases[] = {
+        {"a note's text saved twice, the second waiting behind the first",
+         {"PUT", "/api/notes/*", Fault::Hang},
+         [&](const QString& value) {
+             std::vector<Async<EditOutcome>> saves;
+             saves.push_back(notePage.SetTextAsync(value + " (first)"));
+             Holding(1);
+             saves.push_back(notePage.SetTextAsync(value));
+             return saves;
+         },
+         QString("api/notes/%1").arg(note->Id),
+         note->Id,
+         "NoteText",
+         false},
+        {"a sub-system held at its user-activity stamp",
+         {"PUT", "/api/users/UpdateLastActivity/*", Fault::Hang},
+         [&](const QString& value) {
+             std::vector<Async<EditOutcome>> saves;
+             saves.push_back(subSystemPage.SetAsync("Name", value));
+             return saves;
+         },
+         QString("api/subsystems/%1").arg(subSystem->Id),
+         subSystem->Id,
+         "SubItemName",
+         false},
+        {"a system whose held request is answered 500",
+         {"PUT", "/api/systems/*", Fault::HangThenStatus, 500},
+         [&](const QString& value) {
+             std::vector<Async<EditOutcome>> saves;
+             saves.push_back(systemPage.SetAsync("Name", value));
+             return saves;
+         },
+         QString("api/systems/%1").arg(system->Id),
+         system->Id,
+         "SystemName",
+         true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Name);
+        const QString value = QString("Before the log-out: %1").arg(each.Name);
+        const QString token = Bearer();
+        server.ClearRequests();
+        server.AddFault(each.Hold);
+        auto saves = each.Save(value);
+        Holding(1);
+
+        ASSERT_TRUE(menu.LogoutWaitsForWrites());
+        auto logout = menu.SelectAsync(static_cast<int>(Menu::Entry::Logout));
+        Linger();
+        EXPECT_FALSE(logout.isReady()) << "the log-out must wait for the write on the wire";
+        EXPECT_TRUE(context->Facade().CurrentUser());
+        server.Release();
+        const Menu::Outcome outcome = Await(std::move(logout));
+        for (auto& save : saves)
+            EXPECT_EQ(Await(std::move(save)), EditOutcome::Saved);
+        server.ClearFaults();
+
+        EXPECT_EQ(Carried("PUT", each.Route), QStringList(Carried("PUT", each.Route).size(), token));
+        EXPECT_FALSE(Carried("PUT", each.Route).isEmpty());
+        if (each.Queued) {
+            // What waits is sent by this user before anyone else may sign in.
+            EXPECT_EQ(outcome, Menu::Outcome::LogoutRefused);
+            EXPECT_TRUE(context->SignIn().GetAuthToken());
+            EXPECT_EQ(Waiting(), 1);
+            EXPECT_TRUE(Await(context->Store().SyncChangesWithServerAsync()));
+            EXPECT_EQ(Carried("PUT", each.Route), QStringList(Carried("PUT", each.Route).size(), token));
+        } else {
+            EXPECT_EQ(outcome, Menu::Outcome::Done);
+            EXPECT_FALSE(context->SignIn().GetAuthToken());
+            EXPECT_FALSE(context->Facade().CurrentUser());
+            EXPECT_EQ(navigator.Count(App::Pages::Login), 1);
+            navigator.Pages.clear();
+            // Another user of the company signs in on the device: there is nothing of the first user's to send.
+            SignIn("jo.lindqvist@northbridge.example");
+            EXPECT_TRUE(Await(context->Store().SyncChangesWithServerAsync()));
+            EXPECT_EQ(Carried("PUT", each.Route).size(), each.Route.startsWith("api/notes/") ? 2 : 1);
+            SignIn("sam.okafor@northbridge.example");
+        }
+        EXPECT_EQ(OnServer(each.Id, each.Field)[each.Field], value);
+        EXPECT_EQ(Waiting(), 0);
+    }
+}
+
+TEST_F(SessionEndTest, TheDownloadOfAnotherProjectWaitsForTheWriteOnTheWireAndKeepsWhatItLeftQueued)
+{
+    Await(list.LoadProjectListAsync());
+    ASSERT_GE(list.Items()->Items().size(), 2);
+    const int otherId = Row(0)->Id() == projectId ? Row(1)->Id() : Row(0)->Id();
+    const auto note = IssueNote();
+    ASSERT_TRUE(note);
+    ViewModels::NoteDetailsViewModel notePage(Screen(), records, note, Converters::ParentEntityType::Issue,
+                                              IssueOf(note), nullptr);
+
+    struct Case
+    {
+        const char* Name;
+        Fault Held;
+        bool Downloads;
+    } cases[] = {
+        {"the write fails and waits, and the download is refused", Fault::HangThenStatus, false},
+        {"the write is taken, and the download goes ahead", Fault::Hang, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Name);
+        Await(list.LoadProjectListAsync());
+        auto* other = RowOf(otherId);
+        ASSERT_TRUE(other);
+        const QString otherName = other->Name();
+        const QString text = QString("In flight: %1").arg(each.Name);
+        server.AddFault({"PUT", "/api/notes/*", each.Held, 500});
+        auto save = notePage.SetTextAsync(text);
+        Holding(1);
+        dialogs.Messages.clear();
+        const int tabs = navigator.Count(App::Pages::ProjectTab);
+
+        auto opening = list.OpenAsync(other);
+        Linger();
+        EXPECT_FALSE(opening.isReady()) << "the download must wait for the write on the wire";
+        server.Release();
+        Await(std::move(opening));
+        EXPECT_EQ(Await(std::move(save)), EditOutcome::Saved);
+        server.ClearFaults();
+        EXPECT_EQ(dialogs.BusyOpen, 0);
+
+        if (each.Downloads) {
+            EXPECT_TRUE(dialogs.Messages.isEmpty()) << dialogs.Messages.join('\n').toStdString();
+            EXPECT_EQ(navigator.Count(App::Pages::ProjectTab), tabs + 1);
+            EXPECT_EQ(context->Project().ProjectId(), otherId);
+            EXPECT_EQ(context->Store().GetUnsyncedChangeCount(), 0);
+        } else {
+            EXPECT_EQ(dialogs.Messages,
+                      QStringList{Format(AppResources::LabelTextDownloadingProjectError(), otherName)});
+            EXPECT_EQ(navigator.Count(App::Pages::ProjectTab), tabs);
+            EXPECT_EQ(Waiting(), 1);
+            EXPECT_TRUE(Await(context->Store().SyncChangesWithServerAsync()));
+            EXPECT_EQ(Waiting(), 0);
+        }
+        EXPECT_EQ(OnServer(note->Id, "NoteText")["NoteText"], text);
+    }
+}
+
+} // namespace
+} // namespace Vontarel::Testing
