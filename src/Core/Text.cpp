@@ -6,6 +6,16 @@
 #include <algorithm>
 
 namespace Vontarel {
+namespace {
+
+/// What EscapeControls writes out: C0, DEL, C1, the line and paragraph separators, and its own backslash.
+bool IsEscaped(QChar character)
+{
+    const char16_t code = character.unicode();
+    return code < 0x20 || code == u'\\' || (code >= 0x7f && code <= 0x9f) || code == 0x2028 || code == 0x2029;
+}
+
+} // namespace
 
 QString Detail::Substitute(const QString& pattern, const QStringList& values)
 {
@@ -38,6 +48,30 @@ QString FlattenText(QString text)
     if (IsBlank(text))
         return text;
     return text.replace("\r\n", " ").replace(u'\r', u' ').replace(u'\n', u' ');
+}
+
+QString EscapeControls(const QString& text)
+{
+    if (std::none_of(text.begin(), text.end(), IsEscaped))
+        return text;
+    QString escaped;
+    escaped.reserve(text.size() + 16);
+    for (const QChar character : text) {
+        const char16_t code = character.unicode();
+        if (!IsEscaped(character))
+            escaped += character;
+        else if (code == u'\\')
+            escaped += u"\\\\";
+        else if (code == u'\n')
+            escaped += u"\\n";
+        else if (code == u'\r')
+            escaped += u"\\r";
+        else if (code == u'\t')
+            escaped += u"\\t";
+        else
+            escaped += Format(code > 0xff ? "\\u{0}" : "\\x{0}", QString::number(code, 16).rightJustified(2, u'0'));
+    }
+    return escaped;
 }
 
 QString SplitCamelCase(QString value)

@@ -41,6 +41,13 @@ bool IsSameText(const QString& a, const QString& b);
 /// The text on one line: every line break becomes a blank.
 QString FlattenText(QString text);
 
+/// The text with its control characters written out, for the log: a name or an answer from outside then stays on
+/// its line and shows what it held. Line feed, carriage return and tab become "\n", "\r" and "\t"; the other C0
+/// characters, DEL and the C1 range "\xhh"; the line and paragraph separators "\u2028" and "\u2029". The
+/// backslash becomes "\\", so that the escaped text reads back to the original. Every other character, of any
+/// script, stays as it is.
+QString EscapeControls(const QString& text);
+
 /// "AwaitingVerification" as "Awaiting Verification". Acronyms stay whole.
 QString SplitCamelCase(QString value);
 

@@ -29,7 +29,7 @@ QtMessageHandler nextMessageHandler = nullptr;
 void LogCriticalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        Logger::Write(Logger::Level::Error, message);
+        Logger::Write(Logger::Level::Error, "{0}", {message}); // Qt's messages quote file names and answers
     nextMessageHandler(type, context, message);
 }
 
@@ -43,9 +43,15 @@ void LogService::Initialize(const QString& folder)
     std::call_once(once, [] { nextMessageHandler = qInstallMessageHandler(LogCriticalMessage); });
 }
 
-void Logger::Write(Level level, const QString& message, const std::exception* failure)
+void Logger::Write(Level level, const QString& pattern, const QStringList& values, const std::exception* failure)
 {
-    const std::string line = (message + u' ' + (failure ? Describe(*failure) : QString())).toStdString();
+    QStringList escaped;
+    escaped.reserve(values.size());
+    for (const QString& value : values)
+        escaped.append(EscapeControls(value));
+    const QString message = Detail::Substitute(pattern, escaped);
+    const std::string line
+        = (message + u' ' + (failure ? EscapeControls(Describe(*failure)) : QString())).toStdString();
     TheLog().Writer.log(level == Level::Info ? spdlog::level::info : spdlog::level::err, spdlog::string_view_t(line));
 }
 

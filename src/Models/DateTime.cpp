@@ -6,6 +6,7 @@
 #include "Models/DateTime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 namespace Vontarel::Models {
@@ -150,14 +151,27 @@ void AppendNumber(QString& text, qint64 value, int width)
     text += QString::number(value).rightJustified(width, u'0');
 }
 
+DateTime SystemNow()
+{
+    using namespace std::chrono;
+    const auto sinceEpoch = duration_cast<duration<qint64, std::ratio<1, DateTime::TicksPerSecond>>>(
+        system_clock::now().time_since_epoch());
+    return DateTime::FromTicks(UnixEpochTicks + sinceEpoch.count());
+}
+
+// Any thread may read the clock.
+std::atomic<DateTime::Clock> clockInUse{&SystemNow};
+
 } // namespace
 
 DateTime DateTime::UtcNow()
 {
-    using namespace std::chrono;
-    const auto sinceEpoch
-        = duration_cast<duration<qint64, std::ratio<1, TicksPerSecond>>>(system_clock::now().time_since_epoch());
-    return FromTicks(UnixEpochTicks + sinceEpoch.count());
+    return clockInUse.load()();
+}
+
+DateTime::Clock DateTime::SetClock(Clock replacement)
+{
+    return clockInUse.exchange(replacement);
 }
 
 DateTime DateTime::FromQDateTime(const QDateTime& moment)

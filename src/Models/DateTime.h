@@ -21,7 +21,14 @@ public:
     constexpr DateTime() = default;
 
     static constexpr DateTime FromTicks(qint64 ticks) { return DateTime(ticks); }
+    /// Now, from the clock in use: the system's, unless a test put another in its place.
     static DateTime UtcNow();
+
+    using Clock = DateTime (*)();
+    /// Puts `clock` in the place of the one UtcNow reads, and gives the one it replaced. Tests use it where two
+    /// readings of the system's clock may fall on one tick; nothing else does.
+    static Clock SetClock(Clock clock);
+
     /// The same moment; an invalid QDateTime gives the default.
     static DateTime FromQDateTime(const QDateTime& moment);
 

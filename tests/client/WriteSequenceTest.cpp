@@ -7,6 +7,8 @@
 
 #include <QJsonDocument>
 
+#include <atomic>
+
 namespace Vontarel::Testing {
 
 using namespace Client;
@@ -38,6 +40,27 @@ QJsonObject Body(const ScriptedServer::Request& request)
 {
     return QJsonDocument::fromJson(request.Body).object();
 }
+
+/// While it lives, every reading of the clock is a tick later than the one before: a stamp that reads the clock
+/// twice can never agree with itself by chance, as two readings of the system's clock on one tick would.
+class TickingClock
+{
+public:
+    TickingClock()
+    {
+        next = Models::DateTime::UtcNow().Ticks();
+        _replaced = Models::DateTime::SetClock(&Read);
+    }
+    ~TickingClock() { Models::DateTime::SetClock(_replaced); }
+    TickingClock(const TickingClock&) = delete;
+    TickingClock& operator=(const TickingClock&) = delete;
+
+private:
+    static Models::DateTime Read() { return Models::DateTime::FromTicks(next++); }
+
+    static inline std::atomic<qint64> next = 0;
+    Models::DateTime::Clock _replaced;
+};
 
 std::shared_ptr<Task> StoredTask(RecordingLocalService& store, int id, TaskStatus status)
 {
@@ -118,22 +141,19 @@ TEST_F(WriteSequence, AnEditKeepsTheCompletionOrClosingThatAnEarlierEditStamped)
 
 TEST_F(WriteSequence, TheEditThatClosesAnIssueStampsItsClosingAndTheOwnersLastEditAsOneMoment)
 {
-    // Two readings of the clock lie a few hundred nanoseconds apart, a few ticks: several closings show it.
-    for (int id = 40; id < 45; ++id) {
-        Issue stored;
-        stored.Id = id;
-        stored.IssueOwnerStatus = IssueStatusEnum::Open;
-        Client.Store.Keep(RecordKind::Issue, stored);
-        const auto issue = std::make_shared<Issue>(stored);
-        issue->IssueOwnerStatus = IssueStatusEnum::Closed;
-        const auto before = Server.Requests().size();
-        EXPECT_TRUE(Await(Client.Facade.Issues().UpdateAsync(issue, false)));
-        ASSERT_TRUE(issue->DateClosed && issue->LastOwnerEdit);
-        EXPECT_EQ(*issue->LastOwnerEdit, *issue->DateClosed);
-        ASSERT_EQ(Server.Requests().size(), before + 4);
-        const QJsonObject sent = Body(Server.Requests()[before + 2]);
-        EXPECT_EQ(sent["LastOwnerEdit"], sent["DateClosed"]);
-    }
+    const TickingClock clock;
+    Issue stored;
+    stored.Id = 40;
+    stored.IssueOwnerStatus = IssueStatusEnum::Open;
+    Client.Store.Keep(RecordKind::Issue, stored);
+    const auto issue = std::make_shared<Issue>(stored);
+    issue->IssueOwnerStatus = IssueStatusEnum::Closed;
+    EXPECT_TRUE(Await(Client.Facade.Issues().UpdateAsync(issue, false)));
+    ASSERT_TRUE(issue->DateClosed && issue->LastOwnerEdit);
+    EXPECT_EQ(*issue->LastOwnerEdit, *issue->DateClosed);
+    ASSERT_EQ(Server.Requests().size(), 4);
+    const QJsonObject sent = Body(Server.Requests()[2]);
+    EXPECT_EQ(sent["LastOwnerEdit"], sent["DateClosed"]);
 }
 
 TEST_F(WriteSequence, AnIssueThatIsNotClosedLosesItsClosingAndOnlyItsAssigneeStampsAReply)

@@ -63,7 +63,10 @@ TEST(LastChanceTest, AnUncaughtExceptionOrAFatalSignalLeavesAnEntryInAFolderMade
         QString How;
         QString Error;
     } cases[] = {
-        {"throw", "std::runtime_error: The probe failed on purpose.\r\n   at "},
+        // The name the exception quotes keeps to its line, escaped, so that it cannot pass for a line of the entry.
+        {"throw",
+         R"(std::runtime_error: The probe failed on purpose on plan\r\nTime: 3/3/2026 2:05:00 PM\x1b[0m\\ Ωμέγα.pdf.)"
+         "\r\n   at "},
         {"signal", "Fatal signal 11 (SIGSEGV)\r\n"},
     };
     for (const auto& [how, error] : cases) {

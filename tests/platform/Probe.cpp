@@ -1,6 +1,7 @@
 // The program the platform tests start as a second process, to see what the desktop services do across
 // processes and when a process dies:
-//   probe throw LOGFOLDER     dies of an exception that nobody catches, thrown from the event loop
+//   probe throw LOGFOLDER     dies of an exception that nobody catches, thrown from the event loop; its text quotes
+//                             a name with a line break, a terminal escape, a backslash and Greek
 //   probe signal LOGFOLDER    dies of a fatal signal
 //   probe instance DATAFOLDER claims the data folder; prints "first" and stays, printing "raised" whenever a later
 //                             launch asks, or prints "second" and ends
@@ -38,7 +39,10 @@ int main(int argc, char** argv)
 
     if (command == "throw") {
         LastChance::Install(folder);
-        QTimer::singleShot(0, [] { throw std::runtime_error("The probe failed on purpose."); });
+        QTimer::singleShot(0, [] {
+            throw std::runtime_error(
+                "The probe failed on purpose on plan\r\nTime: 3/3/2026 2:05:00 PM\x1b[0m\\ Ωμέγα.pdf.");
+        });
         return QCoreApplication::exec();
     }
     if (command == "signal") {

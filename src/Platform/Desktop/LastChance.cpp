@@ -1,6 +1,7 @@
 #include "Platform/Desktop/LastChance.h"
 
 #include "Core/Errors.h"
+#include "Core/Text.h"
 #include "Logging/Logger.h"
 
 #include <QCoreApplication>
@@ -250,7 +251,8 @@ QString DescribeCurrentException()
             std::rethrow_exception(current);
         return "The program was ended without an exception.";
     } catch (const std::exception& failure) {
-        return Describe(failure);
+        // Its text may quote a name or an answer from outside, which must not break the entry's lines.
+        return EscapeControls(Describe(failure));
     } catch (...) {
         return "An exception of a type that is not a std::exception.";
     }
