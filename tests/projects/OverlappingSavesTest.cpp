@@ -14,6 +14,7 @@
 #include "ViewModels/Issues/IssueDetailsViewModel.h"
 #include "ViewModels/Systems/SubSystemDetailsViewModel.h"
 #include "ViewModels/Systems/SystemDetailsViewModel.h"
+#include "ViewModels/Work/TableViewModel.h"
 #include "support/Printers.h"
 
 #include <QCoreApplication>
@@ -318,15 +319,26 @@ TEST_F(OverlappingSavesTest, AFieldSaveNotKeptWhileAnotherOfItRunsPutsBackTheVal
     // Offline, the device refuses the writes that would store the values a case names. The second save of the field
     // is made while the first still runs, once the first has taken its copy and asks for the server. Then a kept
     // save of another field writes the record whole, and the pass sends what the device holds.
+    std::shared_ptr<Table> table; // one that uses formulas, of a task under a sub-system
     std::shared_ptr<SubSystem> subSystem;
     for (const auto& task : *records->Project()->Worklist)
-        if (!subSystem)
+        if (!table && task->Tables && !task->Tables->isEmpty() && task->Tables->first()->UseFormulas
+            && records->FindSubSystem(task->SubSystemId)) {
+            table = task->Tables->first();
             subSystem = records->FindSubSystem(task->SubSystemId);
-    ASSERT_TRUE(subSystem);
+        }
+    ASSERT_TRUE(table);
     const auto system = records->FindSystem(subSystem->SystemModelId);
     ASSERT_TRUE(system);
     ViewModels::SystemDetailsViewModel systemPage(Screen(), records, system);
     ViewModels::SubSystemDetailsViewModel subSystemPage(Screen(), records, subSystem);
+    ViewModels::TableViewModel tablePage(Screen(), table, true, true);
+    ASSERT_FALSE(tablePage.Data().isEmpty());
+    QList<ViewModels::TableCellViewModel*> cells;
+    for (auto* each : tablePage.Data().first())
+        if (each->CanEdit() && each->CellKind() == ViewModels::TableCellViewModel::Kind::Text)
+            cells.append(each);
+    ASSERT_GE(cells.size(), 2);
 
     struct Target
     {
@@ -350,6 +362,13 @@ TEST_F(OverlappingSavesTest, AFieldSaveNotKeptWhileAnotherOfItRunsPutsBackTheVal
         {"a sub-system's serial number", "SubSystems", subSystem->Id, "SubItemName", "SerialNumber",
          [&](QString value) { return subSystemPage.SetAsync("SerialNumber", value); },
          row(subSystemPage, "SerialNumber"), [&](QString value) { return subSystemPage.SetAsync("Location", value); }},
+        {"a table's description", "Tables", table->Id, "TableDescription", "TableDescription",
+         [&](QString value) { return tablePage.SetDescriptionAsync(value); }, [&] { return tablePage.Description(); },
+         nullptr},
+        {"a table cell that a formula reads", "TableCells", cells[0]->Cell()->Id, "CellText", "CellText",
+         [&](QString value) { return tablePage.SetCellTextAsync(cells[0], value); },
+         [&] { return cells[0]->CellText(); },
+         [&](QString value) { return tablePage.SetCellTextAsync(cells[1], value); }},
     };
     enum Shows { Original, First, Second };
     struct Case
@@ -371,6 +390,7 @@ TEST_F(OverlappingSavesTest, AFieldSaveNotKeptWhileAnotherOfItRunsPutsBackTheVal
         for (const auto& each : cases) {
             SCOPED_TRACE(QString("%1, %2").arg(target.Name, each.Name).toStdString());
             ++run;
+            // Numbers, so that the cell's edits recalculate the formulas that read it.
             const QStringList values{target.Shown(), QString::number(10 * run + 1), QString::number(10 * run + 2)};
             QStringList refused;
             if (each.RefuseFirst)
