@@ -5,6 +5,7 @@
 #include "Core/Text.h"
 #include "Models/Field.h"
 
+#include <cstddef>
 #include <type_traits>
 
 namespace Vontarel::Models {
@@ -38,6 +39,30 @@ void ForEachOwnValue(Visit&& visit)
     });
 }
 } // namespace Detail
+
+/// Calls `visit(index, member)` for each own value of the record, numbered from 0 in the order of its fields.
+template <IsRecord Record, typename Visit>
+void ForEachOwnValue(Visit&& visit)
+{
+    std::size_t index = 0;
+    Detail::ForEachOwnValue<Record>([&](auto member) { visit(index++, member); });
+}
+
+/// How many own values the record has.
+template <IsRecord Record>
+std::size_t OwnValueCount()
+{
+    std::size_t count = 0;
+    Detail::ForEachOwnValue<Record>([&](auto) { ++count; });
+    return count;
+}
+
+/// Whether two own values are the same.
+template <typename T>
+bool SameValue(const T& a, const T& b)
+{
+    return Detail::Same(a, b);
+}
 
 /// Whether the two hold the same own values.
 template <IsRecord Record>

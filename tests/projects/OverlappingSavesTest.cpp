@@ -3,6 +3,7 @@
 // back in, the server and the device end with the newer values, and nothing waits.
 
 #include "../store/FaultyFiles.h"
+#include "App/Folders.h"
 #include "Client/IssuesClient.h"
 #include "Client/NotesClient.h"
 #include "Messaging/MessageIds.h"
@@ -11,11 +12,16 @@
 #include "ProjectsFixture.h"
 #include "Store/LocalService.h"
 #include "ViewModels/Issues/IssueDetailsViewModel.h"
+#include "ViewModels/Systems/SubSystemDetailsViewModel.h"
 #include "ViewModels/Systems/SystemDetailsViewModel.h"
+#include "ViewModels/Work/TableViewModel.h"
+#include "support/Printers.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
+
+#include <sqlite3.h>
 
 namespace Vontarel::Testing {
 namespace {
@@ -82,6 +88,23 @@ protected:
     void Holding(int count)
     {
         ASSERT_TRUE(WaitUntil([&] { return server.Hanging() == count; })) << server.Hanging() << " held";
+    }
+
+    /// Makes the device's database refuse, as a failing disk would, every change of a row of `table` that would
+    /// leave one of `values` in its `column`; none refuses anything again.
+    static void RefuseWrites(const QString& table, const QString& column, const QStringList& values)
+    {
+        sqlite3* database = nullptr;
+        const QByteArray path = QDir(App::Folders::Data()).filePath("VontarelMirelV4.db3").toUtf8();
+        ASSERT_EQ(sqlite3_open_v2(path.constData(), &database, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        QString sql = "DROP TRIGGER IF EXISTS \"Refuse\";";
+        if (!values.isEmpty())
+            sql += QString("CREATE TRIGGER \"Refuse\" BEFORE UPDATE ON \"%1\" WHEN NEW.\"%2\" IN ('%3') "
+                           "BEGIN SELECT RAISE(ABORT, 'the disk is failing'); END")
+                       .arg(table, column, values.join("', '"));
+        EXPECT_EQ(sqlite3_exec(database, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(database);
+        sqlite3_close(database);
     }
 };
 
@@ -271,6 +294,112 @@ TEST_F(OverlappingSavesTest, ASaveTheDeviceCouldNotKeepPutsBackItsOwnFieldOnly)
     EXPECT_TRUE(Await(context->Store().SyncChangesWithServerAsync()));
     EXPECT_EQ(OnServer(system->Id, "SystemName")["Location"], "Kept");
     EXPECT_EQ(OnServer(system->Id, "SystemName")["SerialNumber"].toString(), serial);
+}
+
+TEST_F(OverlappingSavesTest, AFieldSaveNotKeptWhileAnotherOfItRunsPutsBackTheValueLastKept)
+{
+    // Offline, the device refuses the writes that would store the values a case names. The second save of the field
+    // is made while the first still runs, once the first has taken its copy and asks for the server. Then a kept
+    // save of another field writes the record whole, and the pass sends what the device holds.
+    std::shared_ptr<Table> table; // one that uses formulas, of a task under a sub-system
+    std::shared_ptr<SubSystem> subSystem;
+    for (const auto& task : *records->Project()->Worklist)
+        if (!table && task->Tables && !task->Tables->isEmpty() && task->Tables->first()->UseFormulas
+            && records->FindSubSystem(task->SubSystemId)) {
+            table = task->Tables->first();
+            subSystem = records->FindSubSystem(task->SubSystemId);
+        }
+    ASSERT_TRUE(table);
+    const auto system = records->FindSystem(subSystem->SystemModelId);
+    ASSERT_TRUE(system);
+    ViewModels::SystemDetailsViewModel systemPage(Screen(), records, system);
+    ViewModels::SubSystemDetailsViewModel subSystemPage(Screen(), records, subSystem);
+    ViewModels::TableViewModel tablePage(Screen(), table, true, true);
+    ASSERT_FALSE(tablePage.Data().isEmpty());
+    QList<ViewModels::TableCellViewModel*> cells;
+    for (auto* each : tablePage.Data().first())
+        if (each->CanEdit() && each->CellKind() == ViewModels::TableCellViewModel::Kind::Text)
+            cells.append(each);
+    ASSERT_GE(cells.size(), 2);
+
+    struct Target
+    {
+        const char* Name;
+        QString Table; ///< the device's, whose column of the field's name refuses the values
+        int Id;
+        QString Kind;
+        QString Field;
+        std::function<Async<EditOutcome>(QString)> Save;
+        std::function<QString()> Shown;
+        /// A kept save of another field that writes the record whole; none where the page has no other field.
+        std::function<Async<EditOutcome>(QString)> SaveAnother;
+    };
+    const auto row = [](ViewModels::DetailsViewModel& page, const QString& key) {
+        return [&page, key] { return ShownRows(*page.Rows()).value(key); };
+    };
+    const std::vector<Target> targets{
+        {"a system's serial number", "Systems", system->Id, "SystemName", "SerialNumber",
+         [&](QString value) { return systemPage.SetAsync("SerialNumber", value); }, row(systemPage, "SerialNumber"),
+         [&](QString value) { return systemPage.SetAsync("Location", value); }},
+        {"a sub-system's serial number", "SubSystems", subSystem->Id, "SubItemName", "SerialNumber",
+         [&](QString value) { return subSystemPage.SetAsync("SerialNumber", value); },
+         row(subSystemPage, "SerialNumber"), [&](QString value) { return subSystemPage.SetAsync("Location", value); }},
+        {"a table's description", "Tables", table->Id, "TableDescription", "TableDescription",
+         [&](QString value) { return tablePage.SetDescriptionAsync(value); }, [&] { return tablePage.Description(); },
+         nullptr},
+        {"a table cell that a formula reads", "TableCells", cells[0]->Cell()->Id, "CellText", "CellText",
+         [&](QString value) { return tablePage.SetCellTextAsync(cells[0], value); },
+         [&] { return cells[0]->CellText(); },
+         [&](QString value) { return tablePage.SetCellTextAsync(cells[1], value); }},
+    };
+    enum Shows { Original, First, Second };
+    struct Case
+    {
+        const char* Name;
+        bool RefuseFirst;
+        bool RefuseSecond;
+        EditOutcome FirstOutcome;
+        EditOutcome SecondOutcome;
+        Shows Expected;
+    };
+    const Case cases[] = {
+        {"neither kept", true, true, EditOutcome::Restored, EditOutcome::Restored, Original},
+        {"the first kept, the second not", false, true, EditOutcome::Saved, EditOutcome::Restored, First},
+        {"the first not kept, the second kept", true, false, EditOutcome::Restored, EditOutcome::Saved, Second},
+    };
+    int run = 0;
+    for (const auto& target : targets) {
+        for (const auto& each : cases) {
+            SCOPED_TRACE(QString("%1, %2").arg(target.Name, each.Name).toStdString());
+            ++run;
+            // Numbers, so that the cell's edits recalculate the formulas that read it.
+            const QStringList values{target.Shown(), QString::number(10 * run + 1), QString::number(10 * run + 2)};
+            QStringList refused;
+            if (each.RefuseFirst)
+                refused.append(values[First]);
+            if (each.RefuseSecond)
+                refused.append(values[Second]);
+            server.SetOffline(true);
+            RefuseWrites(target.Table, target.Field, refused);
+            server.ClearRequests();
+            auto first = target.Save(values[First]);
+            ASSERT_TRUE(WaitUntil([&] { return !Requests("GET", "CheckConnection").isEmpty(); }));
+            auto second = target.Save(values[Second]);
+            EXPECT_EQ(Await(std::move(first)), each.FirstOutcome);
+            EXPECT_EQ(Await(std::move(second)), each.SecondOutcome);
+            EXPECT_EQ(target.Shown(), values[each.Expected]);
+
+            RefuseWrites(target.Table, target.Field, {});
+            if (target.SaveAnother)
+                EXPECT_EQ(Await(target.SaveAnother(QString::number(run))), EditOutcome::Saved);
+            server.SetOffline(false);
+            EXPECT_TRUE(Await(context->Store().SyncChangesWithServerAsync()));
+            EXPECT_EQ(target.Shown(), values[each.Expected]);
+            EXPECT_EQ(OnServer(target.Id, target.Kind)[target.Field].toString(), values[each.Expected]);
+            EXPECT_EQ(OnDevice(target.Id, target.Kind)[target.Field].toString(), values[each.Expected]);
+            EXPECT_EQ(Waiting(), 0);
+        }
+    }
 }
 
 } // namespace

@@ -138,14 +138,17 @@ protected:
     /// Makes the device's database refuse every later change of the rows of `table`, as a failing disk would.
     static void RefuseWrites(const QString& table)
     {
+        Execute(QString("CREATE TRIGGER \"Refuse%1\" BEFORE UPDATE ON \"%1\" "
+                        "BEGIN SELECT RAISE(ABORT, 'the disk is failing'); END")
+                    .arg(table));
+    }
+    static void AllowWrites(const QString& table) { Execute(QString("DROP TRIGGER \"Refuse%1\"").arg(table)); }
+    static void Execute(const QString& sql)
+    {
         sqlite3* database = nullptr;
         const QByteArray path = QDir(App::Folders::Data()).filePath("VontarelMirelV4.db3").toUtf8();
         ASSERT_EQ(sqlite3_open_v2(path.constData(), &database, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-        const QByteArray sql = QString("CREATE TRIGGER \"Refuse%1\" BEFORE UPDATE ON \"%1\" "
-                                       "BEGIN SELECT RAISE(ABORT, 'the disk is failing'); END")
-                                   .arg(table)
-                                   .toUtf8();
-        EXPECT_EQ(sqlite3_exec(database, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(database);
     }
     static QStringList Texts(const QList<TableCellViewModel*>& row)
@@ -317,6 +320,32 @@ TEST_F(TablesTest, ASaveThatIsNotKeptPutsBackTheCellItsStampsTheFormulaCellsAndT
         EXPECT_EQ(sent[0].at(1), std::pair(c2->Cell()->Id, QString("20")));
         EXPECT_EQ(b2->CellText(), "617.25");
     }
+}
+
+// Offline, the device refuses both saves of one number, the second made while the first runs: the cell goes back
+// to the number kept, not to the first save's, and so does the worksheet that the next number computes from.
+TEST_F(TablesTest, TwoNumbersNotKeptPutBackTheKeptOneAndTheNextNumberComputesFromIt)
+{
+    auto table = Coil();
+    auto* a2 = At(*table, "A2");
+    auto* c2 = At(*table, "C2");
+    server.SetOffline(true);
+    RefuseWrites("TableCells");
+    auto first = table->SetCellTextAsync(a2, "3");
+    auto second = table->SetCellTextAsync(a2, "4");
+    EXPECT_EQ(Await(std::move(first)), EditOutcome::Restored);
+    EXPECT_EQ(Await(std::move(second)), EditOutcome::Restored);
+    EXPECT_EQ(a2->CellText(), "2");
+    EXPECT_EQ(c2->CellText(), "1234.5");
+
+    AllowWrites("TableCells");
+    server.SetOffline(false);
+    EXPECT_EQ(Await(table->SetCellTextAsync(At(*table, "B2"), "10")), EditOutcome::Saved);
+    EXPECT_EQ(c2->CellText(), "20");
+    QMap<int, QString> onServer;
+    CollectCells(server.State()["Projects"], onServer);
+    EXPECT_EQ(onServer.value(a2->Cell()->Id), "2");
+    EXPECT_EQ(onServer.value(c2->Cell()->Id), "20");
 }
 
 // The server fails and the device's disk refuses the write: neither keeps the save, and nothing threw on the way.

@@ -6,15 +6,17 @@
 //  2. writes the value into the shared record, so every holder sees it at once, and saves the record;
 //  3. on success announces the record, so every row shows what the save changed, the stamps that the client
 //     wrote (completion, last edit) as well;
-//  4. on a false result or an error puts back what the save wrote, where no later save has changed it since,
-//     and says the change was not saved; on not-authorised keeps the change, which the client has queued,
-//     unless it stored nothing, and reports the refusal once for the whole app.
+//  4. on a false result or an error puts back, in each field the save wrote and no later save has changed since,
+//     the value last kept for it (FieldSave.h), and says the change was not saved; on not-authorised keeps the
+//     change, which the client has queued, unless it stored nothing, and reports the refusal once for the whole
+//     app.
 //
 // A value that writes nothing (an unknown type, a user who is not the project's) or leaves the record as it was
 // sends nothing.
 #include "Client/ApiNotAuthorizedException.h"
 #include "Logging/Logger.h"
 #include "Resx/AppResources.h"
+#include "ViewModels/Shared/FieldSave.h"
 #include "ViewModels/Shared/OwnValues.h"
 #include "ViewModels/Shared/ScreenContext.h"
 
@@ -200,9 +202,8 @@ Async<EditOutcome> SaveFieldAsync(ScreenContext screen, std::shared_ptr<Record> 
         CopyOwnValues(*record, before);
         co_return EditOutcome::Unchanged;
     }
-    // What a failed save takes back is what it wrote, and only where the record still holds it: another save may
-    // have changed the record while this one was on the wire. The client takes back its stamps itself.
-    const Record written = *record;
+    // Another save may change the record while this one is on the wire. The client takes back its stamps itself.
+    FieldSave<Record> saving(record, before);
     announce();
     if (!field.FailureLog.isEmpty())
         failureLog = field.FailureLog;
@@ -214,13 +215,14 @@ Async<EditOutcome> SaveFieldAsync(ScreenContext screen, std::shared_ptr<Record> 
     switch (verdict) {
     case SaveVerdict::Kept:
     case SaveVerdict::Queued:
+        saving.Kept();
         if (typed)
             co_await field.ChoiceAdded(ChoiceText(value));
         outcome = verdict == SaveVerdict::Kept ? EditOutcome::Saved : EditOutcome::Queued;
         break;
     case SaveVerdict::NotKept:
     case SaveVerdict::RefusedStoringNothing:
-        PutBack(*record, written, before);
+        saving.PutBack();
         break;
     }
     announce();

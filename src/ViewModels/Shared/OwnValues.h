@@ -5,7 +5,6 @@ namespace Vontarel::ViewModels {
 
 using Models::CopyOwnValues;
 using Models::MergeOwnValues;
-using Models::PutBack;
 using Models::SameOwnValues;
 
 } // namespace Vontarel::ViewModels

@@ -108,15 +108,15 @@ TableSheet::Recalculation TableSheet::Change(const TableCellViewModel* cell, con
     return change;
 }
 
-void TableSheet::Undo(const TableCellViewModel* cell, const QString& oldText, const Recalculation& change)
+void TableSheet::Undo(const TableCellViewModel* cell, const QString& text, const Recalculation& change)
 {
     const auto place = _places.find(cell);
     if (place == _places.end())
         return;
-    _worksheet.SetValue(place->second, Formula::ValueFromCellText(oldText));
+    _worksheet.SetValue(place->second, Formula::ValueFromCellText(text));
     if (change.Calculated)
         _worksheet.Recalculate(place->second);
-    else if (Formula::ParseNumber(oldText))
+    else if (Formula::ParseNumber(text))
         _uncalculated.erase(place->second);
 }
 

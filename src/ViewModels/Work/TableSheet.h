@@ -39,8 +39,9 @@ public:
 
     /// Enters a new text of the cell and recalculates what a number reaches.
     Recalculation Change(const TableCellViewModel* cell, const QString& text);
-    /// Puts the cell's old text back after an edit that was not kept, with the results it had.
-    void Undo(const TableCellViewModel* cell, const QString& oldText, const Recalculation& change);
+    /// Enters the text the cell holds again after an edit that was not kept (the one last kept, or a later edit's),
+    /// with the results it gives.
+    void Undo(const TableCellViewModel* cell, const QString& text, const Recalculation& change);
     /// The edit was kept: the formula cells now show what the sheet holds.
     void Kept(const Recalculation& change);
 

@@ -183,15 +183,17 @@ Async<EditOutcome> TableViewModel::SetDescriptionAsync(QString description)
         co_return EditOutcome::Unchanged;
     const QPointer<TableViewModel> self(this);
     const ScreenContext screen = _screen;
-    const QString before = table->TableDescription;
+    const Models::Table before = *table;
     table->TableDescription = description;
+    FieldSave<Models::Table> saving(table, before);
     emit descriptionChanged();
 
     const SaveVerdict result = co_await RunSaveAsync(
         [screen, table] { return screen.Client.Tables().UpdateTableAsync(table, false); }, TableFailure);
-    // Another save of the description may have been kept meanwhile: only this one's text goes back.
-    if (IsPutBack(result) && IsSameText(table->TableDescription, description))
-        table->TableDescription = before;
+    if (IsPutBack(result))
+        saving.PutBack();
+    else
+        saving.Kept();
     if (self) {
         emit self->descriptionChanged();
         if (IsStamped(result))
@@ -238,8 +240,6 @@ Async<EditOutcome> TableViewModel::SetCellTextAsync(TableCellViewModel* cell, QS
 
     QList<std::shared_ptr<TableCell>> cells{record};
     QList<QPointer<TableCellViewModel>> recalculated;
-    QList<TableCell> recalculatedBefore, recalculatedWritten;
-    const TableCell written = *record;
     TableSheet::Recalculation change;
     if (_sheet) {
         change = _sheet->Change(cell, text);
@@ -250,15 +250,18 @@ Async<EditOutcome> TableViewModel::SetCellTextAsync(TableCellViewModel* cell, QS
             co_await screen.Dialogs.ShowMessageAsync(AppResources::ErrorChangeNotSaved(), AppResources::TitleError());
             co_return EditOutcome::Restored;
         }
-        for (const auto& [formulaCell, shown] : change.Changed) {
-            recalculatedBefore.append(*formulaCell->Cell());
-            formulaCell->Cell()->CellText = shown;
-            formulaCell->Cell()->LastEdit = now;
-            formulaCell->Cell()->LastEditBy = record->LastEditBy;
-            recalculatedWritten.append(*formulaCell->Cell());
-            cells.append(formulaCell->Cell());
-            recalculated.append(formulaCell);
-        }
+    }
+    // The edited cell first, then the formula cells it recalculated.
+    std::vector<FieldSave<TableCell>> saves;
+    saves.emplace_back(record, before);
+    for (const auto& [formulaCell, shown] : change.Changed) {
+        const TableCell formulaBefore = *formulaCell->Cell();
+        formulaCell->Cell()->CellText = shown;
+        formulaCell->Cell()->LastEdit = now;
+        formulaCell->Cell()->LastEditBy = record->LastEditBy;
+        saves.emplace_back(formulaCell->Cell(), formulaBefore);
+        cells.append(formulaCell->Cell());
+        recalculated.append(formulaCell);
     }
     const auto announce = [&] {
         if (edited)
@@ -272,22 +275,25 @@ Async<EditOutcome> TableViewModel::SetCellTextAsync(TableCellViewModel* cell, QS
     const SaveVerdict result = co_await RunSaveAsync(
         [screen, cells] { return screen.Client.Tables().UpdateCellsAsync(cells, false); }, CellFailure);
     if (IsPutBack(result)) {
-        // What goes back is what this edit wrote, where no later edit has changed it since.
-        PutBack(*record, written, before);
-        for (qsizetype i = 0; i < recalculatedBefore.size(); ++i)
-            PutBack(*cells[i + 1], recalculatedWritten[i], recalculatedBefore[i]);
+        for (auto& save : saves)
+            save.PutBack();
+        // The worksheet follows the text the cell holds now: the one last kept, or a later edit's.
         if (self && edited && self->_sheet)
-            self->_sheet->Undo(edited, before.CellText, change);
-    } else if (self) {
-        if (self->_sheet)
-            self->_sheet->Kept(change);
-        QList<TableCellViewModel*> shown;
-        if (edited)
-            shown.append(edited);
-        for (const auto& formulaCell : recalculated)
-            if (formulaCell)
-                shown.append(formulaCell);
-        self->FitColumns(shown);
+            self->_sheet->Undo(edited, record->CellText, change);
+    } else {
+        for (auto& save : saves)
+            save.Kept();
+        if (self) {
+            if (self->_sheet)
+                self->_sheet->Kept(change);
+            QList<TableCellViewModel*> shown;
+            if (edited)
+                shown.append(edited);
+            for (const auto& formulaCell : recalculated)
+                if (formulaCell)
+                    shown.append(formulaCell);
+            self->FitColumns(shown);
+        }
     }
     announce();
     if (self && IsStamped(result))
@@ -317,13 +323,15 @@ Async<EditOutcome> TableViewModel::SetCheckboxValueAsync(TableCellViewModel* cel
     record->CheckboxValue = checked;
     record->LastEdit = Models::DateTime::UtcNow();
     record->LastEditBy = user ? user->Id : QString();
-    const TableCell written = *record;
+    FieldSave<TableCell> saving(record, before);
     cell->AnnounceCheckbox();
 
     const SaveVerdict result = co_await RunSaveAsync(
         [screen, record] { return screen.Client.Tables().UpdateCellsAsync({record}, false); }, CellFailure);
     if (IsPutBack(result))
-        PutBack(*record, written, before);
+        saving.PutBack();
+    else
+        saving.Kept();
     // The check box shows the stored state again after a refusal, whatever the user's tap made of it.
     if (edited)
         edited->AnnounceCheckbox();

@@ -4,8 +4,9 @@
 // which are saved with it. Every kept save is announced by `edited`, after which the task's page stamps the task.
 //
 // Edits are optimistic: the record shows the new value at once, and a save that is not kept puts back everything
-// the edit changed (the cell, its stamps, the formula cells it recalculated and the worksheet), so that a later
-// edit computes from what the server holds. Only a refused sign-in keeps the change, which the device has queued.
+// the edit changed (the cell, its stamps, the formula cells it recalculated and the worksheet), as every field
+// save does: the value last kept, where no later edit has changed it since. So a later edit computes from what the
+// server or the device holds. Only a refused sign-in keeps the change, which the device has queued.
 #include "Models/Records.h"
 #include "ViewModels/Shared/FieldEdit.h"
 #include "ViewModels/Shared/ScreenContext.h"
