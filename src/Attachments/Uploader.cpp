@@ -80,9 +80,11 @@ bool HasRoute(ParentEntityType kind)
 }
 
 /// Holds nothing of the Uploader: the upload goes on when whoever started it has gone.
-Async<UploadResult> UploadFileAsync(Client::FilesClient* files, QString folder, UploadTarget target, QString name,
-                                    QString path, bool isImage)
+Async<UploadResult> UploadFileAsync(Client::WriteOrder* writes, Client::FilesClient* files, QString folder,
+                                    UploadTarget target, QString name, QString path, bool isImage)
 {
+    // The photo, its copy and their records are one save: the end of a session waits for all of it.
+    const Client::WriteOrder::Running running = writes->Begin();
     if (!HasRoute(target.Kind))
         throw Error("Unrecognized type for adding a file.");
 
@@ -128,7 +130,8 @@ Uploader::Uploader(Client::IVontarelClient& client, QString folder)
 
 Async<UploadResult> Uploader::UploadAsync(UploadTarget target, QString name, QString path, bool isImage)
 {
-    return UploadFileAsync(&_client.Files(), _folder, target, std::move(name), std::move(path), isImage);
+    return UploadFileAsync(&_client.Writes(), &_client.Files(), _folder, target, std::move(name), std::move(path),
+                           isImage);
 }
 
 } // namespace Vontarel::Attachments

@@ -181,6 +181,8 @@ Async<bool> WriteOrder::SettledAsync(std::chrono::milliseconds patience)
     const std::shared_ptr<Place::Lines> lines = _lines;
     if (lines->Running == 0)
         co_return true;
+    // Only the event loop ends this wait, as it ends the writes.
+    const Outstanding::Hold waiting;
     auto settled = std::make_shared<QPromise<void>>();
     settled->start();
     lines->Settling.push_back(settled);

@@ -142,6 +142,8 @@ Async<bool> CreateFormViewModel::CreateAsync(CreateSteps<Record> steps)
 {
     // Everything the save needs after its first wait is held here: the form may be gone by then.
     const ScreenContext screen = _screen;
+    // The record, the parent's stamp and the attachments are one save: the end of a session waits for all of it.
+    const Client::WriteOrder::Running running = screen.Client.Writes().Begin();
     const QPointer<AttachmentDrafts> drafts(&_attachments);
     const QList<FileRow> rows = _attachments.Rows();
     std::unique_ptr<IBusy> busy = screen.Dialogs.ShowBusy(
