@@ -33,17 +33,20 @@ QString IntegrityOf(const QString& file)
 class KillTest : public OnlineTest
 {
 public:
-    /// Runs the worker on the device's folder and kills it after `lines` acknowledgements and a little more.
-    QStringList RunAndKill(const QString& folder, int lines, int first, std::chrono::microseconds extra)
+    /// Runs the worker on the device's folder, doing `work` (see CrashWorker.cpp), and kills it after `lines`
+    /// acknowledgements, once `ready` holds, and a little more.
+    QStringList RunAndKill(
+        const QString& folder, int lines, const QString& work, std::chrono::microseconds extra,
+        const std::function<bool()>& ready = [] { return true; })
     {
         QProcess worker;
         worker.setProgram(QCoreApplication::applicationDirPath() + "/store-crash-worker");
-        worker.setArguments({folder, server.Url().toString(), server.ClientSecret(), userName, server.Password(),
-                             QString::number(first)});
+        worker.setArguments(
+            {folder, server.Url().toString(), server.ClientSecret(), userName, server.Password(), work});
         worker.start();
         EXPECT_TRUE(worker.waitForStarted());
         QStringList acknowledged;
-        while (acknowledged.size() < lines && worker.state() == QProcess::Running) {
+        while ((acknowledged.size() < lines || !ready()) && worker.state() == QProcess::Running) {
             worker.waitForReadyRead(100);
             while (worker.canReadLine())
                 acknowledged.append(QString::fromUtf8(worker.readLine()).trimmed());
@@ -75,6 +78,27 @@ public:
         return device.GetPendingSyncCount(projectId);
     }
 
+    /// The app started again on the folder, signed in as the fixture's user.
+    struct Device
+    {
+        Device(const KillTest& test, const QString& folder)
+            : Store(Host, Hub, folder)
+            , Client(test.config, Store)
+        {
+            Host.Project = test.projectId;
+            Host.User = test.host.User;
+            Host.Token = test.host.Token;
+            Host.Client = &Client;
+            Client.SetToken(test.client->GetToken());
+            Client.SetCurrentUser(test.host.User);
+        }
+
+        TestHost Host;
+        Messaging::MessageHub Hub;
+        Store::LocalService Store;
+        Client::VontarelClient Client;
+    };
+
     QTemporaryDir crashFolder;
 };
 
@@ -90,8 +114,8 @@ TEST_F(KillTest, KeepsEveryAcknowledgedChangeInASoundFile)
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         const int lines = round == 0 ? 0 : int(random.bounded(1, 8));
-        const auto acknowledged
-            = RunAndKill(crashFolder.path(), lines, next, std::chrono::microseconds(random.bounded(0, 20'000)));
+        const auto acknowledged = RunAndKill(crashFolder.path(), lines, QString::number(next),
+                                             std::chrono::microseconds(random.bounded(0, 20'000)));
         ASSERT_EQ(IntegrityOf(QDir(crashFolder.path()).filePath("VontarelMirelV4.db3")), "ok");
         for (const QString& line : acknowledged) {
             const QStringList words = line.split(' ');
@@ -125,18 +149,9 @@ TEST_F(KillTest, KeepsEveryAcknowledgedChangeInASoundFile)
 
     // What it acknowledged reaches the server. A create whose answer a kill cut off is sent again, so each kill
     // may have doubled one task.
-    TestHost reader;
-    reader.Project = projectId;
-    reader.User = host.User;
-    reader.Token = host.Token;
-    Messaging::MessageHub readerHub;
-    Store::LocalService device(reader, readerHub, crashFolder.path());
-    Client::VontarelClient readerClient(config, device);
-    reader.Client = &readerClient;
-    readerClient.SetToken(client->GetToken());
-    readerClient.SetCurrentUser(host.User);
-    EXPECT_TRUE(Await(device.SyncChangesWithServerAsync()));
-    EXPECT_EQ(device.GetPendingSyncCount(projectId), 0);
+    Device device(*this, crashFolder.path());
+    EXPECT_TRUE(Await(device.Store.SyncChangesWithServerAsync()));
+    EXPECT_EQ(device.Store.GetPendingSyncCount(projectId), 0);
     QStringList onServer;
     const auto serverProject = ServerProject();
     for (const auto& task : *serverProject->Worklist)
@@ -155,7 +170,8 @@ TEST_F(KillTest, StoresADownloadWholeOrNotAtAll)
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         QTemporaryDir fresh;
-        const auto acknowledged = RunAndKill(fresh.path(), 0, 1, std::chrono::microseconds(random.bounded(0, 400'000)));
+        const auto acknowledged
+            = RunAndKill(fresh.path(), 0, "1", std::chrono::microseconds(random.bounded(0, 400'000)));
         ASSERT_EQ(IntegrityOf(QDir(fresh.path()).filePath("VontarelMirelV4.db3")), "ok");
         // An edit made after the download, reported or not, leaves the device ahead of the server.
         if (std::ranges::any_of(acknowledged, [](const QString& line) { return line.startsWith("edit"); })
