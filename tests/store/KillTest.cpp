@@ -102,6 +102,15 @@ public:
     QTemporaryDir crashFolder;
 };
 
+/// The first system of the project's first group that has one, as the worker picks it.
+const Models::System& FirstSystemOf(const Models::Project& project)
+{
+    for (const auto& group : *project.Systems)
+        if (!group->Systems->isEmpty())
+            return *group->Systems->first();
+    throw Error("The project has no system.");
+}
+
 TEST_F(KillTest, KeepsEveryAcknowledgedChangeInASoundFile)
 {
     // This fixture's own store is not used: the worker stores the project in a folder of its own.
@@ -183,6 +192,41 @@ TEST_F(KillTest, StoresADownloadWholeOrNotAtAll)
         if (project)
             EXPECT_TRUE(SameProject(Comparable(*project), Comparable(*ServerProject())));
     }
+}
+
+// A page saves a system twice: the first save's answer is lost, so its copy waits on the device; the second is on
+// the wire when the app is killed, and the server takes it afterwards. The next start must send the newer values,
+// not the older queued copy, which would undo the second save on the server.
+TEST_F(KillTest, AnEditOnTheWireWhenKilledIsSentInPlaceOfAnOlderQueuedCopy)
+{
+    server.AddFault({"PUT", "/api/systems/*", Fault::LoseAnswer});
+    server.AddFault({"PUT", "/api/systems/*", Fault::Hang, 0, 2});
+    const auto acknowledged = RunAndKill(crashFolder.path(), 2, "screen", std::chrono::milliseconds(500),
+                                         [&] { return server.Hanging() == 1; });
+    ASSERT_TRUE(acknowledged.contains("saved A")) << acknowledged.join(", ").toStdString();
+    ASSERT_FALSE(acknowledged.contains("saved B"));
+    const int systemId = FirstSystemOf(*ServerProject()).Id;
+    const auto onServer = [&] {
+        const auto project = ServerProject();
+        for (const auto& group : *project->Systems)
+            for (const auto& system : *group->Systems)
+                if (system->Id == systemId)
+                    return system;
+        throw Error("The server lost the system.");
+    };
+    server.ClearFaults();
+    server.Release();
+    ASSERT_TRUE(WaitUntil([&] { return onServer()->Manufacturer == "B"; }));
+
+    Device device(*this, crashFolder.path());
+    EXPECT_TRUE(Await(device.Store.SyncChangesWithServerAsync()));
+    EXPECT_EQ(device.Store.GetPendingSyncCount(projectId), 0);
+    EXPECT_EQ(onServer()->Location, "A");
+    EXPECT_EQ(onServer()->Manufacturer, "B");
+    const auto stored = Await(device.Store.GetProjectAsync(projectId));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(FirstSystemOf(*stored).Location, "A");
+    EXPECT_EQ(FirstSystemOf(*stored).Manufacturer, "B");
 }
 
 } // namespace
