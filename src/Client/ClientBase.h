@@ -60,6 +60,10 @@ void PlaceUnder(Record* record, const char* recordParameter, const char* nullMes
     (*record).*route.Member = parentId;
 }
 
+/// What the store is handed a screen's write as: an edit on its way to the server, what the server took, or a
+/// change queued for the synchronisation pass.
+enum class StoreAs { Sending, Taken, Queued };
+
 /// One write: what the operation states, the sequence does the rest.
 template <typename Record, typename Outcome>
 struct WriteSteps
@@ -79,8 +83,8 @@ struct WriteSteps
     bool StampWhenSyncing = false;
     /// Sends the records and gives what the server took: true, or its copy of a new record. Throws on failure.
     std::function<Async<Outcome>(QList<std::shared_ptr<Record>> sent)> Send;
-    /// Hands the records that were sent to the store.
-    std::function<Async<Outcome>(QList<std::shared_ptr<Record>> sent, bool syncRequired)> Store;
+    /// Hands the records that are sent to the store: an update's as they leave, then every write's as they ended.
+    std::function<Async<Outcome>(QList<std::shared_ptr<Record>> sent, StoreAs as)> Store;
     QString FailureText;
 };
 
@@ -171,18 +175,24 @@ protected:
         };
     }
 
-    /// Hands the record to the store operation that keeps it.
+    /// Hands the record to the store operation that keeps it; an update's as it leaves, to the store's keeping of
+    /// an edit on the wire.
     template <typename Record, typename Outcome>
-    std::function<Async<Outcome>(QList<std::shared_ptr<Record>>, bool)>
+    std::function<Async<Outcome>(QList<std::shared_ptr<Record>>, StoreAs)>
     StoreWith(Async<Outcome> (ILocalService::*operation)(std::shared_ptr<Record>, bool))
     {
-        return [&store = _localService, operation](QList<std::shared_ptr<Record>> sent, bool syncRequired) {
-            return (store.*operation)(sent.front(), syncRequired);
+        return [&store = _localService, operation](QList<std::shared_ptr<Record>> sent, StoreAs as) {
+            if constexpr (std::is_same_v<Outcome, bool>) {
+                if (as == StoreAs::Sending)
+                    return store.StoreSendingAsync(sent.front());
+            }
+            return (store.*operation)(sent.front(), as == StoreAs::Queued);
         };
     }
 
-    /// The write sequence: translate the ids, stamp, check, record the user's activity, send, record the
-    /// project's activity, hand the record to the store, and raise the not-authorised error last.
+    /// The write sequence: translate the ids, stamp, hand an edit to the store as it leaves, check, record the
+    /// user's activity, send, record the project's activity, hand the record to the store, and raise the
+    /// not-authorised error last.
     template <typename Record, typename Outcome>
     Async<Outcome> WriteAsync(WriteSteps<Record, Outcome> steps);
 
@@ -268,6 +278,22 @@ Async<Outcome> ClientCore::WriteAsync(WriteSteps<Record, Outcome> steps)
     bool syncRequired = true;
     ConnectionStatus status = ConnectionStatus::Down;
     if (!waits) {
+        // A screen's edit is in the store before it leaves: should the program end while it is on the wire, the
+        // next start queues these values, and an older queued copy of the record cannot win over them. When the
+        // store fails to keep it, it is not sent.
+        if (steps.Own && !steps.Syncing) {
+            Outcome kept{};
+            try {
+                kept = co_await steps.Store(sent, StoreAs::Sending);
+            } catch (...) {
+                unstamp();
+                throw;
+            }
+            if (!kept) {
+                unstamp();
+                co_return kept;
+            }
+        }
         status = co_await CheckConnectionAsync();
         if (status == ConnectionStatus::Ok) {
             co_await UpdateUserLastActivityAsync();
@@ -295,7 +321,7 @@ Async<Outcome> ClientCore::WriteAsync(WriteSteps<Record, Outcome> steps)
             if (refused)
                 _localService.HoldOfflinePrompt(false);
         });
-        stored = co_await steps.Store(sent, syncRequired);
+        stored = co_await steps.Store(sent, syncRequired ? StoreAs::Queued : StoreAs::Taken);
     } catch (...) {
         if (!outcome)
             unstamp();

@@ -5,7 +5,8 @@
 
 /// The local store of the one downloaded project, as the clients see it. The clients hand it every write a screen
 /// makes: with `syncRequired` false as a copy of what the server has taken, with true as a change to queue for
-/// the synchronisation pass. The store is implemented above the clients and reaches them back for that pass.
+/// the synchronisation pass. An edit is handed to it once before as well, as it goes on the wire. The store is
+/// implemented above the clients and reaches them back for that pass.
 namespace Vontarel::Client {
 
 /// The kinds of record that the store keeps and the clients write.
@@ -83,6 +84,20 @@ public:
     virtual Async<std::shared_ptr<Models::Task>> AddTaskAsync(std::shared_ptr<Models::Task> newTask, bool syncRequired)
         = 0;
     virtual Async<QString> GetTaskHierarchyAsync(int taskId) = 0;
+
+    /// A screen's edit about to be sent: the store keeps its values, neither marked nor counted, and knows that it
+    /// is on the wire until the edit is handed to it again, taken or queued. Should the program end before that,
+    /// the store queues these values when it opens again. False when it could not keep them: then the edit must
+    /// not be sent. A record it does not hold has nothing to keep, and is left to the edit's end to report. The
+    /// cells of one table edit go together.
+    virtual Async<bool> StoreSendingAsync(std::shared_ptr<Models::Issue> editIssue) = 0;
+    virtual Async<bool> StoreSendingAsync(std::shared_ptr<Models::SubSystem> editSubSystem) = 0;
+    virtual Async<bool> StoreSendingAsync(std::shared_ptr<Models::Note> editNote) = 0;
+    virtual Async<bool> StoreSendingAsync(QList<std::shared_ptr<Models::TableCell>> editCells) = 0;
+    virtual Async<bool> StoreSendingAsync(std::shared_ptr<Models::Table> editTable) = 0;
+    virtual Async<bool> StoreSendingAsync(std::shared_ptr<Models::System> editSystem) = 0;
+    virtual Async<bool> StoreSendingAsync(std::shared_ptr<Models::SystemProperty> editProperty) = 0;
+    virtual Async<bool> StoreSendingAsync(std::shared_ptr<Models::Task> editTask) = 0;
 
     /// Where the record with this id stands, so that a write sends no temporary id and stamps a completion or a
     /// closing only when it is new. Answers IsStored false, and the id unchanged, for a record it does not hold.

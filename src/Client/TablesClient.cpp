@@ -41,8 +41,10 @@ Async<bool> TablesClient::UpdateCellsAsync(QList<std::shared_ptr<TableCell>> edi
                 return PutAsync(api + "/UpdateCells/", Json::WriteList(sent));
             },
         .Store =
-            [&store = LocalService()](QList<std::shared_ptr<TableCell>> sent, bool syncRequired) {
-                return store.UpdateCellsAsync(std::move(sent), syncRequired);
+            [&store = LocalService()](QList<std::shared_ptr<TableCell>> sent, StoreAs as) {
+                if (as == StoreAs::Sending)
+                    return store.StoreSendingAsync(std::move(sent));
+                return store.UpdateCellsAsync(std::move(sent), as == StoreAs::Queued);
             },
         .FailureText = "Error updating table cell(s).",
     });

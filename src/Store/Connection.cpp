@@ -198,6 +198,9 @@ void Connection::CreateSchema()
         for (const auto& table : IssueLinkTables)
             CreateLinkTable(table);
         CreateTable<Models::SystemProperty>();
+        // The rows whose write by a screen is on the wire (Store/OnTheWire.h).
+        Execute("CREATE TABLE IF NOT EXISTS \"WritesOnTheWire\" (\"RowTable\" varchar not null, \"RowId\" integer not "
+                "null, primary key (\"RowTable\", \"RowId\"))");
         for (const char* index : Indexes)
             Execute(index);
         for (const char* table : MarkedTables) {

@@ -4,8 +4,9 @@
 
 namespace Vontarel::Store {
 
-Database::Database(QString path)
+Database::Database(QString path, std::function<void(Connection&)> opening)
     : _path(std::move(path))
+    , _opening(std::move(opening))
 {
     _worker.setMaxThreadCount(1);
     _worker.setExpiryTimeout(-1);
@@ -22,7 +23,18 @@ Connection& Database::Open()
 {
     if (!_connection) {
         try {
-            _connection = std::make_unique<Connection>(_path);
+            auto connection = std::make_unique<Connection>(_path);
+            if (_opening) {
+                connection->Begin();
+                try {
+                    _opening(*connection);
+                    connection->Commit();
+                } catch (...) {
+                    connection->Rollback();
+                    throw;
+                }
+            }
+            _connection = std::move(connection);
         } catch (const std::exception& error) {
             Logger::Error(error, "Error creating the tables of the local database {0}.", _path);
             throw;

@@ -5,6 +5,7 @@
 
 #include <QThreadPool>
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <type_traits>
@@ -18,7 +19,9 @@ namespace Vontarel::Store {
 class Database
 {
 public:
-    explicit Database(QString path);
+    /// `opening` runs once on the connection when it opens, before any job, in a transaction of its own. Should
+    /// it fail, the opening fails and is tried again by the next job.
+    explicit Database(QString path, std::function<void(Connection&)> opening = {});
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -77,11 +80,12 @@ private:
         };
     }
 
-    /// The connection, opened by the first job. When the file cannot be opened or its tables made, each job
-    /// fails with that error, and tries again: the file is never replaced.
+    /// The connection, opened by the first job. When the file cannot be opened, its tables made or the opening
+    /// step run, each job fails with that error, and tries again: the file is never replaced.
     Connection& Open();
 
     QString _path;
+    std::function<void(Connection&)> _opening;
     QThreadPool _worker;
     std::unique_ptr<Connection> _connection;
 };

@@ -19,10 +19,11 @@ LocalService::LocalService(IStoreHost& host, MessageHub& hub, const QString& fol
     : QObject(parent)
     , _host(host)
     , _hub(hub)
-    , _database(QDir(folder).filePath(DatabaseFilename))
+    , _database(QDir(folder).filePath(DatabaseFilename), &QueueWritesLeftOnTheWire)
     , _pass(std::make_unique<SyncPass>(*this))
 {
-    // The tables are made by the first job; every later one waits behind it. A failure is logged by the worker.
+    // The tables are made, and the writes that a previous run left on the wire queued, by the first job; every
+    // later one waits behind it. A failure is logged by the worker.
     SafeFireAndForget(_database.Run([](Connection&) {}), [](const std::exception&) {});
 
     hub.Subscribe<UnsyncedChangeMessage>(this, MessageIds::SyncChanges,
@@ -146,6 +147,69 @@ Async<Client::StoredRecord> LocalService::LookUpAsync(Client::RecordKind kind, i
         }
         return stored;
     });
+}
+
+// Edits on the wire
+
+template <typename Record>
+Async<bool> LocalService::Sending(QList<std::shared_ptr<Record>> edits, const char* what)
+{
+    if (edits.isEmpty() || std::ranges::any_of(edits, [](const auto& edit) { return !edit; }))
+        throw ArgumentError("edits", Format("Cannot send a null {0}.", what));
+    std::vector<Record> copies;
+    for (const auto& edit : edits)
+        copies.push_back(RowOf(*edit).Model);
+    try {
+        // Not counted: the server may yet take it. Should it not, the end of the write marks the row.
+        co_await _database.Run([copies](Connection& connection) {
+            for (const auto& copy : copies)
+                RecordSending(connection, copy);
+        });
+        co_return true;
+    } catch (const std::exception& error) {
+        Logger::Error(error, "Error keeping {0} {1} before sending it.", what, copies.front().Id);
+        co_return false;
+    }
+}
+
+Async<bool> LocalService::StoreSendingAsync(std::shared_ptr<Models::Issue> editIssue)
+{
+    return Sending<Models::Issue>({std::move(editIssue)}, "issue");
+}
+
+Async<bool> LocalService::StoreSendingAsync(std::shared_ptr<Models::SubSystem> editSubSystem)
+{
+    return Sending<Models::SubSystem>({std::move(editSubSystem)}, "sub system");
+}
+
+Async<bool> LocalService::StoreSendingAsync(std::shared_ptr<Models::Note> editNote)
+{
+    return Sending<Models::Note>({std::move(editNote)}, "note");
+}
+
+Async<bool> LocalService::StoreSendingAsync(QList<std::shared_ptr<Models::TableCell>> editCells)
+{
+    return Sending<Models::TableCell>(std::move(editCells), "cell");
+}
+
+Async<bool> LocalService::StoreSendingAsync(std::shared_ptr<Models::Table> editTable)
+{
+    return Sending<Models::Table>({std::move(editTable)}, "table");
+}
+
+Async<bool> LocalService::StoreSendingAsync(std::shared_ptr<Models::System> editSystem)
+{
+    return Sending<Models::System>({std::move(editSystem)}, "system");
+}
+
+Async<bool> LocalService::StoreSendingAsync(std::shared_ptr<Models::SystemProperty> editProperty)
+{
+    return Sending<Models::SystemProperty>({std::move(editProperty)}, "system property");
+}
+
+Async<bool> LocalService::StoreSendingAsync(std::shared_ptr<Models::Task> editTask)
+{
+    return Sending<Models::Task>({std::move(editTask)}, "task");
 }
 
 // Edits

@@ -57,6 +57,14 @@ public:
     Async<std::shared_ptr<Models::Task>> AddTaskAsync(std::shared_ptr<Models::Task> newTask,
                                                       bool syncRequired) override;
     Async<QString> GetTaskHierarchyAsync(int taskId) override;
+    Async<bool> StoreSendingAsync(std::shared_ptr<Models::Issue> editIssue) override;
+    Async<bool> StoreSendingAsync(std::shared_ptr<Models::SubSystem> editSubSystem) override;
+    Async<bool> StoreSendingAsync(std::shared_ptr<Models::Note> editNote) override;
+    Async<bool> StoreSendingAsync(QList<std::shared_ptr<Models::TableCell>> editCells) override;
+    Async<bool> StoreSendingAsync(std::shared_ptr<Models::Table> editTable) override;
+    Async<bool> StoreSendingAsync(std::shared_ptr<Models::System> editSystem) override;
+    Async<bool> StoreSendingAsync(std::shared_ptr<Models::SystemProperty> editProperty) override;
+    Async<bool> StoreSendingAsync(std::shared_ptr<Models::Task> editTask) override;
     Async<Client::StoredRecord> LookUpAsync(Client::RecordKind kind, int id) override;
 
     /// Whether a synchronisation pass runs now.
@@ -72,6 +80,8 @@ private:
     template <typename Job, typename Result = std::invoke_result_t<Job&, Connection&>>
     Async<Result> Write(Job job);
 
+    template <typename Record>
+    Async<bool> Sending(QList<std::shared_ptr<Record>> edits, const char* what);
     template <typename Record>
     Async<bool> Edit(std::shared_ptr<Record> edited, bool syncRequired, const char* nullText, QString parameter,
                      QString argumentMessage, QString failureText);

@@ -1,6 +1,7 @@
 #include "Store/ProjectWriter.h"
 
 #include "Store/Marks.h"
+#include "Store/OnTheWire.h"
 #include "Store/StoreErrors.h"
 #include "Store/Tables.h"
 
@@ -230,6 +231,8 @@ void StoreProject(Connection& connection, const Models::Project& project, const 
 {
     if (AnyMarked(connection))
         throw UnsyncedChangesPending("The stored project has changes that have not reached the server yet.");
+    if (AnyWriteOnTheWire(connection))
+        throw UnsyncedChangesPending("A change to the stored project is on its way to the server.");
     for (const char* table : AllTables)
         connection.Execute((std::string("DELETE FROM \"") + table + "\"").c_str());
 

@@ -8,7 +8,8 @@
 namespace Vontarel::Store {
 
 /// Replaces the stored project with `project`, in the caller's transaction. Refuses, changing nothing, while any
-/// row waits for the server: a download must never wipe work that has not reached it.
+/// row waits for the server or a screen's write of one is on the wire: a download must never wipe work that has
+/// not reached it.
 void StoreProject(Connection& connection, const Models::Project& project, const QString& downloadedBy);
 
 } // namespace Vontarel::Store

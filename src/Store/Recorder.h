@@ -2,16 +2,18 @@
 
 #include "Core/Text.h"
 #include "Store/Kinds.h"
+#include "Store/OnTheWire.h"
 #include "Store/StoreErrors.h"
 #include "Store/Tables.h"
 
 /// The local copy of every write a screen makes, run inside one store job. With `syncRequired` false the server
 /// has taken the write and the row follows it; with true the write is queued: the row is marked for the next
-/// synchronisation pass. A record created on the device gets a temporary id, its own LocalId, until the pass
-/// gives it the server's.
+/// synchronisation pass. A screen's edit is copied into its row once before, as it leaves. A record created on the
+/// device gets a temporary id, its own LocalId, until the pass gives it the server's.
 namespace Vontarel::Store {
 
-/// Copies an edit into the stored row of the record's id, the last writer winning. Throws RecordNotFound.
+/// Copies an edit into the stored row of the record's id, the last writer winning, and ends the write of it that
+/// was on the wire. Throws RecordNotFound.
 template <IsStored Record>
 void RecordEdit(Connection& connection, const Record& edited, bool syncRequired)
 {
@@ -23,6 +25,20 @@ void RecordEdit(Connection& connection, const Record& edited, bool syncRequired)
     CopyEdit(row->Model, edited);
     row->IsChanged = syncRequired;
     Update(connection, *row);
+    EndWrite(connection, TableOf<Record>::Name, *row->LocalId);
+}
+
+/// Copies a screen's edit into the stored row before it is sent, its marks as they are, and notes the write as on
+/// the wire (Store/OnTheWire.h). A record that has no row has nothing to keep.
+template <IsStored Record>
+void RecordSending(Connection& connection, const Record& edited)
+{
+    auto row = FindById<Record>(connection, Resolve(connection, KindOf<Record>::Kind, edited.Id));
+    if (!row)
+        return;
+    CopyEdit(row->Model, edited);
+    Update(connection, *row);
+    BeginWrite(connection, TableOf<Record>::Name, *row->LocalId);
 }
 
 /// Writes a link row for each parent the issue names, unless it is linked there already.

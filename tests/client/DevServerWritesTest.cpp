@@ -123,7 +123,8 @@ TEST_F(DevServerWrites, CompletingATaskSendsTheCheckTheUserStampThePutAndTheProj
     EXPECT_EQ(sent["MarkedCompleteById"], user);
     EXPECT_EQ(sent["MarkedCompleteByEmail"], "alex.morgan@northbridge.example");
     EXPECT_TRUE(sent["DateCompleted"].isString());
-    EXPECT_EQ(Client.Store.Calls, QStringList({Format("UpdateTaskAsync {0} false", task->Id)}));
+    EXPECT_EQ(Client.Store.Calls,
+              QStringList({Format("StoreSendingAsync {0}", task->Id), Format("UpdateTaskAsync {0} false", task->Id)}));
 }
 
 TEST_F(DevServerWrites, EveryWriteIsSentOrQueuedAsTheServerAllows)
@@ -155,9 +156,15 @@ TEST_F(DevServerWrites, EveryWriteIsSentOrQueuedAsTheServerAllows)
 
             EXPECT_EQ(refusedToken, state == State::NotAuthorized);
             EXPECT_EQ(result, state != State::NotAuthorized);
-            ASSERT_EQ(Client.Store.Calls.size(), 1);
-            EXPECT_TRUE(Client.Store.Calls[0].startsWith(write.StoreCall)) << Client.Store.Calls[0].toStdString();
-            EXPECT_EQ(Client.Store.Calls[0].endsWith("false"), state == State::Reachable);
+            // An update is kept as it leaves, whatever comes of it; then, as every write, as it ended.
+            QStringList calls = Client.Store.Calls;
+            if (write.StoreCall.startsWith("Update")) {
+                ASSERT_FALSE(calls.isEmpty());
+                EXPECT_EQ(calls.takeFirst(), "StoreSendingAsync " + write.StoreCall.section(' ', 1));
+            }
+            ASSERT_EQ(calls.size(), 1);
+            EXPECT_TRUE(calls[0].startsWith(write.StoreCall)) << calls[0].toStdString();
+            EXPECT_EQ(calls[0].endsWith("false"), state == State::Reachable);
             const bool sent = Received(Server).filter(write.Path).size() == 1;
             EXPECT_EQ(sent, state == State::Reachable || state == State::Refused);
             EXPECT_EQ(log.Contains("Error "), state == State::Refused);

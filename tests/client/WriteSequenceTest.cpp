@@ -102,7 +102,7 @@ TEST_F(WriteSequence, CompletingATaskSendsTheFourRequestsWithTheCompletionStamps
     EXPECT_TRUE(sent["DateCompleted"].isString());
     EXPECT_EQ(sent["LastEditById"], "earlier");
     EXPECT_EQ(Server.Requests()[1].Body, "null");
-    EXPECT_EQ(Client.Store.Calls, QStringList({"UpdateTaskAsync 17 false"}));
+    EXPECT_EQ(Client.Store.Calls, QStringList({"StoreSendingAsync 17", "UpdateTaskAsync 17 false"}));
 }
 
 TEST_F(WriteSequence, AnEditKeepsTheCompletionOrClosingThatAnEarlierEditStamped)

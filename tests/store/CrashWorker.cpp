@@ -1,7 +1,11 @@
 // A device that works until it is killed: it downloads and stores the project, then queues edits and new tasks and
 // runs passes, and prints a line for each change as soon as the store has acknowledged it.
 //
-// store-crash-worker FOLDER SERVER_URL CLIENT_SECRET USER PASSWORD FIRST
+// store-crash-worker FOLDER SERVER_URL CLIENT_SECRET USER PASSWORD FIRST|screen
+//
+// With a number, the edits and tasks are numbered from it, and written straight to the store. With "screen", the
+// first system is saved twice through the client as a page saves it: its location, then its manufacturer, and
+// the worker waits for the second save to end.
 
 #include "Client/UsersClient.h"
 #include "Client/VontarelClient.h"
@@ -44,7 +48,6 @@ int main(int argc, char** argv)
     host.User = Testing::Await(client.Users().GetUserInfoAsync());
     client.SetCurrentUser(host.User);
     host.Token = client.GetToken()->AccessToken;
-    const int first = arguments[6].toInt();
 
     const auto list = Testing::Await(client.Projects().GetProjectListAsync());
     host.Project = list.first()->Id;
@@ -58,7 +61,15 @@ int main(int argc, char** argv)
         if (!system && !group->Systems->isEmpty())
             system = group->Systems->first();
 
-    for (int k = first;; ++k) {
+    if (arguments[6] == "screen") {
+        auto record = std::make_shared<Models::System>(*system);
+        record->Location = "A";
+        Acknowledge(Testing::Await(client.Systems().UpdateAsync(record, false)) ? "saved A" : "not saved A");
+        record->Manufacturer = "B";
+        Acknowledge(Testing::Await(client.Systems().UpdateAsync(record, false)) ? "saved B" : "not saved B");
+        return 0;
+    }
+    for (int k = arguments[6].toInt();; ++k) {
         auto edit = std::make_shared<Models::System>(*system);
         edit->SystemName = QString("edit-%1").arg(k);
         Testing::Await(store.UpdateSystemAsync(edit, true));

@@ -33,17 +33,20 @@ QString IntegrityOf(const QString& file)
 class KillTest : public OnlineTest
 {
 public:
-    /// Runs the worker on the device's folder and kills it after `lines` acknowledgements and a little more.
-    QStringList RunAndKill(const QString& folder, int lines, int first, std::chrono::microseconds extra)
+    /// Runs the worker on the device's folder, doing `work` (see CrashWorker.cpp), and kills it after `lines`
+    /// acknowledgements, once `ready` holds, and a little more.
+    QStringList RunAndKill(
+        const QString& folder, int lines, const QString& work, std::chrono::microseconds extra,
+        const std::function<bool()>& ready = [] { return true; })
     {
         QProcess worker;
         worker.setProgram(QCoreApplication::applicationDirPath() + "/store-crash-worker");
-        worker.setArguments({folder, server.Url().toString(), server.ClientSecret(), userName, server.Password(),
-                             QString::number(first)});
+        worker.setArguments(
+            {folder, server.Url().toString(), server.ClientSecret(), userName, server.Password(), work});
         worker.start();
         EXPECT_TRUE(worker.waitForStarted());
         QStringList acknowledged;
-        while (acknowledged.size() < lines && worker.state() == QProcess::Running) {
+        while ((acknowledged.size() < lines || !ready()) && worker.state() == QProcess::Running) {
             worker.waitForReadyRead(100);
             while (worker.canReadLine())
                 acknowledged.append(QString::fromUtf8(worker.readLine()).trimmed());
@@ -75,8 +78,38 @@ public:
         return device.GetPendingSyncCount(projectId);
     }
 
+    /// The app started again on the folder, signed in as the fixture's user.
+    struct Device
+    {
+        Device(const KillTest& test, const QString& folder)
+            : Store(Host, Hub, folder)
+            , Client(test.config, Store)
+        {
+            Host.Project = test.projectId;
+            Host.User = test.host.User;
+            Host.Token = test.host.Token;
+            Host.Client = &Client;
+            Client.SetToken(test.client->GetToken());
+            Client.SetCurrentUser(test.host.User);
+        }
+
+        TestHost Host;
+        Messaging::MessageHub Hub;
+        Store::LocalService Store;
+        Client::VontarelClient Client;
+    };
+
     QTemporaryDir crashFolder;
 };
+
+/// The first system of the project's first group that has one, as the worker picks it.
+const Models::System& FirstSystemOf(const Models::Project& project)
+{
+    for (const auto& group : *project.Systems)
+        if (!group->Systems->isEmpty())
+            return *group->Systems->first();
+    throw Error("The project has no system.");
+}
 
 TEST_F(KillTest, KeepsEveryAcknowledgedChangeInASoundFile)
 {
@@ -90,8 +123,8 @@ TEST_F(KillTest, KeepsEveryAcknowledgedChangeInASoundFile)
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         const int lines = round == 0 ? 0 : int(random.bounded(1, 8));
-        const auto acknowledged
-            = RunAndKill(crashFolder.path(), lines, next, std::chrono::microseconds(random.bounded(0, 20'000)));
+        const auto acknowledged = RunAndKill(crashFolder.path(), lines, QString::number(next),
+                                             std::chrono::microseconds(random.bounded(0, 20'000)));
         ASSERT_EQ(IntegrityOf(QDir(crashFolder.path()).filePath("VontarelMirelV4.db3")), "ok");
         for (const QString& line : acknowledged) {
             const QStringList words = line.split(' ');
@@ -125,18 +158,9 @@ TEST_F(KillTest, KeepsEveryAcknowledgedChangeInASoundFile)
 
     // What it acknowledged reaches the server. A create whose answer a kill cut off is sent again, so each kill
     // may have doubled one task.
-    TestHost reader;
-    reader.Project = projectId;
-    reader.User = host.User;
-    reader.Token = host.Token;
-    Messaging::MessageHub readerHub;
-    Store::LocalService device(reader, readerHub, crashFolder.path());
-    Client::VontarelClient readerClient(config, device);
-    reader.Client = &readerClient;
-    readerClient.SetToken(client->GetToken());
-    readerClient.SetCurrentUser(host.User);
-    EXPECT_TRUE(Await(device.SyncChangesWithServerAsync()));
-    EXPECT_EQ(device.GetPendingSyncCount(projectId), 0);
+    Device device(*this, crashFolder.path());
+    EXPECT_TRUE(Await(device.Store.SyncChangesWithServerAsync()));
+    EXPECT_EQ(device.Store.GetPendingSyncCount(projectId), 0);
     QStringList onServer;
     const auto serverProject = ServerProject();
     for (const auto& task : *serverProject->Worklist)
@@ -155,7 +179,8 @@ TEST_F(KillTest, StoresADownloadWholeOrNotAtAll)
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         QTemporaryDir fresh;
-        const auto acknowledged = RunAndKill(fresh.path(), 0, 1, std::chrono::microseconds(random.bounded(0, 400'000)));
+        const auto acknowledged
+            = RunAndKill(fresh.path(), 0, "1", std::chrono::microseconds(random.bounded(0, 400'000)));
         ASSERT_EQ(IntegrityOf(QDir(fresh.path()).filePath("VontarelMirelV4.db3")), "ok");
         // An edit made after the download, reported or not, leaves the device ahead of the server.
         if (std::ranges::any_of(acknowledged, [](const QString& line) { return line.startsWith("edit"); })
@@ -167,6 +192,41 @@ TEST_F(KillTest, StoresADownloadWholeOrNotAtAll)
         if (project)
             EXPECT_TRUE(SameProject(Comparable(*project), Comparable(*ServerProject())));
     }
+}
+
+// A page saves a system twice: the first save's answer is lost, so its copy waits on the device; the second is on
+// the wire when the app is killed, and the server takes it afterwards. The next start must send the newer values,
+// not the older queued copy, which would undo the second save on the server.
+TEST_F(KillTest, AnEditOnTheWireWhenKilledIsSentInPlaceOfAnOlderQueuedCopy)
+{
+    server.AddFault({"PUT", "/api/systems/*", Fault::LoseAnswer});
+    server.AddFault({"PUT", "/api/systems/*", Fault::Hang, 0, 2});
+    const auto acknowledged = RunAndKill(crashFolder.path(), 2, "screen", std::chrono::milliseconds(500),
+                                         [&] { return server.Hanging() == 1; });
+    ASSERT_TRUE(acknowledged.contains("saved A")) << acknowledged.join(", ").toStdString();
+    ASSERT_FALSE(acknowledged.contains("saved B"));
+    const int systemId = FirstSystemOf(*ServerProject()).Id;
+    const auto onServer = [&] {
+        const auto project = ServerProject();
+        for (const auto& group : *project->Systems)
+            for (const auto& system : *group->Systems)
+                if (system->Id == systemId)
+                    return system;
+        throw Error("The server lost the system.");
+    };
+    server.ClearFaults();
+    server.Release();
+    ASSERT_TRUE(WaitUntil([&] { return onServer()->Manufacturer == "B"; }));
+
+    Device device(*this, crashFolder.path());
+    EXPECT_TRUE(Await(device.Store.SyncChangesWithServerAsync()));
+    EXPECT_EQ(device.Store.GetPendingSyncCount(projectId), 0);
+    EXPECT_EQ(onServer()->Location, "A");
+    EXPECT_EQ(onServer()->Manufacturer, "B");
+    const auto stored = Await(device.Store.GetProjectAsync(projectId));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(FirstSystemOf(*stored).Location, "A");
+    EXPECT_EQ(FirstSystemOf(*stored).Manufacturer, "B");
 }
 
 } // namespace

@@ -36,6 +36,18 @@ bool RecordingLocalService::Update(const char* operation, RecordKind kind, const
     return true;
 }
 
+template <typename Record>
+bool RecordingLocalService::Sending(RecordKind kind, const std::shared_ptr<Record>& record)
+{
+    if (!record)
+        throw ArgumentError("record", "Cannot send a null record.");
+    Calls.append(Format("StoreSendingAsync {0}", record->Id));
+    Entry& entry = _entries[kind][record->Id];
+    entry.Record = std::make_shared<Record>(*record);
+    entry.Status = StatusOf(*record);
+    return true;
+}
+
 void RecordingLocalService::Renumber(RecordKind kind, int temporaryId, int serverId)
 {
     Entry entry = _entries[kind].take(temporaryId);
@@ -214,6 +226,50 @@ Async<std::shared_ptr<Models::Task>> RecordingLocalService::AddTaskAsync(std::sh
 Async<QString> RecordingLocalService::GetTaskHierarchyAsync(int taskId)
 {
     co_return Format("Project / Task {0}", taskId);
+}
+
+Async<bool> RecordingLocalService::StoreSendingAsync(std::shared_ptr<Models::Issue> editIssue)
+{
+    co_return Sending(RecordKind::Issue, editIssue);
+}
+
+Async<bool> RecordingLocalService::StoreSendingAsync(std::shared_ptr<Models::SubSystem> editSubSystem)
+{
+    co_return Sending(RecordKind::SubSystem, editSubSystem);
+}
+
+Async<bool> RecordingLocalService::StoreSendingAsync(std::shared_ptr<Models::Note> editNote)
+{
+    co_return Sending(RecordKind::Note, editNote);
+}
+
+Async<bool> RecordingLocalService::StoreSendingAsync(QList<std::shared_ptr<Models::TableCell>> editCells)
+{
+    if (editCells.isEmpty())
+        throw ArgumentError("editCells", "Cannot send a null or empty list of cells.");
+    for (const auto& cell : editCells)
+        Sending(RecordKind::TableCell, cell);
+    co_return true;
+}
+
+Async<bool> RecordingLocalService::StoreSendingAsync(std::shared_ptr<Models::Table> editTable)
+{
+    co_return Sending(RecordKind::Table, editTable);
+}
+
+Async<bool> RecordingLocalService::StoreSendingAsync(std::shared_ptr<Models::System> editSystem)
+{
+    co_return Sending(RecordKind::System, editSystem);
+}
+
+Async<bool> RecordingLocalService::StoreSendingAsync(std::shared_ptr<Models::SystemProperty> editProperty)
+{
+    co_return Sending(RecordKind::SystemProperty, editProperty);
+}
+
+Async<bool> RecordingLocalService::StoreSendingAsync(std::shared_ptr<Models::Task> editTask)
+{
+    co_return Sending(RecordKind::Task, editTask);
 }
 
 } // namespace Vontarel::Testing

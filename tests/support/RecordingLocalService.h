@@ -21,7 +21,7 @@ public:
     static constexpr int FirstTemporaryId = 1'000'000'000;
 
     /// Every call but the look-ups, oldest first, as "UpdateTaskAsync 17 true": the operation, the record's id and
-    /// `syncRequired`.
+    /// `syncRequired`; "StoreSendingAsync 17" for an edit as it leaves.
     QStringList Calls;
     int CurrentProjectId = 0;
     QList<std::shared_ptr<Models::ProjectSummary>> LocalProjects;
@@ -90,6 +90,14 @@ public:
     Async<std::shared_ptr<Models::Task>> AddTaskAsync(std::shared_ptr<Models::Task> newTask,
                                                       bool syncRequired) override;
     Async<QString> GetTaskHierarchyAsync(int taskId) override;
+    Async<bool> StoreSendingAsync(std::shared_ptr<Models::Issue> editIssue) override;
+    Async<bool> StoreSendingAsync(std::shared_ptr<Models::SubSystem> editSubSystem) override;
+    Async<bool> StoreSendingAsync(std::shared_ptr<Models::Note> editNote) override;
+    Async<bool> StoreSendingAsync(QList<std::shared_ptr<Models::TableCell>> editCells) override;
+    Async<bool> StoreSendingAsync(std::shared_ptr<Models::Table> editTable) override;
+    Async<bool> StoreSendingAsync(std::shared_ptr<Models::System> editSystem) override;
+    Async<bool> StoreSendingAsync(std::shared_ptr<Models::SystemProperty> editProperty) override;
+    Async<bool> StoreSendingAsync(std::shared_ptr<Models::Task> editTask) override;
     Async<Client::StoredRecord> LookUpAsync(RecordKind kind, int id) override;
 
 private:
@@ -123,6 +131,9 @@ private:
                                 bool syncRequired);
     template <typename Record>
     bool Update(const char* operation, RecordKind kind, const std::shared_ptr<Record>& record, bool syncRequired);
+    /// Keeps the edit's values with its marks as they are.
+    template <typename Record>
+    bool Sending(RecordKind kind, const std::shared_ptr<Record>& record);
 
     QMap<RecordKind, QMap<int, Entry>> _entries;
     QMap<RecordKind, QMap<int, int>> _renumbered;

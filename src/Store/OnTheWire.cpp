@@ -1,0 +1,61 @@
+#include "Store/OnTheWire.h"
+
+#include "Store/Marks.h"
+
+namespace Vontarel::Store {
+namespace {
+
+/// Marks the rows of the record's table whose write was on the wire.
+template <IsStored Record>
+void MarkLeftOnTheWire(Connection& connection)
+{
+    connection
+        .Prepare(std::string("UPDATE \"") + TableOf<Record>::Name
+                 + "\" SET \"IsChanged\" = 1 WHERE \"LocalId\" IN (SELECT \"RowId\" FROM \"WritesOnTheWire\" WHERE "
+                   "\"RowTable\" = ?)")
+        .With(QString::fromLatin1(TableOf<Record>::Name))
+        .Run();
+}
+
+} // namespace
+
+void BeginWrite(Connection& connection, const char* table, int localId)
+{
+    connection.Prepare("INSERT OR REPLACE INTO \"WritesOnTheWire\" (\"RowTable\", \"RowId\") VALUES (?, ?)")
+        .With(QString::fromLatin1(table), localId)
+        .Run();
+}
+
+void EndWrite(Connection& connection, const char* table, int localId)
+{
+    connection.Prepare("DELETE FROM \"WritesOnTheWire\" WHERE \"RowTable\" = ? AND \"RowId\" = ?")
+        .With(QString::fromLatin1(table), localId)
+        .Run();
+}
+
+bool AnyWriteOnTheWire(Connection& connection)
+{
+    auto& any = connection.Prepare("SELECT 1 FROM \"WritesOnTheWire\" LIMIT 1");
+    const bool found = any.Step();
+    any.Reset();
+    return found;
+}
+
+void QueueWritesLeftOnTheWire(Connection& connection)
+{
+    if (!AnyWriteOnTheWire(connection))
+        return;
+    // The kinds of record that a screen edits.
+    MarkLeftOnTheWire<Models::Task>(connection);
+    MarkLeftOnTheWire<Models::Issue>(connection);
+    MarkLeftOnTheWire<Models::Note>(connection);
+    MarkLeftOnTheWire<Models::System>(connection);
+    MarkLeftOnTheWire<Models::SubSystem>(connection);
+    MarkLeftOnTheWire<Models::SystemProperty>(connection);
+    MarkLeftOnTheWire<Models::Table>(connection);
+    MarkLeftOnTheWire<Models::TableCell>(connection);
+    connection.Execute("DELETE FROM \"WritesOnTheWire\"");
+    Recount(connection);
+}
+
+} // namespace Vontarel::Store

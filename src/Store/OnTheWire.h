@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Store/Connection.h"
+
+/// A screen's edit is in its row before its request leaves: the row takes the edit's values, neither marked nor
+/// counted, since the server may yet take them, and a line of its own says that a write of that row is on the
+/// wire. The end of the write removes the line in the same transaction as it stores what became of the edit:
+/// taken or queued. A line still there when the store opens is a write that the program did not live
+/// to end. Whether the server took it nobody knows, so its row, which holds the newer values, is marked, and the
+/// next pass sends them rather than an older queued copy.
+namespace Vontarel::Store {
+
+/// Notes that a write of the row is on the wire.
+void BeginWrite(Connection& connection, const char* table, int localId);
+/// Forgets it, when it is there.
+void EndWrite(Connection& connection, const char* table, int localId);
+/// Whether a write of any row is on the wire.
+bool AnyWriteOnTheWire(Connection& connection);
+/// Marks every row whose write was on the wire, forgets those writes and counts again. For the opening of the file.
+void QueueWritesLeftOnTheWire(Connection& connection);
+
+} // namespace Vontarel::Store
