@@ -278,10 +278,11 @@ Async<Outcome> ClientCore::WriteAsync(WriteSteps<Record, Outcome> steps)
     bool syncRequired = true;
     ConnectionStatus status = ConnectionStatus::Down;
     if (!waits) {
+        status = co_await CheckConnectionAsync();
         // A screen's edit is in the store before it leaves: should the program end while it is on the wire, the
         // next start queues these values, and an older queued copy of the record cannot win over them. When the
         // store fails to keep it, it is not sent.
-        if (steps.Own && !steps.Syncing) {
+        if (status == ConnectionStatus::Ok && steps.Own && !steps.Syncing) {
             Outcome kept{};
             try {
                 kept = co_await steps.Store(sent, StoreAs::Sending);
@@ -294,7 +295,6 @@ Async<Outcome> ClientCore::WriteAsync(WriteSteps<Record, Outcome> steps)
                 co_return kept;
             }
         }
-        status = co_await CheckConnectionAsync();
         if (status == ConnectionStatus::Ok) {
             co_await UpdateUserLastActivityAsync();
             try {

@@ -156,9 +156,9 @@ TEST_F(DevServerWrites, EveryWriteIsSentOrQueuedAsTheServerAllows)
 
             EXPECT_EQ(refusedToken, state == State::NotAuthorized);
             EXPECT_EQ(result, state != State::NotAuthorized);
-            // An update is kept as it leaves, whatever comes of it; then, as every write, as it ended.
+            // An update that leaves is kept as it leaves, whatever comes of it; then, as every write, as it ended.
             QStringList calls = Client.Store.Calls;
-            if (write.StoreCall.startsWith("Update")) {
+            if (write.StoreCall.startsWith("Update") && (state == State::Reachable || state == State::Refused)) {
                 ASSERT_FALSE(calls.isEmpty());
                 EXPECT_EQ(calls.takeFirst(), "StoreSendingAsync " + write.StoreCall.section(' ', 1));
             }
