@@ -96,7 +96,6 @@
     X(LabelFileExists, labelFileExists, "{0} is already in the list of files.  Please select a differet file.") \
     X(LabelFileNotFound, labelFileNotFound, "{0} was not found.") \
     X(LabelFiles, labelFiles, "Files") \
-    X(LabelFinishingWrites, labelFinishingWrites, "Finishing the changes on their way to the server, please wait.") \
     X(LabelForgotYourPassword, labelForgotYourPassword, "Forgot your password?") \
     X(LabelForgotYourPasswordExplained, labelForgotYourPasswordExplained, "Enter your username to receive a password reset link") \
     X(LabelHours, labelHours, "Hours") \

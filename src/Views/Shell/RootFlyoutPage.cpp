@@ -118,7 +118,7 @@ Async<> RootFlyoutPage::SelectAsync(int index)
     SetIsPresented(false);
     std::optional<Controls::BusyScope> busy;
     if (index == static_cast<int>(Entry::Logout) && _viewModel->LogoutWaitsForWrites())
-        busy.emplace(Popups(), AppResources::TitlePleaseWait(), AppResources::LabelFinishingWrites());
+        busy.emplace(Popups(), AppResources::TitlePleaseWait(), AppResources::LabelSyncingPleaseWait());
     const Outcome outcome = co_await _viewModel->SelectAsync(index);
     busy.reset();
     if (!self)
