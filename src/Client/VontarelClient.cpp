@@ -22,8 +22,9 @@ VontarelClient::~VontarelClient() = default;
 
 Async<bool> VontarelClient::SettleAsync(std::chrono::milliseconds patience)
 {
-    const bool settled = co_await _writes.SettledAsync(patience);
-    co_return settled&& _projects.GetUnsyncedChangeCount() == 0;
+    if (!co_await _writes.SettledAsync(patience))
+        co_return false;
+    co_return _projects.GetUnsyncedChangeCount() == 0;
 }
 
 Async<> VontarelClient::Login(UserCredentials credentials)

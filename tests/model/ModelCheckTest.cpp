@@ -85,19 +85,20 @@ QList<Step> ModelCheck::Shrink(int seed, QList<Step> steps)
 
 void ModelCheck::SignIn()
 {
-    // A device of its own signs in once; every run's device takes the token, as the app keeps it.
+    // Two users of one company take turns on the device; a device of its own finds the projects they share.
+    account.Emails = {"sam.okafor@northbridge.example", "jo.lindqvist@northbridge.example"};
+    account.Password = server.Password();
     PlainHost host;
     Messaging::MessageHub hub;
     QTemporaryDir folder;
     Store::LocalService store(host, hub, folder.path());
     Client::VontarelClient client(account.Config, store);
-    Await(client.Login({"sam.okafor@northbridge.example", server.Password()}));
-    account.Token = client.GetToken();
-    account.User = Await(client.Users().GetUserInfoAsync());
-    client.SetCurrentUser(account.User);
+    Await(client.Login({account.Emails.first(), account.Password}));
+    client.SetCurrentUser(Await(client.Users().GetUserInfoAsync()));
     const auto list = Await(client.Projects().GetProjectListAsync());
-    ASSERT_FALSE(list.isEmpty());
-    account.ProjectId = list.first()->Id;
+    ASSERT_GE(list.size(), 2);
+    account.ProjectId = list[0]->Id;
+    account.OtherProjectId = list[1]->Id;
 }
 
 TEST_P(ModelCheck, OverlappingWritesEndAsTheUserLastWroteThem)

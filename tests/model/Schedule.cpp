@@ -11,7 +11,7 @@ QList<Step> MakeSchedule(int seed)
         {Op::EditSystem, 8}, {Op::EditTask, 6},    {Op::EditIssue, 8},  {Op::EditPriority, 10}, {Op::EditNote, 4},
         {Op::CreateTask, 4}, {Op::CreateIssue, 7}, {Op::CreateNote, 3}, {Op::Offline, 7},       {Op::Online, 7},
         {Op::Hold, 13},      {Op::Fail, 3},        {Op::Drop, 3},       {Op::Lose, 3},          {Op::Release, 8},
-        {Op::Tick, 10},      {Op::Restart, 3},
+        {Op::Tick, 10},      {Op::Restart, 3},     {Op::LogOut, 3},     {Op::Download, 3},      {Op::Refuse, 2},
     };
     int total = 0;
     for (const auto& [op, weight] : weights)
@@ -72,6 +72,12 @@ QString Describe(const Step& step)
         return "the tick starts a pass";
     case Op::Restart:
         return "restart the device";
+    case Op::LogOut:
+        return "log out, and another user signs in";
+    case Op::Download:
+        return step.Value % 2 == 0 ? "download another project, then this one again" : "download this project anew";
+    case Op::Refuse:
+        return "the server refuses the sign-in, and the user signs in again";
     }
     return "?";
 }

@@ -26,6 +26,9 @@ enum class Op {
     Release, ///< one held request goes on
     Tick,    ///< the five-minute tick asks for a pass
     Restart, ///< the device closes and opens again on the same file
+    LogOut,  ///< the user logs out, and another user of the company signs in
+    Download, ///< the project list downloads another project and this one again, or this one anew
+    Refuse,  ///< the server refuses the sign-in, and the same user signs in again
 };
 
 struct Step

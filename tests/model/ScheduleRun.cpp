@@ -33,8 +33,36 @@ Async<> Save(Async<bool> save, std::shared_ptr<QStringList> failures, QString wh
     try {
         if (!co_await std::move(save))
             failures->append(what + ": the device did not keep it");
+    } catch (const Client::ApiNotAuthorizedException& refused) {
+        // The change waits for the next sign-in.
+        if (refused.StoredNothing())
+            failures->append(what + ": refused before the device kept it");
     } catch (const std::exception& error) {
         failures->append(what + ": " + QString::fromLocal8Bit(error.what()));
+    }
+}
+
+/// A create as the forms take it: a refused sign-in still gives the record that the device queued.
+template <typename Record>
+Async<std::shared_ptr<Record>> Created(Async<std::shared_ptr<Record>> create)
+{
+    try {
+        co_return co_await std::move(create);
+    } catch (const Client::ApiNotAuthorizedException& refused) {
+        if (refused.StoredNothing())
+            throw;
+        co_return refused.template StoredRecord<Record>();
+    }
+}
+
+Async<bool> Kept(Async<bool> save)
+{
+    try {
+        co_return co_await std::move(save);
+    } catch (const Client::ApiNotAuthorizedException& refused) {
+        if (refused.StoredNothing())
+            throw;
+        co_return true;
     }
 }
 
@@ -50,7 +78,7 @@ Async<> CreateTask(Client::VontarelClient* client, MessageHub* hub, std::shared_
                    std::shared_ptr<bool> done, std::shared_ptr<QStringList> failures)
 {
     try {
-        const auto created = co_await client->Tasks().AddToSystemAsync(task, systemId, false);
+        const auto created = co_await Created(client->Tasks().AddToSystemAsync(task, systemId, false));
         if (!created) {
             Failed(failures, "task " + task->TaskDescription + " was not kept");
             co_return;
@@ -75,8 +103,8 @@ Async<> CreateIssue(Client::VontarelClient* client, MessageHub* hub, std::shared
             projectId = parent->ProjectId;
         else
             systemId = parent->SystemId;
-        const auto created
-            = co_await client->Issues().AddToTaskAsync(issue, parent->Id, false, subSystemId, projectId, systemId);
+        const auto created = co_await Created(
+            client->Issues().AddToTaskAsync(issue, parent->Id, false, subSystemId, projectId, systemId));
         if (!created) {
             Failed(failures, "issue " + issue->IssueDescription + " was not kept");
             co_return;
@@ -92,16 +120,18 @@ Async<> CreateIssue(Client::VontarelClient* client, MessageHub* hub, std::shared
 Async<std::shared_ptr<File>> Attach(Client::VontarelClient* client, std::shared_ptr<File> file, int noteId,
                                     int companyId)
 {
-    co_return co_await client->Files().AddToNoteAsync(file, noteId, false, companyId);
+    co_return co_await Created(client->Files().AddToNoteAsync(file, noteId, false, companyId));
 }
 
 Async<> CreateNote(Client::VontarelClient* client, MessageHub* hub, std::shared_ptr<Note> note,
                    std::shared_ptr<Issue> parent, std::shared_ptr<ApplicationUser> user, QString photoFolder,
                    int companyId, std::shared_ptr<bool> done, std::shared_ptr<QStringList> failures)
 {
+    // The note, the issue's stamp and the photo are one save, as the form makes them.
+    const Client::WriteOrder::Running running = client->Writes().Begin();
     try {
         note->IssueId = parent->Id;
-        const auto created = co_await client->Notes().AddToIssueAsync(note, false);
+        const auto created = co_await Created(client->Notes().AddToIssueAsync(note, false));
         if (!created) {
             Failed(failures, "note " + note->NoteText + " was not kept");
             co_return;
@@ -112,7 +142,7 @@ Async<> CreateNote(Client::VontarelClient* client, MessageHub* hub, std::shared_
         parent->LastOwnerEdit = DateTime::UtcNow();
         parent->LastOwnerEditById = user->Id;
         parent->LastOwnerEditByEmail = user->Email;
-        if (!co_await client->Issues().UpdateAsync(parent, false))
+        if (!co_await Kept(client->Issues().UpdateAsync(parent, false)))
             Failed(failures, "the stamp of issue " + parent->IssueDescription + " was not kept");
         hub->Send<EntityUpdatedMessage, std::shared_ptr<Issue>>(MessageIds::IssueUpdated, parent);
 
@@ -144,7 +174,7 @@ Async<> CreateNote(Client::VontarelClient* client, MessageHub* hub, std::shared_
 }
 
 /// The records of a project's JSON by kind and id, each once, whichever lists hold it.
-using Index = QHash<QString, QMap<int, QJsonObject>>;
+using Index = ScheduleRun::Index;
 
 QString KindOf(const QString& list, const QJsonObject& record)
 {
@@ -233,8 +263,6 @@ ScheduleRun::ScheduleRun(DevServer& server, const Account& account, int seed, in
     , _tag(QString("s%1.%2").arg(seed).arg(run))
     , _random(quint32(seed) * 7919u + 1u)
 {
-    _host.Token = account.Token->AccessToken;
-    _host.User = account.User;
     _host.Project = account.ProjectId;
 }
 
@@ -256,14 +284,18 @@ void ScheduleRun::Fail(const QString& what)
 void ScheduleRun::Tell(const QString& what)
 {
     _trace.append(QString("%1 ms: %2").arg(_clock.elapsed(), 5).arg(what));
+
 }
 
 void ScheduleRun::Open()
 {
     _store = std::make_unique<Store::LocalService>(_host, _hub, _folder.path());
     _client = std::make_unique<Client::VontarelClient>(_account.Config, *_store);
-    _client->SetToken(_account.Token);
-    _client->SetCurrentUser(_account.User);
+    // The device keeps its sign-in across a restart.
+    _client->SetToken(_token);
+    _client->SetCurrentUser(_user);
+    _host.Token = _token ? _token->AccessToken : QString();
+    _host.User = _user;
     _host.Client = _client.get();
 }
 
@@ -286,9 +318,12 @@ void ScheduleRun::Restart()
         return;
     Close();
     Open();
-    auto project = Await(_store->GetProjectAsync(_account.ProjectId));
-    _records = std::make_shared<ViewModels::ProjectRecords>(project, _hub);
-    // The pages open again on what the device holds.
+    _records = std::make_shared<ViewModels::ProjectRecords>(Await(_store->GetProjectAsync(_account.ProjectId)), _hub);
+    Reopen();
+}
+
+void ScheduleRun::Reopen()
+{
     for (auto& made : _madeTasks)
         if (*made.Done && !(made.Item = _records->FindTask(made.Item->Id)))
             Fail("task " + made.Name + " is gone from the device");
@@ -298,6 +333,108 @@ void ScheduleRun::Restart()
     for (auto& made : _madeNotes)
         if (*made.Done && !(made.Item = _records->FindNote(made.Item->Id)))
             Fail("note " + made.Name + " is gone from the device");
+}
+
+bool ScheduleRun::Working()
+{
+    if (_ending)
+        return false;
+    if (_signingIn)
+        (void)Await(SignInAsync(*_signingIn));
+    return !_signingIn;
+}
+
+Async<bool> ScheduleRun::SignInAsync(int who)
+{
+    const QString email = _account.Emails[who];
+    Client::VontarelClient* client = _client.get();
+    try {
+        co_await client->Login({email, _account.Password});
+        const auto user = co_await client->Users().GetUserInfoAsync();
+        if (!user)
+            throw Error("The server knows no such user.");
+        _token = client->GetToken();
+        _user = user;
+        _who = who;
+        _signingIn.reset();
+        _tokenUsers.insert(_token->AccessToken, user->Id);
+        client->SetCurrentUser(user);
+        _host.Token = _token->AccessToken;
+        _host.User = user;
+        Tell("  signed in as " + email);
+        co_return true;
+    } catch (const std::exception& error) {
+        // The login page stays until the server can be reached.
+        client->SetToken(nullptr);
+        client->SetCurrentUser(nullptr);
+        _host.Token.clear();
+        _host.User.reset();
+        _token.reset();
+        _user.reset();
+        _signingIn = who;
+        Tell(QString("  the sign-in of %1 failed: %2").arg(email, QString::fromLocal8Bit(error.what())));
+        co_return false;
+    }
+}
+
+Async<> ScheduleRun::SignInAgainAsync()
+{
+    _ending = true;
+    const auto ended = qScopeGuard([this] { _ending = false; });
+    (void)co_await SignInAsync(_who);
+}
+
+Async<> ScheduleRun::LogOutAsync()
+{
+    _ending = true;
+    const auto ended = qScopeGuard([this] { _ending = false; });
+    Tell(QString("  %1 writes run, %2 requests are held").arg(_client->Writes().RunningCount()).arg(_server.Hanging()));
+    if (!co_await _client->SettleAsync(Client::LongestWrite)) {
+        Tell("  the log-out is refused: a change waits");
+        co_return;
+    }
+    co_await CheckServerHoldsAllAsync("at a log-out");
+    _client->SetToken(nullptr);
+    _client->SetCurrentUser(nullptr);
+    _host.Token.clear();
+    _host.User.reset();
+    _token.reset();
+    _user.reset();
+    Tell("  logged out");
+    co_await SignInAsync(int((_who + 1) % _account.Emails.size()));
+}
+
+Async<> ScheduleRun::DownloadAsync(bool another)
+{
+    _ending = true;
+    const auto ended = qScopeGuard([this] { _ending = false; });
+    if (!co_await _client->SettleAsync(Client::LongestWrite)) {
+        Tell("  the download is refused: a change waits");
+        co_return;
+    }
+    co_await CheckServerHoldsAllAsync("before a download");
+    auto& projects = _client->Projects();
+    // Both are asked for first: with the server out of reach the stored copy stays, as the list then opens it.
+    const auto other = another ? co_await projects.GetProjectAsync(_account.OtherProjectId) : nullptr;
+    const auto project = co_await projects.GetProjectAsync(_account.ProjectId);
+    if (!project || (another && !other)) {
+        Tell("  the server is out of reach: the stored copy stays");
+        co_return;
+    }
+    try {
+        if (other) {
+            co_await projects.StoreForLocalUseAsync(other);
+            Tell("  stored another project");
+        }
+        co_await projects.StoreForLocalUseAsync(project);
+    } catch (const std::exception& error) {
+        Fail(QString("a download after the writes had ended failed: ") + error.what());
+        _broken = true;
+        co_return;
+    }
+    Tell("  stored this project anew");
+    _records = std::make_shared<ViewModels::ProjectRecords>(co_await _store->GetProjectAsync(_account.ProjectId), _hub);
+    Reopen();
 }
 
 void ScheduleRun::Settle()
@@ -332,12 +469,14 @@ bool ScheduleRun::ReleaseAll()
 
 void ScheduleRun::Write(const QString& kind, int id, const QString& name, const QString& field, QJsonValue value)
 {
+    const Written change{kind, id, name, field, value, _user->Id};
+    _changes.append(change);
     for (Written& written : _written)
         if (written.Kind == kind && written.Id == id && written.Name == name && written.Field == field) {
-            written.Value = value;
+            written = change;
             return;
         }
-    _written.append({kind, id, name, field, value});
+    _written.append(change);
 }
 
 QList<std::shared_ptr<Task>> ScheduleRun::Tasks() const
@@ -369,6 +508,14 @@ void ScheduleRun::Apply(const Step& step)
 {
     const QString value = QString("s%1 v%2").arg(_seed).arg(step.Value);
     const auto pick = [&](const auto& list) { return list.isEmpty() ? nullptr : list[step.Which % list.size()]; };
+    // A tap needs a page: while a busy dialog covers them, or the login page shows, it does nothing.
+    const bool tap = step.Kind <= Op::CreateNote || step.Kind == Op::LogOut || step.Kind == Op::Download
+                     || step.Kind == Op::Refuse;
+    if (tap && !Working()) {
+        Tell("no page takes it: " + Describe(step));
+        Settle();
+        return;
+    }
     switch (step.Kind) {
     case Op::EditSystem: {
         const int id = _systems[step.Which % _systems.size()];
@@ -437,8 +584,8 @@ void ScheduleRun::Apply(const Step& step)
         issue->IssueDescription = QString("%1 issue %2").arg(_tag).arg(++_made);
         issue->Priority = "first";
         issue->IssueIdentifier = _records->Project()->IssuePrefix;
-        issue->EnteredById = _account.User->Id;
-        issue->EnteredByEmail = _account.User->Email;
+        issue->EnteredById = _user->Id;
+        issue->EnteredByEmail = _user->Email;
         issue->EnteredDate = DateTime::UtcNow();
         _madeIssues.append({issue->IssueDescription, issue});
         Write("issue", 0, issue->IssueDescription, "Priority", issue->Priority);
@@ -463,7 +610,7 @@ void ScheduleRun::Apply(const Step& step)
                  .arg(note->NoteText)
                  .arg(parent->Id)
                  .arg(parent->IssueDescription.simplified().left(40)));
-        _saves.push_back(CreateNote(_client.get(), &_hub, note, parent, _account.User, _photos.path(),
+        _saves.push_back(CreateNote(_client.get(), &_hub, note, parent, _user, _photos.path(),
                                     _records->Project()->CompanyModelId, _madeNotes.last().Done, _failures));
         break;
     }
@@ -510,6 +657,21 @@ void ScheduleRun::Apply(const Step& step)
         Tell("restart");
         Restart();
         break;
+    case Op::LogOut:
+        Tell("log out");
+        _saves.push_back(LogOutAsync());
+        break;
+    case Op::Download:
+        Tell(Describe(step));
+        _saves.push_back(DownloadAsync(step.Value % 2 == 0));
+        break;
+    case Op::Refuse:
+        Tell("the server refuses the sign-in");
+        _server.ExpireTokens();
+        // What meets the refusal waits on the device; the same user signs in again on the login page.
+        Settle();
+        _saves.push_back(SignInAgainAsync());
+        break;
     }
     Settle();
 }
@@ -521,6 +683,10 @@ void ScheduleRun::Finish()
     _server.ClearFaults();
     if (!ReleaseAll())
         return;
+    if (_signingIn && !Await(SignInAsync(*_signingIn))) {
+        Fail("nobody could sign in at the end");
+        return;
+    }
     for (int pass = 0; pass < 3; ++pass) {
         try {
             Await(_store->SyncChangesWithServerAsync());
@@ -565,9 +731,150 @@ void ScheduleRun::CheckRequests()
     }
 }
 
+namespace {
+
+QList<QJsonObject> Named(const ScheduleRun::Index& index, const QString& kind, const QString& field,
+                         const QString& name)
+{
+    QList<QJsonObject> found;
+    for (const QJsonObject& record : index.value(kind))
+        if (record[field].toString() == name)
+            found.append(record);
+    return found;
+}
+
+/// The field by which a record made here is known.
+const QHash<QString, QString> NameFields{
+    {"task", "TaskDescription"}, {"issue", "IssueDescription"}, {"note", "NoteText"}, {"file", "FileName"}};
+
+QString AsText(const QJsonValue& value)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+QHash<QString, QSet<int>> ScheduleRun::Duplicates(const Index& server, const Index& device, const QString& prefix,
+                                                  bool report)
+{
+    // Each record made here once on each side, and on the server once more for each answer lost on its route,
+    // since each may have been the answer to its create: the copies that the device does not know are left out of
+    // the comparison.
+    QHash<QString, QSet<int>> extra;
+    const auto once = [&](const QString& kind, const QString& route, const QString& name) {
+        const auto there = Named(server, kind, NameFields[kind], name);
+        const auto here = Named(device, kind, NameFields[kind], name);
+        if (report && here.size() != 1)
+            Fail(QString("%1%2 %3 stands %4 times on the device").arg(prefix, kind, name).arg(here.size()));
+        const qsizetype allowed = 1 + _lostAnswers.value(route);
+        if (report && (there.isEmpty() || there.size() > allowed))
+            Fail(QString("%1%2 %3 stands %4 times on the server").arg(prefix, kind, name).arg(there.size()));
+        for (const QJsonObject& record : there)
+            if (there.size() > 1 && !(here.size() == 1 && here[0]["Id"] == record["Id"]))
+                extra[kind].insert(record["Id"].toInt());
+        return there.isEmpty() ? QJsonObject() : there.first();
+    };
+    for (const auto& made : _madeTasks)
+        once("task", "tasks", made.Name);
+    for (const auto& made : _madeIssues) {
+        const QJsonObject issue = once("issue", "issues", made.Name);
+        // The device shows the project's prefix until the server numbers the issue.
+        const QString identifier = issue["IssueIdentifier"].toString();
+        if (report && !issue.isEmpty() && (identifier.isEmpty() || identifier == _records->Project()->IssuePrefix))
+            Fail("issue " + made.Name + " has lost the identifier the server gave it: \"" + identifier + "\"");
+    }
+    for (const auto& made : _madeNotes) {
+        once("note", "notes", made.Name);
+        once("file", "files", made.Name + ".jpg");
+        once("file", "files", made.Name + "_v2.jpg");
+    }
+    return extra;
+}
+
+void ScheduleRun::Compare(const Index& index, const QHash<QString, QSet<int>>& extra, const QString& side)
+{
+    for (const Written& written : _written) {
+        QJsonObject record;
+        if (written.Id != 0) {
+            record = index.value(written.Kind).value(written.Id);
+        } else {
+            const auto found = Named(index, written.Kind, NameFields[written.Kind], written.Name);
+            for (const auto& candidate : found)
+                if (found.size() == 1 || !extra.value(written.Kind).contains(candidate["Id"].toInt()))
+                    record = candidate;
+        }
+        const QString name = written.Id != 0 ? QString::number(written.Id) : written.Name;
+        if (record.isEmpty())
+            Fail(QString("the %1 holds no %2 %3").arg(side, written.Kind, name));
+        else if (record[written.Field] != written.Value)
+            Fail(QString("the %1 holds %2 %3 of %4 %5, the user last wrote %6")
+                     .arg(side, written.Field, AsText(record[written.Field]), written.Kind, name,
+                          AsText(written.Value)));
+    }
+}
+
+Async<> ScheduleRun::CheckServerHoldsAllAsync(QString when)
+{
+    std::shared_ptr<Project> onServer;
+    for (const auto value : _server.State()["Projects"].toArray())
+        if (value.toObject()["Id"].toInt() == _account.ProjectId)
+            onServer = Json::Read<Project>(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    const auto onDevice = co_await _store->GetProjectAsync(_account.ProjectId);
+    if (!onServer || !onDevice) {
+        Fail(when + ": a side holds no project");
+        co_return;
+    }
+    Index serverIndex, deviceIndex;
+    IndexRecords(ComparableJson(*onServer), {}, serverIndex);
+    IndexRecords(ComparableJson(*onDevice), {}, deviceIndex);
+    Compare(serverIndex, Duplicates(serverIndex, deviceIndex, when + ": ", false), "server " + when);
+}
+
+void ScheduleRun::CheckWhoSent()
+{
+    // The first request that carries a value the user wrote, to its field of its record, carries the token of that
+    // user: a change made before a log-out never goes out under the next user's. A record made here is known by
+    // its name, one downloaded by its id.
+    const QHash<QString, QString> kindFields{
+        {"task", "TaskStatus"}, {"issue", "IssueIdentifier"}, {"system", "SystemName"}, {"note", "NoteText"}};
+    QList<std::pair<QJsonObject, QString>> sent;
+    for (const auto value : _server.Requests()) {
+        const QJsonObject request = value.toObject();
+        const QString method = request["method"].toString();
+        if ((method != "PUT" && method != "POST") || !request["path"].toString().startsWith("/api/"))
+            continue;
+        const QJsonObject body = QJsonDocument::fromJson(request["body"].toString().toUtf8()).object();
+        const QString bearer = request["headers"].toObject()["authorization"].toString();
+        sent.append({body, _tokenUsers.value(bearer.mid(QString("Bearer ").size()), "an unknown user")});
+    }
+    for (qsizetype i = 0; i < _changes.size(); ++i) {
+        const Written& change = _changes[i];
+        const auto carries = [&](const QJsonObject& body) {
+            if (!body.contains(kindFields.value(change.Kind)) || body[change.Field] != change.Value)
+                return false;
+            return change.Id != 0 ? body["Id"].toInt() == change.Id
+                                  : body[NameFields[change.Kind]].toString() == change.Name;
+        };
+        // A value that another user wrote to the same field before is not told apart.
+        const bool written = std::any_of(_changes.begin(), _changes.begin() + i, [&](const Written& earlier) {
+            return earlier.Kind == change.Kind && earlier.Id == change.Id && earlier.Name == change.Name
+                   && earlier.Field == change.Field && earlier.Value == change.Value && earlier.By != change.By;
+        });
+        if (written)
+            continue;
+        const auto first
+            = std::find_if(sent.begin(), sent.end(), [&](const auto& request) { return carries(request.first); });
+        if (first != sent.end() && first->second != change.By)
+            Fail(QString("%1 %2 of %3 %4, written by %5, went out first under the token of %6")
+                     .arg(change.Field, AsText(change.Value), change.Kind,
+                          change.Id != 0 ? QString::number(change.Id) : change.Name, change.By, first->second));
+    }
+}
+
 void ScheduleRun::Check()
 {
     CheckRequests();
+    CheckWhoSent();
     if (const int marked = Marked(); marked != 0)
         Fail(QString("%1 rows are still marked").arg(marked));
     if (const int count = _store->GetPendingSyncCount(_account.ProjectId); count != 0)
@@ -589,45 +896,7 @@ void ScheduleRun::Check()
     Index serverIndex, deviceIndex;
     IndexRecords(server, {}, serverIndex);
     IndexRecords(device, {}, deviceIndex);
-
-    // Each record made here once on each side, and on the server once more for each answer lost on its route,
-    // since each may have been the answer to its create: the copies that the device does not know are left out of
-    // the comparison.
-    const auto named = [](const Index& index, const QString& kind, const QString& field, const QString& name) {
-        QList<QJsonObject> found;
-        for (const QJsonObject& record : index.value(kind))
-            if (record[field].toString() == name)
-                found.append(record);
-        return found;
-    };
-    QHash<QString, QSet<int>> extra;
-    const auto once = [&](const QString& kind, const QString& route, const QString& field, const QString& name) {
-        const auto there = named(serverIndex, kind, field, name);
-        const auto here = named(deviceIndex, kind, field, name);
-        if (here.size() != 1)
-            Fail(QString("%1 %2 stands %3 times on the device").arg(kind, name).arg(here.size()));
-        const qsizetype allowed = 1 + _lostAnswers.value(route);
-        if (there.isEmpty() || there.size() > allowed)
-            Fail(QString("%1 %2 stands %3 times on the server").arg(kind, name).arg(there.size()));
-        for (const QJsonObject& record : there)
-            if (there.size() > 1 && !(here.size() == 1 && here[0]["Id"] == record["Id"]))
-                extra[kind].insert(record["Id"].toInt());
-        return there.isEmpty() ? QJsonObject() : there.first();
-    };
-    for (const auto& made : _madeTasks)
-        once("task", "tasks", "TaskDescription", made.Name);
-    for (const auto& made : _madeIssues) {
-        const QJsonObject issue = once("issue", "issues", "IssueDescription", made.Name);
-        // The device shows the project's prefix until the server numbers the issue.
-        const QString identifier = issue["IssueIdentifier"].toString();
-        if (!issue.isEmpty() && (identifier.isEmpty() || identifier == onServer->IssuePrefix))
-            Fail("issue " + made.Name + " has lost the identifier the server gave it: \"" + identifier + "\"");
-    }
-    for (const auto& made : _madeNotes) {
-        once("note", "notes", "NoteText", made.Name);
-        once("file", "files", "FileName", made.Name + ".jpg");
-        once("file", "files", "FileName", made.Name + "_v2.jpg");
-    }
+    const QHash<QString, QSet<int>> extra = Duplicates(serverIndex, deviceIndex, {}, true);
     server = Without(server, {}, extra).toObject();
     const QByteArray serverText = QJsonDocument(server).toJson(QJsonDocument::Compact);
     const QByteArray deviceText = QJsonDocument(device).toJson(QJsonDocument::Compact);
@@ -635,31 +904,8 @@ void ScheduleRun::Check()
         Fail(QString("the server and the device differ: ") + same.message());
 
     // The last value the user wrote, on both sides.
-    const QHash<QString, QString> names{{"task", "TaskDescription"}, {"issue", "IssueDescription"}};
-    for (const Written& written : _written) {
-        for (const auto& [side, index] : {std::pair{"server", &serverIndex}, std::pair{"device", &deviceIndex}}) {
-            QJsonObject record;
-            if (written.Id != 0) {
-                record = index->value(written.Kind).value(written.Id);
-            } else {
-                const auto found = named(*index, written.Kind, names.value(written.Kind), written.Name);
-                for (const auto& candidate : found)
-                    if (found.size() == 1 || !extra.value(written.Kind).contains(candidate["Id"].toInt()))
-                        record = candidate;
-            }
-            const QString name = written.Id != 0 ? QString::number(written.Id) : written.Name;
-            if (record.isEmpty())
-                Fail(QString("the %1 holds no %2 %3").arg(side, written.Kind, name));
-            else if (record[written.Field] != written.Value)
-                Fail(QString("the %1 holds %2 %3 of %4 %5, the user last wrote %6")
-                         .arg(side, written.Field,
-                              QString::fromUtf8(
-                                  QJsonDocument(QJsonArray{record[written.Field]}).toJson(QJsonDocument::Compact)),
-                              written.Kind, name,
-                              QString::fromUtf8(
-                                  QJsonDocument(QJsonArray{written.Value}).toJson(QJsonDocument::Compact))));
-        }
-    }
+    Compare(serverIndex, extra, "server");
+    Compare(deviceIndex, extra, "device");
 }
 
 QStringList ScheduleRun::Run(const QList<Step>& steps)
@@ -668,6 +914,8 @@ QStringList ScheduleRun::Run(const QList<Step>& steps)
     _server.ClearFaults();
     _server.SetOffline(false);
     Open();
+    if (!Await(SignInAsync(0)))
+        throw Error("The device cannot sign in.");
     Await(_client->Projects().StoreForLocalUseAsync(Await(_client->Projects().GetProjectAsync(_account.ProjectId))));
     _records = std::make_shared<ViewModels::ProjectRecords>(Await(_store->GetProjectAsync(_account.ProjectId)), _hub);
 

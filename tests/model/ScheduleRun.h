@@ -19,24 +19,34 @@
 /// pages share. The steps call the clients as the pages and forms do and do not wait for them, so that writes
 /// overlap; after each step the run waits until nothing moves but the held requests.
 ///
+/// Sessions end between and during the other steps: a log-out with another user's sign-in, a download of another
+/// project or of the same one, a sign-in the server refuses. The end of a session lets the writes in flight end
+/// first, and goes through only when nothing waits: then the server must already hold everything the user wrote.
+///
 /// At the end the network comes back, every held request goes on and a last pass runs. Then the server and the
 /// device must hold the same project, and both the last value the user wrote to each field; no request may have
-/// carried a temporary id or a record that waits to be created; nothing may be marked; and only a record whose
-/// create lost its answer may stand twice on the server.
+/// carried a temporary id or a record that waits to be created; the first request to carry a change must carry
+/// the token of the user who made it; nothing may be marked; and only a record whose create lost its answer may
+/// stand twice on the server.
 namespace Vontarel::Testing {
 
-/// Who signs in, once for all runs of a server.
+/// Where the device signs in, who may, and the projects it downloads.
 struct Account
 {
     Client::DebugClientConfiguration Config;
-    std::shared_ptr<Client::Token> Token;
-    std::shared_ptr<Models::ApplicationUser> User;
+    /// Users of one company; the first signs in at the start.
+    QStringList Emails;
+    QString Password;
     int ProjectId = 0;
+    int OtherProjectId = 0;
 };
 
 class ScheduleRun
 {
 public:
+    /// The records of a project's JSON by kind and id.
+    using Index = QHash<QString, QMap<int, QJsonObject>>;
+
     /// `run` tells apart the runs of one seed on the same server, whose records are named after both.
     ScheduleRun(DevServer& server, const Account& account, int seed, int run = 1);
     ~ScheduleRun();
@@ -56,6 +66,7 @@ private:
         QString Name;
         QString Field;
         QJsonValue Value;
+        QString By; ///< the id of the user who wrote it
     };
     template <typename Record>
     struct Made
@@ -68,6 +79,18 @@ private:
     void Open();
     void Close();
     void Restart();
+    /// The pages open again on what the device holds.
+    void Reopen();
+    /// Whether a page can take a tap: somebody is signed in, and no busy dialog covers the pages.
+    bool Working();
+    /// Signs in the user of `Emails[who]`; false when the server could not be reached, and the login page stays.
+    Async<bool> SignInAsync(int who);
+    Async<> SignInAgainAsync();
+    Async<> LogOutAsync();
+    Async<> DownloadAsync(bool another);
+    /// After a session was let end: what the server lacks of what the user wrote.
+    Async<> CheckServerHoldsAllAsync(QString when);
+    void CheckWhoSent();
     void Apply(const Step& step);
     void Settle();
     /// Lets every held request through until nothing waits; false when something never ends.
@@ -79,6 +102,12 @@ private:
     void Fail(const QString& what);
     void Tell(const QString& what);
     void Write(const QString& kind, int id, const QString& name, const QString& field, QJsonValue value);
+    /// The copies on the server of records made here that the device does not know: one more for each answer lost
+    /// on their route may stand there. With `report`, a record that stands too often on either side fails.
+    QHash<QString, QSet<int>> Duplicates(const Index& server, const Index& device, const QString& prefix,
+                                         bool report);
+    /// Fails each field whose last written value `index` does not hold.
+    void Compare(const Index& index, const QHash<QString, QSet<int>>& extra, const QString& side);
 
     QList<std::shared_ptr<Models::Task>> Tasks() const;
     QList<std::shared_ptr<Models::Issue>> Issues(bool made) const;
@@ -101,6 +130,17 @@ private:
     QList<Made<Models::Issue>> _madeIssues;
     QList<Made<Models::Note>> _madeNotes;
     QList<Written> _written;
+    /// Every value written, in order, with who wrote it.
+    QList<Written> _changes;
+    std::shared_ptr<Client::Token> _token;
+    std::shared_ptr<Models::ApplicationUser> _user;
+    int _who = 0;
+    /// The user who signs in once the login page can reach the server; none while somebody is signed in.
+    std::optional<int> _signingIn;
+    /// A log-out or a download runs, under its busy dialog.
+    bool _ending = false;
+    /// Which user each token that the device held was issued to.
+    QHash<QString, QString> _tokenUsers;
     QStringList _trace;
     QElapsedTimer _clock;
     /// How many answers were lost on each route: a create among them may stand once more on the server.
