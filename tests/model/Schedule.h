@@ -19,16 +19,16 @@ enum class Op {
     CreateNote,   ///< under an issue, with a photo and its small copy, the issue stamped
     Offline,
     Online,
-    Hold,    ///< the next write of a kind hangs until released
-    Fail,    ///< the next write of a kind is answered 500
-    Drop,    ///< the next write of a kind is cut off before the server acts
-    Lose,    ///< the next write of a kind is carried out and its answer lost
-    Release, ///< one held request goes on
-    Tick,    ///< the five-minute tick asks for a pass
-    Restart, ///< the device closes and opens again on the same file
-    LogOut,  ///< the user logs out, and another user of the company signs in
+    Hold,     ///< the next write of a kind hangs until released
+    Fail,     ///< the next write of a kind is answered 500
+    Drop,     ///< the next write of a kind is cut off before the server acts
+    Lose,     ///< the next write of a kind is carried out and its answer lost
+    Release,  ///< one held request goes on
+    Tick,     ///< the five-minute tick asks for a pass
+    Restart,  ///< the device closes and opens again on the same file
+    LogOut,   ///< the user logs out, and another user of the company signs in
     Download, ///< the project list downloads another project and this one again, or this one anew
-    Refuse,  ///< the server refuses the sign-in, and the same user signs in again
+    Refuse,   ///< the server refuses the sign-in, and the same user signs in again
 };
 
 struct Step

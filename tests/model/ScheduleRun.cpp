@@ -284,7 +284,6 @@ void ScheduleRun::Fail(const QString& what)
 void ScheduleRun::Tell(const QString& what)
 {
     _trace.append(QString("%1 ms: %2").arg(_clock.elapsed(), 5).arg(what));
-
 }
 
 void ScheduleRun::Open()
@@ -365,16 +364,21 @@ Async<bool> ScheduleRun::SignInAsync(int who)
         co_return true;
     } catch (const std::exception& error) {
         // The login page stays until the server can be reached.
-        client->SetToken(nullptr);
-        client->SetCurrentUser(nullptr);
-        _host.Token.clear();
-        _host.User.reset();
-        _token.reset();
-        _user.reset();
+        SignOut();
         _signingIn = who;
         Tell(QString("  the sign-in of %1 failed: %2").arg(email, QString::fromLocal8Bit(error.what())));
         co_return false;
     }
+}
+
+void ScheduleRun::SignOut()
+{
+    _client->SetToken(nullptr);
+    _client->SetCurrentUser(nullptr);
+    _host.Token.clear();
+    _host.User.reset();
+    _token.reset();
+    _user.reset();
 }
 
 Async<> ScheduleRun::SignInAgainAsync()
@@ -394,12 +398,7 @@ Async<> ScheduleRun::LogOutAsync()
         co_return;
     }
     co_await CheckServerHoldsAllAsync("at a log-out");
-    _client->SetToken(nullptr);
-    _client->SetCurrentUser(nullptr);
-    _host.Token.clear();
-    _host.User.reset();
-    _token.reset();
-    _user.reset();
+    SignOut();
     Tell("  logged out");
     co_await SignInAsync(int((_who + 1) % _account.Emails.size()));
 }

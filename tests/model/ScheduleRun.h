@@ -85,6 +85,8 @@ private:
     bool Working();
     /// Signs in the user of `Emails[who]`; false when the server could not be reached, and the login page stays.
     Async<bool> SignInAsync(int who);
+    /// Nobody is signed in, as after a log-out.
+    void SignOut();
     Async<> SignInAgainAsync();
     Async<> LogOutAsync();
     Async<> DownloadAsync(bool another);
@@ -104,8 +106,7 @@ private:
     void Write(const QString& kind, int id, const QString& name, const QString& field, QJsonValue value);
     /// The copies on the server of records made here that the device does not know: one more for each answer lost
     /// on their route may stand there. With `report`, a record that stands too often on either side fails.
-    QHash<QString, QSet<int>> Duplicates(const Index& server, const Index& device, const QString& prefix,
-                                         bool report);
+    QHash<QString, QSet<int>> Duplicates(const Index& server, const Index& device, const QString& prefix, bool report);
     /// Fails each field whose last written value `index` does not hold.
     void Compare(const Index& index, const QHash<QString, QSet<int>>& extra, const QString& side);
 
