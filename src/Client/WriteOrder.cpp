@@ -183,22 +183,27 @@ Async<bool> WriteOrder::SettledAsync(std::chrono::milliseconds patience)
         co_return true;
     // Only the event loop ends this wait, as it ends the writes.
     const Outstanding::Hold waiting;
-    auto settled = std::make_shared<QPromise<void>>();
-    settled->start();
-    lines->Settling.push_back(settled);
+    auto current = std::make_shared<std::shared_ptr<QPromise<void>>>();
     auto outwaited = std::make_shared<bool>(false);
     QTimer patienceEnds;
     patienceEnds.setSingleShot(true);
-    QObject::connect(&patienceEnds, &QTimer::timeout, [settled, outwaited] {
-        if (settled->future().isFinished())
-            return;
+    QObject::connect(&patienceEnds, &QTimer::timeout, [current, outwaited] {
         *outwaited = true;
-        settled->finish();
+        if (*current && !(*current)->future().isFinished())
+            (*current)->finish();
     });
     patienceEnds.start(patience);
-    co_await settled->future();
-    std::erase(lines->Settling, settled);
-    co_return !*outwaited;
+    // The wait resumes a turn of the event loop after the last write ended, and by then another may have begun: the
+    // next write of the same change, or one that waited behind the one that ended. So it looks again at every wake.
+    while (lines->Running > 0 && !*outwaited) {
+        auto settled = std::make_shared<QPromise<void>>();
+        settled->start();
+        *current = settled;
+        lines->Settling.push_back(settled);
+        co_await settled->future();
+        std::erase(lines->Settling, settled);
+    }
+    co_return lines->Running == 0;
 }
 
 WriteOrder::Running& WriteOrder::Running::operator=(Running&& other) noexcept

@@ -61,7 +61,8 @@ public:
     };
 
     /// Counts a write as running for as long as it lives. A place in a line counts of itself; a write that takes
-    /// none (a create), or a save made of several writes (a form's record with its photos), holds one of these.
+    /// none (a create), or a change made of several writes (a form's record with its photos, a task's status and
+    /// then its stamp), holds one of these from before its first write until its last has ended.
     class Running
     {
     public:
@@ -93,7 +94,8 @@ public:
     Running Begin();
     /// How many writes run now, waiting for their turn or on their way.
     int RunningCount() const;
-    /// Resumes once no write runs, or once `patience` has passed; whether none runs by then.
+    /// Resumes once no write runs, not even one begun while it waited, or once `patience` has passed; whether none
+    /// runs by then.
     Async<bool> SettledAsync(std::chrono::milliseconds patience);
 
 private:

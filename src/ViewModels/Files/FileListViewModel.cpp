@@ -366,6 +366,8 @@ Async<> FileListViewModel::AddAsync(Attachments::LocalCopy copy)
     Attachments::UploadResult result;
     {
         auto busy = screen.Dialogs.ShowBusy(AppResources::TitlePleaseWait(), AppResources::LabelUploadingFile());
+        // The file and its parent's stamp are one change: the end of a session waits for both.
+        const Client::WriteOrder::Running change = screen.Client.Writes().Begin();
         try {
             Attachments::Uploader uploader(screen.Client, _folder);
             result = co_await uploader.UploadAsync(target, copy.Name, copy.Path, row->IsImage());

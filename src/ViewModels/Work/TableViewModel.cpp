@@ -188,6 +188,7 @@ Async<EditOutcome> TableViewModel::SetDescriptionAsync(QString description)
     FieldSave<Models::Table> saving(table, before);
     emit descriptionChanged();
 
+    Client::WriteOrder::Running inFlight = screen.Client.Writes().Begin();
     const SaveVerdict result = co_await RunSaveAsync(
         [screen, table] { return screen.Client.Tables().UpdateTableAsync(table, false); }, TableFailure);
     if (IsPutBack(result))
@@ -199,6 +200,7 @@ Async<EditOutcome> TableViewModel::SetDescriptionAsync(QString description)
         if (IsStamped(result))
             emit self->edited();
     }
+    inFlight = {};
     co_await ReportSaveAsync(screen, result);
     co_return OutcomeOf(result);
 }
@@ -272,6 +274,7 @@ Async<EditOutcome> TableViewModel::SetCellTextAsync(TableCellViewModel* cell, QS
     };
     announce();
 
+    Client::WriteOrder::Running inFlight = screen.Client.Writes().Begin();
     const SaveVerdict result = co_await RunSaveAsync(
         [screen, cells] { return screen.Client.Tables().UpdateCellsAsync(cells, false); }, CellFailure);
     if (IsPutBack(result)) {
@@ -298,6 +301,7 @@ Async<EditOutcome> TableViewModel::SetCellTextAsync(TableCellViewModel* cell, QS
     announce();
     if (self && IsStamped(result))
         emit self->edited();
+    inFlight = {};
     co_await ReportSaveAsync(screen, result);
     co_return OutcomeOf(result);
 }
@@ -326,6 +330,7 @@ Async<EditOutcome> TableViewModel::SetCheckboxValueAsync(TableCellViewModel* cel
     FieldSave<TableCell> saving(record, before);
     cell->AnnounceCheckbox();
 
+    Client::WriteOrder::Running inFlight = screen.Client.Writes().Begin();
     const SaveVerdict result = co_await RunSaveAsync(
         [screen, record] { return screen.Client.Tables().UpdateCellsAsync({record}, false); }, CellFailure);
     if (IsPutBack(result))
@@ -337,6 +342,7 @@ Async<EditOutcome> TableViewModel::SetCheckboxValueAsync(TableCellViewModel* cel
         edited->AnnounceCheckbox();
     if (self && IsStamped(result))
         emit self->edited();
+    inFlight = {};
     co_await ReportSaveAsync(screen, result);
     co_return OutcomeOf(result);
 }

@@ -72,7 +72,9 @@ public:
 signals:
     void descriptionChanged();
     void columnWidthsChanged();
-    /// A save of the description, a cell or a check box was kept.
+    /// A save of the description, a cell or a check box was kept. Emitted while the save still counts as a write in
+    /// flight, so that a write the receiver starts at once (the task's stamp) belongs to the same change, which the
+    /// end of a session waits for whole.
     void edited();
 
 private:

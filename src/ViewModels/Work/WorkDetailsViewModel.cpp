@@ -61,6 +61,8 @@ Async<> StampWatchedAsync(Client::IVontarelClient* client, App::SignInState* sig
 Async<bool> SaveStatusAsync(Client::IVontarelClient* client, App::SignInState* signIn, SignInPrompt* prompt,
                             std::shared_ptr<Models::Task> task)
 {
+    // The status and its stamp are one change: the end of a session waits for both.
+    const Client::WriteOrder::Running running = client->Writes().Begin();
     if (!co_await client->Tasks().UpdateAsync(task, false))
         co_return false;
     co_await StampWatchedAsync(client, signIn, prompt, std::move(task));
