@@ -47,14 +47,18 @@ Async<Result> LocalService::Write(Job job)
 
 void LocalService::Announce(const std::optional<CountChange>& change)
 {
-    if (!change || !change->Changed())
-        return;
+    if (change && change->Changed())
+        AnnounceCount(change->After + OutlivedCount(), change->Rose());
+}
+
+void LocalService::AnnounceCount(int count, bool queued)
+{
     try {
-        _hub.Send<UnsyncedChangeMessage, int>(MessageIds::UnsyncedCountChanged, change->After);
+        _hub.Send<UnsyncedChangeMessage, int>(MessageIds::UnsyncedCountChanged, count);
     } catch (const std::exception& error) {
         Logger::Error(error, "Unsynced count was decremented, but there was a problem updating the ui.");
     }
-    if (change->Rose() && !_compoundCreate && _promptHolds == 0)
+    if (queued && !_compoundCreate && _promptHolds == 0)
         _host.ShowOfflinePrompt();
 }
 
@@ -161,10 +165,15 @@ Async<bool> LocalService::Sending(QList<std::shared_ptr<Record>> edits, const ch
         copies.push_back(RowOf(*edit).Model);
     try {
         // Not counted: the server may yet take it. Should it not, the end of the write marks the row.
-        co_await _database.Run([copies](Connection& connection) {
+        const auto rows = co_await _database.Run([copies](Connection& connection) {
+            std::vector<std::optional<int>> begun;
             for (const auto& copy : copies)
-                RecordSending(connection, copy);
+                begun.push_back(RecordSending(connection, copy));
+            return begun;
         });
+        for (std::size_t i = 0; i < copies.size(); ++i)
+            if (rows[i])
+                _onTheWire[{TableOf<Record>::Name, copies[i].Id}] = {TableOf<Record>::Name, *rows[i]};
         co_return true;
     } catch (const std::exception& error) {
         Logger::Error(error, "Error keeping {0} {1} before sending it.", what, copies.front().Id);
@@ -212,33 +221,80 @@ Async<bool> LocalService::StoreSendingAsync(std::shared_ptr<Models::Task> editTa
     return Sending<Models::Task>({std::move(editTask)}, "task");
 }
 
+template <typename Record>
+bool LocalService::Ended(const std::vector<Record>& ended, bool stored, bool queued)
+{
+    const int before = OutlivedCount();
+    for (const Record& record : ended) {
+        const auto line = _onTheWire.find({TableOf<Record>::Name, record.Id});
+        if (line == _onTheWire.end())
+            continue;
+        // A stored end removed the line, and with it any that an earlier write of the row left behind.
+        if (stored)
+            _outlived.erase(line->second);
+        else
+            _outlived.insert(line->second);
+        _onTheWire.erase(line);
+    }
+    const int after = OutlivedCount();
+    if (after != before)
+        AnnounceCount(GetUnsyncedChangeCount(), queued && after > before);
+    return !stored && after > before;
+}
+
+Async<> LocalService::QueueWritesLeftAsync()
+{
+    std::vector<WireLine> lines;
+    for (const WireLine& line : _outlived)
+        // A newer write of the row, on the wire now, ends the line itself and stores what became of it.
+        if (std::ranges::none_of(_onTheWire, [&](const auto& onTheWire) { return onTheWire.second == line; }))
+            lines.push_back(line);
+    if (lines.empty())
+        co_return;
+    try {
+        co_await _database.Run([lines](Connection& connection) {
+            QueueWritesLeft(connection, lines);
+            Recount(connection);
+        });
+        for (const WireLine& line : lines)
+            _outlived.erase(line);
+        AnnounceCount(GetUnsyncedChangeCount(), false);
+    } catch (const std::exception& error) {
+        Logger::Error(error, "Error queueing {0} changes whose end could not be stored.", int(lines.size()));
+    }
+}
+
 // Edits
 
 template <typename Record>
 Async<bool> LocalService::Edit(std::shared_ptr<Record> edited, bool syncRequired, const char* nullText,
-                               QString parameter, QString argumentMessage, QString failureText)
+                               QString parameter, QString argumentMessage, Sentence failure)
 {
     if (!edited) {
         Logger::Error(QString::fromUtf8(nullText));
         throw ArgumentError(parameter, argumentMessage);
     }
+    const std::vector<Record> ended{RowOf(*edited).Model};
     try {
-        co_await Write([copy = RowOf(*edited).Model, syncRequired](Connection& connection) {
+        co_await Write([copy = ended.front(), syncRequired](Connection& connection) {
             RecordEdit(connection, copy, syncRequired);
             return true;
         });
+        Ended(ended, true, syncRequired);
         co_return true;
     } catch (const RecordNotFound&) {
+        Ended(ended, false, syncRequired);
         throw;
     } catch (const std::exception& error) {
-        Logger::Error(error, failureText);
-        co_return false;
+        Logger::Write(Logger::Level::Error, failure.Pattern, failure.Values, &error);
+        // The row has held the edit since it left, and its line queues it: the change is kept, and waits.
+        co_return Ended(ended, false, syncRequired);
     }
 }
 
 Async<bool> LocalService::UpdateTaskAsync(std::shared_ptr<Models::Task> editTask, bool syncRequired)
 {
-    const QString failure = editTask ? Format("Error updating task {0}.", editTask->Id) : QString();
+    const Sentence failure{"Error updating task {0}.", {editTask ? QString::number(editTask->Id) : QString()}};
     return Edit(std::move(editTask), syncRequired, "UpdateTaskAsync was called with a null task.", "editTask",
                 "Cannot edit a null task.", failure);
 }
@@ -246,9 +302,9 @@ Async<bool> LocalService::UpdateTaskAsync(std::shared_ptr<Models::Task> editTask
 Async<bool> LocalService::UpdateSystemPropertyAsync(std::shared_ptr<Models::SystemProperty> editProperty,
                                                     bool syncRequired)
 {
-    const QString failure = editProperty ? Format("Error updating system property {0} on system {1}.",
-                                                  editProperty->PropertyName, editProperty->SystemId)
-                                         : QString();
+    const Sentence failure{"Error updating system property {0} on system {1}.",
+                           editProperty ? QStringList{editProperty->PropertyName, QString::number(editProperty->SystemId)}
+                                        : QStringList()};
     return Edit(std::move(editProperty), syncRequired,
                 "UpdateSystemPropertyAsync was called with a null system property.", "editProperty",
                 "Cannot edit a null system property.", failure);
@@ -256,35 +312,35 @@ Async<bool> LocalService::UpdateSystemPropertyAsync(std::shared_ptr<Models::Syst
 
 Async<bool> LocalService::UpdateSystemAsync(std::shared_ptr<Models::System> editSystem, bool syncRequired)
 {
-    const QString failure = editSystem ? "Error updating system " + editSystem->SystemName + "." : QString();
+    const Sentence failure{"Error updating system {0}.", {editSystem ? editSystem->SystemName : QString()}};
     return Edit(std::move(editSystem), syncRequired, "UpdateSystemAsync was called with a null system.", "editSystem",
                 "Cannot edit a null system.", failure);
 }
 
 Async<bool> LocalService::UpdateTableAsync(std::shared_ptr<Models::Table> editTable, bool syncRequired)
 {
-    const QString failure = editTable ? Format("Error updating table {0}.", editTable->Id) : QString();
+    const Sentence failure{"Error updating table {0}.", {editTable ? QString::number(editTable->Id) : QString()}};
     return Edit(std::move(editTable), syncRequired, "UpdateTableAsync was called with a null table.", "editTable",
                 "Cannot edit a null table.", failure);
 }
 
 Async<bool> LocalService::UpdateNoteAsync(std::shared_ptr<Models::Note> editNote, bool syncRequired)
 {
-    const QString failure = editNote ? Format("Error updating note {0}.", editNote->Id) : QString();
+    const Sentence failure{"Error updating note {0}.", {editNote ? QString::number(editNote->Id) : QString()}};
     return Edit(std::move(editNote), syncRequired, "UpdateNoteAsync was called with a null note.", "editNote",
                 "Cannot edit a null note.", failure);
 }
 
 Async<bool> LocalService::UpdateSubSystemAsync(std::shared_ptr<Models::SubSystem> editSubSystem, bool syncRequired)
 {
-    const QString failure = editSubSystem ? "Error updating subsystem " + editSubSystem->SubItemName + "." : QString();
+    const Sentence failure{"Error updating subsystem {0}.", {editSubSystem ? editSubSystem->SubItemName : QString()}};
     return Edit(std::move(editSubSystem), syncRequired, "UpdateSubSystemAsync was called with a null sub system.",
                 "editSubSystem", "Cannot edit a null sub system.", failure);
 }
 
 Async<bool> LocalService::UpdateIssueAsync(std::shared_ptr<Models::Issue> editIssue, bool syncRequired)
 {
-    const QString failure = editIssue ? "Error updating issue " + editIssue->IssueIdentifier + "." : QString();
+    const Sentence failure{"Error updating issue {0}.", {editIssue ? editIssue->IssueIdentifier : QString()}};
     return Edit(std::move(editIssue), syncRequired, "UpdateIssueAsync called with a null issue.", "editIssue",
                 "Cannot edit a null issue.", failure);
 }
@@ -308,21 +364,23 @@ Async<bool> LocalService::UpdateCellsAsync(QList<std::shared_ptr<Models::TableCe
             }
             return true;
         });
+        Ended(cells, true, syncRequired);
         co_return true;
     } catch (const RecordNotFound& error) {
         Logger::Error(error.Message());
+        Ended(cells, false, syncRequired);
         throw;
     } catch (const std::exception& error) {
         for (const auto& cell : cells)
             Logger::Error(error, "Error updating cell {0}.", cell.Id);
-        co_return false;
+        co_return Ended(cells, false, syncRequired);
     }
 }
 
 // New records
 
 template <typename Record>
-Async<std::shared_ptr<Record>> LocalService::Add(std::shared_ptr<Record> record, bool syncRequired, QString failureText)
+Async<std::shared_ptr<Record>> LocalService::Add(std::shared_ptr<Record> record, bool syncRequired, Sentence failure)
 {
     try {
         auto stored = co_await Write([copy = RowOf(*record).Model, syncRequired](Connection& connection) {
@@ -330,7 +388,7 @@ Async<std::shared_ptr<Record>> LocalService::Add(std::shared_ptr<Record> record,
         });
         co_return stored ? stored : record;
     } catch (const std::exception& error) {
-        Logger::Error(error, failureText);
+        Logger::Write(Logger::Level::Error, failure.Pattern, failure.Values, &error);
         co_return std::shared_ptr<Record>();
     }
 }
@@ -342,7 +400,7 @@ Async<std::shared_ptr<Models::Task>> LocalService::AddTaskAsync(std::shared_ptr<
         Logger::Error("AddTaskAsync called with a null task.");
         throw ArgumentError("newTask", "Cannot create with a null task.");
     }
-    const QString failure = Format("Error adding task {0}.", newTask->Id);
+    const Sentence failure{"Error adding task {0}.", {QString::number(newTask->Id)}};
     return Add(std::move(newTask), syncRequired, failure);
 }
 
@@ -353,7 +411,7 @@ Async<std::shared_ptr<Models::Issue>> LocalService::AddIssueAsync(std::shared_pt
         Logger::Error("AddSystemIssueAsync called with a null issue.");
         throw ArgumentError("newIssue", "Cannot create with a null issue.");
     }
-    const QString failure = "Error adding issue " + newIssue->IssueDescription + ".";
+    const Sentence failure{"Error adding issue {0}.", {newIssue->IssueDescription}};
     return Add(std::move(newIssue), syncRequired, failure);
 }
 
@@ -362,7 +420,7 @@ Async<std::shared_ptr<Models::Note>> LocalService::AddNoteAsync(std::shared_ptr<
 {
     if (!newNote)
         throw ArgumentError("newNote", "Cannot create with a null note.");
-    return Add(std::move(newNote), syncRequired, "Error adding a note to the local database.");
+    return Add(std::move(newNote), syncRequired, {"Error adding a note to the local database.", {}});
 }
 
 Async<std::shared_ptr<Models::File>> LocalService::AddFileAsync(std::shared_ptr<Models::File> newFile,
@@ -370,7 +428,7 @@ Async<std::shared_ptr<Models::File>> LocalService::AddFileAsync(std::shared_ptr<
 {
     if (!newFile)
         throw ArgumentError("newFile", "Cannot create with a null file.");
-    return Add(std::move(newFile), syncRequired, "Error adding a file to the local database.");
+    return Add(std::move(newFile), syncRequired, {"Error adding a file to the local database.", {}});
 }
 
 Async<bool> LocalService::SyncChangesWithServerAsync()
@@ -412,24 +470,27 @@ int LocalService::GetUnsyncedChangeCount()
             const int count = total.Int(0);
             total.Reset();
             return count;
-        });
+        }) + OutlivedCount();
     } catch (const std::exception& error) {
         Logger::Error(error, "Error getting GetUnsyncedChangeCount");
-        return 0;
+        return OutlivedCount();
     }
 }
 
 int LocalService::GetPendingSyncCount(int id)
 {
-    return _database.RunBlocking([id](Connection& connection) {
+    const int outlived = OutlivedCount();
+    return _database.RunBlocking([id, outlived](Connection& connection) {
         const auto project = SelectFirst<Models::Project>(connection, "WHERE \"Id\" = ? ORDER BY \"LocalId\"", id);
-        return project ? project->Extra.UnsyncedChanges : 0;
+        return project ? project->Extra.UnsyncedChanges + outlived : 0;
     });
 }
 
 Async<QList<std::shared_ptr<Models::ProjectSummary>>> LocalService::GetLocalProjectListAsync(bool onlyUnsynced)
 {
-    return _database.Run([onlyUnsynced](Connection& connection) {
+    // The stored project waits as well when a line outlives its write.
+    const bool unsyncedOnly = onlyUnsynced && OutlivedCount() == 0;
+    return _database.Run([onlyUnsynced = unsyncedOnly](Connection& connection) {
         const auto projects = Select<Models::Project>(
             connection,
             onlyUnsynced ? "WHERE \"UnsyncedChanges\" > 0 ORDER BY \"ProjectName\"" : "ORDER BY \"ProjectName\"");

@@ -5,8 +5,12 @@
 #include "Store/Database.h"
 #include "Store/IStoreHost.h"
 #include "Store/Marks.h"
+#include "Store/OnTheWire.h"
 
 #include <QObject>
+
+#include <map>
+#include <set>
 
 /// The offline store of the one downloaded project: a SQLite file that holds the project and every change made to
 /// it on the device, and the synchronisation pass that brings the server to the same state. Every operation is one
@@ -72,9 +76,18 @@ public:
 
     /// After a commit: announces a new count and, when the commit queued a change, shows the offline prompt.
     void Announce(const std::optional<CountChange>& change);
+    /// Announces the count of waiting changes and, after one more was queued, shows the offline prompt.
+    void AnnounceCount(int count, bool queued);
 
 private:
     friend class SyncPass;
+
+    /// A log sentence and the outside texts that fill its places: the log escapes those, never the sentence.
+    struct Sentence
+    {
+        QString Pattern;
+        QStringList Values;
+    };
 
     /// Runs a job that changes rows and counts the marked rows again in the same transaction, then announces.
     template <typename Job, typename Result = std::invoke_result_t<Job&, Connection&>>
@@ -82,16 +95,28 @@ private:
 
     template <typename Record>
     Async<bool> Sending(QList<std::shared_ptr<Record>> edits, const char* what);
+    /// The end of a screen's write of these records was stored, or could not be: then the lines that say they are
+    /// on the wire outlive the write. Those rows hold the edit, and a line queues its row at the next pass or
+    /// start, so each counts as a waiting change from now on; true when there is such a line.
+    template <typename Record>
+    bool Ended(const std::vector<Record>& ended, bool stored, bool queued);
+    /// Queues the rows of the lines that outlived their writes, where no newer write of the row is on the wire.
+    Async<> QueueWritesLeftAsync();
+    int OutlivedCount() const { return int(_outlived.size()); }
     template <typename Record>
     Async<bool> Edit(std::shared_ptr<Record> edited, bool syncRequired, const char* nullText, QString parameter,
-                     QString argumentMessage, QString failureText);
+                     QString argumentMessage, Sentence failure);
     template <typename Record>
-    Async<std::shared_ptr<Record>> Add(std::shared_ptr<Record> record, bool syncRequired, QString failureText);
+    Async<std::shared_ptr<Record>> Add(std::shared_ptr<Record> record, bool syncRequired, Sentence failure);
     Async<> AddToList(int projectId, QString text, bool categories);
 
     IStoreHost& _host;
     Messaging::MessageHub& _hub;
     Database _database;
+    /// The lines of the screens' writes on the wire now: the line of each record (table and id), by its row.
+    std::map<std::pair<std::string_view, int>, WireLine> _onTheWire;
+    /// Lines whose write has ended but whose end could not be stored.
+    std::set<WireLine> _outlived;
     bool _syncing = false;
     bool _compoundCreate = false;
     int _promptHolds = 0;

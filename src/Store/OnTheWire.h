@@ -2,12 +2,16 @@
 
 #include "Store/Connection.h"
 
+#include <string_view>
+#include <vector>
+
 /// A screen's edit is in its row before its request leaves: the row takes the edit's values, neither marked nor
 /// counted, since the server may yet take them, and a line of its own says that a write of that row is on the
 /// wire. The end of the write removes the line in the same transaction as it stores what became of the edit:
 /// taken or queued. A line still there when the store opens is a write that the program did not live
 /// to end. Whether the server took it nobody knows, so its row, which holds the newer values, is marked, and the
-/// next pass sends them rather than an older queued copy.
+/// next pass sends them rather than an older queued copy. A line that outlives a write that did end, because the
+/// store could not keep what became of it, is queued the same way, by the next pass.
 namespace Vontarel::Store {
 
 /// Notes that a write of the row is on the wire.
@@ -18,5 +22,15 @@ void EndWrite(Connection& connection, const char* table, int localId);
 bool AnyWriteOnTheWire(Connection& connection);
 /// Marks every row whose write was on the wire, forgets those writes and counts again. For the opening of the file.
 void QueueWritesLeftOnTheWire(Connection& connection);
+
+/// A write's line: the table of its row and the row's LocalId.
+struct WireLine
+{
+    std::string_view Table;
+    int LocalId = 0;
+    auto operator<=>(const WireLine&) const = default;
+};
+/// Marks the rows of these lines, whose writes have ended, and forgets the lines.
+void QueueWritesLeft(Connection& connection, const std::vector<WireLine>& lines);
 
 } // namespace Vontarel::Store

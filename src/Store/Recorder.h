@@ -29,16 +29,17 @@ void RecordEdit(Connection& connection, const Record& edited, bool syncRequired)
 }
 
 /// Copies a screen's edit into the stored row before it is sent, its marks as they are, and notes the write as on
-/// the wire (Store/OnTheWire.h). A record that has no row has nothing to keep.
+/// the wire (Store/OnTheWire.h); the row's LocalId. A record that has no row has nothing to keep.
 template <IsStored Record>
-void RecordSending(Connection& connection, const Record& edited)
+std::optional<int> RecordSending(Connection& connection, const Record& edited)
 {
     auto row = FindById<Record>(connection, Resolve(connection, KindOf<Record>::Kind, edited.Id));
     if (!row)
-        return;
+        return std::nullopt;
     CopyEdit(row->Model, edited);
     Update(connection, *row);
     BeginWrite(connection, TableOf<Record>::Name, *row->LocalId);
+    return row->LocalId;
 }
 
 /// Writes a link row for each parent the issue names, unless it is linked there already.

@@ -422,6 +422,8 @@ Async<bool> SyncPass::Run()
     }
     _store._syncing = true;
     const auto lower = qScopeGuard([this] { _store._syncing = false; });
+    // A write whose end could not be stored left its row holding the edit: it waits like any other change.
+    co_await _store.QueueWritesLeftAsync();
 
     struct Waiting
     {
@@ -440,10 +442,11 @@ Async<bool> SyncPass::Run()
         }
         return result;
     });
+    const bool any = waiting.Any || _store.OutlivedCount() > 0;
 
     if (_store._host.GetAuthToken().isEmpty()) {
         // Work that waits is not silently held back: the user must sign in for it to go.
-        if (waiting.Any)
+        if (any)
             throw Client::ApiNotAuthorizedException();
         co_return false;
     }
@@ -455,7 +458,7 @@ Async<bool> SyncPass::Run()
         Logger::Error("SyncChangesWithServerAsync called but CheckConnectionAsync returned a status of Down");
         co_return false;
     }
-    if (!waiting.Any)
+    if (!any)
         co_return true;
 
     Logger::Info("Project {0} has {1} to sync.", waiting.ProjectName, waiting.Count);
@@ -498,7 +501,7 @@ Async<bool> SyncPass::Run()
     co_await pass.SendChanged<Models::SystemProperty>(
         {"Project {0} has {1} updated system properties to sync.", nullptr, ""});
 
-    co_return pass.Success;
+    co_return pass.Success && _store.OutlivedCount() == 0;
 }
 
 } // namespace Vontarel::Store
