@@ -3,15 +3,24 @@
 // Whatever the server answers, the change is on the server or queued on the device, and went out under the
 // token of the user who made it.
 
+#include "App/Folders.h"
 #include "App/ILauncher.h"
+#include "Attachments/LocalCopies.h"
 #include "Converters/RoleConverters.h"
 #include "ProjectsFixture.h"
 #include "Resx/AppResources.h"
+#include "ViewModels/Files/FileListViewModel.h"
 #include "ViewModels/Notes/NoteDetailsViewModel.h"
 #include "ViewModels/Projects/ProjectsListViewModel.h"
 #include "ViewModels/Shell/MainMenuViewModel.h"
 #include "ViewModels/Systems/SubSystemDetailsViewModel.h"
 #include "ViewModels/Systems/SystemDetailsViewModel.h"
+#include "ViewModels/Work/TableCellViewModel.h"
+#include "ViewModels/Work/TableViewModel.h"
+#include "ViewModels/Work/WorkDetailsViewModel.h"
+
+#include <QBuffer>
+#include <QImage>
 
 namespace Vontarel::Testing {
 namespace {
@@ -21,6 +30,17 @@ using Resx::AppResources;
 using ViewModels::EditOutcome;
 using ViewModels::ProjectSummaryViewModel;
 using Menu = ViewModels::Shell::MainMenuViewModel;
+
+Async<bool> Saved(Async<EditOutcome> edit)
+{
+    co_return co_await std::move(edit) == EditOutcome::Saved;
+}
+
+Async<bool> Done(Async<> change)
+{
+    co_await std::move(change);
+    co_return true;
+}
 
 class NoLauncher : public App::ILauncher
 {
@@ -99,6 +119,43 @@ protected:
                 return static_cast<ProjectSummaryViewModel*>(row);
         return nullptr;
     }
+
+    /// The task of the demo project with a table of numbers and formulas.
+    std::shared_ptr<Task> CoilTask() const
+    {
+        for (const auto& task : *records->Project()->Worklist)
+            if (task->TaskDescription == "Calculate coil duty at design flow")
+                return task;
+        return nullptr;
+    }
+
+    /// A small photo in the app's data folder, as the camera leaves it.
+    static Attachments::LocalCopy Photo()
+    {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPEG");
+        return Await(Attachments::WriteCopyAsync(App::Folders::Data(), "valve.jpg", data));
+    }
+
+    /// The authorisations of every write to the API since the requests were cleared.
+    QStringList WritesCarried() const
+    {
+        QStringList tokens;
+        for (const auto value : server.Requests()) {
+            const QJsonObject request = value.toObject();
+            const QString method = request["method"].toString();
+            if ((method == "PUT" || method == "POST") && request["path"].toString().startsWith("/api/"))
+                tokens.append(request["headers"].toObject()["authorization"].toString());
+        }
+        return tokens;
+    }
+
+    /// Whether the not-authorised notice was ever shown.
+    bool ToldToSignIn() const { return dialogs.Messages.contains(AppResources::LabelNotAuthorized()); }
 
     NoLauncher launcher;
     ViewModels::ProjectsListViewModel list;
@@ -209,6 +266,109 @@ TEST_F(SessionEndTest, ALogOutLetsTheWritesOnTheWireEndUnderTheUserWhoMadeThemAn
         EXPECT_EQ(OnServer(each.Id, each.Field)[each.Field], value);
         EXPECT_EQ(Waiting(), 0);
     }
+}
+
+// A change that a page makes of several writes: a status or a table edit and then the task's stamp, a file and then
+// its parent's stamp. The end of a session waits until the last of them has ended, however often the wait wakes
+// between them, and every one goes out under the user who made the change.
+TEST_F(SessionEndTest, ALogOutWaitsForEveryWriteOfAChangeAndEachGoesOutUnderItsMaker)
+{
+    const auto task = CoilTask();
+    ASSERT_TRUE(task);
+    ViewModels::WorkDetailsViewModel taskPage(Screen(), records, task, "CH-1");
+    ASSERT_FALSE(taskPage.Tables().isEmpty());
+    ViewModels::TableViewModel* table = taskPage.Tables().first();
+    ViewModels::TableCellViewModel* flow = nullptr;
+    for (const auto& row : table->Data())
+        for (auto* cell : row)
+            if (cell->Name() == "A2")
+                flow = cell;
+    ASSERT_TRUE(flow && flow->CanEdit());
+    ViewModels::FileListViewModel files(Screen(), records,
+                                        {Converters::ParentEntityType::Task, nullptr, task, nullptr});
+
+    struct Case
+    {
+        const char* Name;
+        FaultRule Hold; ///< the change's first write
+        std::function<Async<bool>()> Change;
+        int Stamps; ///< the PUTs of the task
+    };
+    const Case cases[] = {
+        {"a status, then the task's stamp",
+         {"PUT", "/api/tasks/UpdateTask/*", Fault::Hang},
+         [&] {
+             return Saved(taskPage.SetStatusAsync(task->TaskStatus == TaskStatus::Complete ? TaskStatus::InProgress
+                                                                                           : TaskStatus::Complete));
+         },
+         2},
+        {"a table's cell, then the task's stamp",
+         {"PUT", "/api/tables/UpdateCells/**", Fault::Hang},
+         [&] { return Saved(table->SetCellTextAsync(flow, flow->CellText() == "3" ? "4" : "3")); },
+         1},
+        {"a photo, then its task's stamp",
+         {"POST", "/api/files/AddToTask/*", Fault::Hang},
+         [&] { return Done(files.AddAsync(Photo())); },
+         1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Name);
+        const QString token = Bearer();
+        const auto stampedBefore = task->LastEdit;
+        server.ClearRequests();
+        dialogs.Messages.clear();
+        navigator.Pages.clear();
+        server.AddFault(each.Hold);
+        auto change = each.Change();
+        Holding(1);
+
+        auto logout = menu.SelectAsync(static_cast<int>(Menu::Entry::Logout));
+        Linger();
+        EXPECT_FALSE(logout.isReady()) << "the log-out must wait for the change on the wire";
+        server.Release();
+        EXPECT_EQ(Await(std::move(logout)), Menu::Outcome::Done);
+        EXPECT_TRUE(Await(std::move(change)));
+        server.ClearFaults();
+
+        EXPECT_EQ(Requests("PUT", QString("api/tasks/UpdateTask/%1").arg(task->Id)).size(), each.Stamps);
+        EXPECT_EQ(WritesCarried(), QStringList(WritesCarried().size(), token));
+        EXPECT_NE(task->LastEdit, stampedBefore);
+        EXPECT_EQ(OnServer(task->Id, "TaskStatus")["LastEdit"].toString().isEmpty(), false);
+        EXPECT_FALSE(ToldToSignIn()) << dialogs.Messages.join('\n').toStdString();
+        EXPECT_EQ(navigator.Count(App::Pages::Login), 1);
+        EXPECT_EQ(Waiting(), 0);
+        SignIn("sam.okafor@northbridge.example");
+    }
+}
+
+TEST_F(SessionEndTest, TheDownloadOfAnotherProjectWaitsForEveryWriteOfAChangeAndThenGoesOn)
+{
+    Await(list.LoadProjectListAsync());
+    ASSERT_GE(list.Items()->Items().size(), 2);
+    auto* other = Row(0)->Id() == projectId ? Row(1) : Row(0);
+    const int otherId = other->Id();
+    const auto task = CoilTask();
+    ASSERT_TRUE(task);
+    ViewModels::WorkDetailsViewModel taskPage(Screen(), records, task, "CH-1");
+    const QString token = Bearer();
+    server.ClearRequests();
+    dialogs.Messages.clear();
+    server.AddFault({"PUT", "/api/tasks/UpdateTask/*", Fault::Hang});
+    auto save = taskPage.SetStatusAsync(task->TaskStatus == TaskStatus::Complete ? TaskStatus::InProgress
+                                                                                 : TaskStatus::Complete);
+    Holding(1);
+
+    auto opening = list.OpenAsync(other);
+    Linger();
+    EXPECT_FALSE(opening.isReady()) << "the download must wait for the change on the wire";
+    server.Release();
+    Await(std::move(opening));
+    EXPECT_EQ(Await(std::move(save)), EditOutcome::Saved);
+
+    EXPECT_TRUE(dialogs.Messages.isEmpty()) << dialogs.Messages.join('\n').toStdString();
+    EXPECT_EQ(context->Project().ProjectId(), otherId);
+    EXPECT_EQ(Requests("PUT", QString("api/tasks/UpdateTask/%1").arg(task->Id)).size(), 2);
+    EXPECT_EQ(WritesCarried(), QStringList(WritesCarried().size(), token));
 }
 
 TEST_F(SessionEndTest, TheDownloadOfAnotherProjectWaitsForTheWriteOnTheWireAndKeepsWhatItLeftQueued)
