@@ -303,8 +303,9 @@ Async<bool> LocalService::UpdateSystemPropertyAsync(std::shared_ptr<Models::Syst
                                                     bool syncRequired)
 {
     const Sentence failure{"Error updating system property {0} on system {1}.",
-                           editProperty ? QStringList{editProperty->PropertyName, QString::number(editProperty->SystemId)}
-                                        : QStringList()};
+                           editProperty
+                               ? QStringList{editProperty->PropertyName, QString::number(editProperty->SystemId)}
+                               : QStringList()};
     return Edit(std::move(editProperty), syncRequired,
                 "UpdateSystemPropertyAsync was called with a null system property.", "editProperty",
                 "Cannot edit a null system property.", failure);

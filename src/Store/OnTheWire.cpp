@@ -62,7 +62,9 @@ void QueueWritesLeft(Connection& connection, const std::vector<WireLine>& lines)
 {
     for (const WireLine& line : lines) {
         const std::string table(line.Table);
-        connection.Prepare("UPDATE \"" + table + "\" SET \"IsChanged\" = 1 WHERE \"LocalId\" = ?").With(line.LocalId).Run();
+        connection.Prepare("UPDATE \"" + table + "\" SET \"IsChanged\" = 1 WHERE \"LocalId\" = ?")
+            .With(line.LocalId)
+            .Run();
         EndWrite(connection, table.c_str(), line.LocalId);
     }
 }

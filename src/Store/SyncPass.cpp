@@ -501,7 +501,7 @@ Async<bool> SyncPass::Run()
     co_await pass.SendChanged<Models::SystemProperty>(
         {"Project {0} has {1} updated system properties to sync.", nullptr, ""});
 
-    co_return pass.Success && _store.OutlivedCount() == 0;
+    co_return pass.Success&& _store.OutlivedCount() == 0;
 }
 
 } // namespace Vontarel::Store
