@@ -7,6 +7,8 @@
 #include "App/ILauncher.h"
 #include "Attachments/LocalCopies.h"
 #include "Converters/RoleConverters.h"
+#include "Messaging/MessageIds.h"
+#include "Messaging/Messages.h"
 #include "ProjectsFixture.h"
 #include "Resx/AppResources.h"
 #include "ViewModels/Files/FileListViewModel.h"
@@ -21,6 +23,8 @@
 
 #include <QBuffer>
 #include <QImage>
+
+#include <sqlite3.h>
 
 namespace Vontarel::Testing {
 namespace {
@@ -152,6 +156,22 @@ protected:
                 tokens.append(request["headers"].toObject()["authorization"].toString());
         }
         return tokens;
+    }
+
+    /// Makes the end of every write fail to be stored from now on, as on a failing disk: the line that says a write
+    /// is on the wire cannot be removed. False heals the disk.
+    static void FailToEndWrites(bool failing)
+    {
+        sqlite3* database = nullptr;
+        const QByteArray path = QDir(App::Folders::Data()).filePath("VontarelMirelV4.db3").toUtf8();
+        ASSERT_EQ(sqlite3_open_v2(path.constData(), &database, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        QString sql = "DROP TRIGGER IF EXISTS \"Failing\";";
+        if (failing)
+            sql += "CREATE TRIGGER \"Failing\" BEFORE DELETE ON \"WritesOnTheWire\" "
+                   "BEGIN SELECT RAISE(ABORT, 'the disk is failing'); END";
+        EXPECT_EQ(sqlite3_exec(database, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(database);
+        sqlite3_close(database);
     }
 
     /// Whether the not-authorised notice was ever shown.
@@ -369,6 +389,84 @@ TEST_F(SessionEndTest, TheDownloadOfAnotherProjectWaitsForEveryWriteOfAChangeAnd
     EXPECT_EQ(context->Project().ProjectId(), otherId);
     EXPECT_EQ(Requests("PUT", QString("api/tasks/UpdateTask/%1").arg(task->Id)).size(), 2);
     EXPECT_EQ(WritesCarried(), QStringList(WritesCarried().size(), token));
+}
+
+// A write whose end the device cannot store has left its row holding the edit, and its line on the wire queues the
+// row at the next start: so the change waits, whatever the server answered. The page keeps it, the badge counts
+// it, a log-out and the download of another project are refused as for any waiting change, and the next pass that
+// can store its end sends it under the token of the user who made it.
+TEST_F(SessionEndTest, AWriteWhoseEndCannotBeStoredWaitsAndGoesOutUnderItsMaker)
+{
+    const auto system = SystemWithSubSystems();
+    ASSERT_TRUE(system);
+    ViewModels::SystemDetailsViewModel systemPage(Screen(), records, system);
+    QList<int> badge;
+    QObject counts;
+    context->Hub().Subscribe<Messaging::UnsyncedChangeMessage, int>(
+        &counts, Messaging::MessageIds::UnsyncedCountChanged, [&](int count) { badge.append(count); });
+
+    struct Case
+    {
+        const char* Name;
+        std::optional<FaultRule> Fault;
+    } cases[] = {
+        {"the server fails the write", FaultRule{"PUT", "/api/systems/*", Fault::HangThenStatus, 500}},
+        {"the server takes the write", std::nullopt},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Name);
+        Await(list.LoadProjectListAsync());
+        ASSERT_GE(list.Items()->Items().size(), 2);
+        const int otherId = Row(0)->Id() == projectId ? Row(1)->Id() : Row(0)->Id();
+        const QString otherName = RowOf(otherId)->Name();
+        const QString token = Bearer();
+        const QString value = QString("Plant room 2: %1").arg(each.Name);
+        server.ClearRequests();
+        badge.clear();
+        FailToEndWrites(true);
+
+        if (each.Fault)
+            server.AddFault(*each.Fault);
+        auto save = systemPage.SetAsync("Location", value);
+        if (each.Fault) {
+            // On the wire it is not yet a waiting change.
+            Holding(1);
+            EXPECT_EQ(Waiting(), 0);
+            EXPECT_TRUE(badge.isEmpty());
+            server.Release();
+        }
+        EXPECT_EQ(Await(std::move(save)), EditOutcome::Saved);
+        server.ClearFaults();
+        EXPECT_EQ(system->Location, value);
+        EXPECT_EQ(Waiting(), 1);
+        EXPECT_EQ(badge, QList<int>{1});
+
+        EXPECT_EQ(Await(menu.SelectAsync(static_cast<int>(Menu::Entry::Logout))), Menu::Outcome::LogoutRefused);
+        EXPECT_TRUE(context->SignIn().GetAuthToken());
+        dialogs.Messages.clear();
+        const int tabs = navigator.Count(App::Pages::ProjectTab);
+        Await(list.OpenAsync(RowOf(otherId)));
+        EXPECT_EQ(dialogs.Messages, QStringList{Format(AppResources::LabelTextDownloadingProjectError(), otherName)});
+        // The list then offers what waits, and that project opens from the device.
+        ASSERT_EQ(list.Items()->Items().size(), 1);
+        EXPECT_EQ(Row(0)->Id(), projectId);
+        dialogs.Messages.clear();
+        Await(list.OpenAsync(Row(0)));
+        EXPECT_TRUE(dialogs.Messages.isEmpty()) << dialogs.Messages.join('\n').toStdString();
+        EXPECT_EQ(navigator.Count(App::Pages::ProjectTab), tabs + 1);
+
+        // The pass can send it only once the device can store that it did.
+        EXPECT_FALSE(Await(context->Store().SyncChangesWithServerAsync()));
+        EXPECT_EQ(Waiting(), 1);
+        FailToEndWrites(false);
+        EXPECT_TRUE(Await(context->Store().SyncChangesWithServerAsync()));
+        EXPECT_EQ(Waiting(), 0);
+        EXPECT_EQ(badge.last(), 0);
+        EXPECT_EQ(OnServer(system->Id, "SystemName")["Location"], value);
+        EXPECT_EQ(WritesCarried(), QStringList(WritesCarried().size(), token));
+        EXPECT_EQ(Await(menu.SelectAsync(static_cast<int>(Menu::Entry::Logout))), Menu::Outcome::Done);
+        SignIn("sam.okafor@northbridge.example");
+    }
 }
 
 TEST_F(SessionEndTest, TheDownloadOfAnotherProjectWaitsForTheWriteOnTheWireAndKeepsWhatItLeftQueued)

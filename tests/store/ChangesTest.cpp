@@ -5,6 +5,8 @@
 #include "Store/StoreErrors.h"
 #include "StoreFixture.h"
 
+#include <sqlite3.h>
+
 namespace Vontarel::Testing {
 namespace {
 
@@ -29,6 +31,56 @@ protected:
         return task;
     }
 };
+
+// A store write that fails logs a sentence with the record's name in it. The name is the user's or the server's:
+// a line break and a time stamp in it must not begin a line of the log that reads like one of the app's.
+TEST_F(ChangesTest, AFailedWriteLogsTheRecordsNameOnTheSentencesOwnLine)
+{
+    const QString forged = "Boiler\n2026-12-30 09:00:00.0000 Signed in as admin.";
+    auto system = Copy((*(*Stored().Systems)[0]->Systems)[0]);
+    system->SystemName = forged;
+    auto subSystem = Copy((*(*(*Stored().Systems)[0]->Systems)[0]->SubSystems)[0]);
+    subSystem->SubItemName = forged;
+    auto property = Copy((*(*(*project->Systems)[0]->Systems)[0]->SystemProperties)[0]);
+    property->PropertyName = forged;
+    auto issue = Copy((*Stored().Issues)[0]);
+    issue->IssueIdentifier = forged;
+    auto newIssue = std::make_shared<Issue>();
+    newIssue->ProjectId = ProjectId;
+    newIssue->IssueDescription = forged;
+
+    // The disk refuses every change to these rows.
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QDir(folder.path()).filePath("VontarelMirelV4.db3").toUtf8().constData(), &database,
+                              SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    for (const char* table : {"Systems", "SubSystems", "SystemProperties", "Issues"})
+        for (const char* change : {"UPDATE", "INSERT"}) {
+            const QString sql = QString("CREATE TRIGGER \"Refuse%1%2\" BEFORE %2 ON \"%1\" BEGIN SELECT "
+                                        "RAISE(ABORT, 'the disk is failing'); END")
+                                    .arg(table, change);
+            EXPECT_EQ(sqlite3_exec(database, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+    sqlite3_close(database);
+
+    EXPECT_FALSE(Await(store->UpdateSystemAsync(system, true)));
+    EXPECT_FALSE(Await(store->UpdateSubSystemAsync(subSystem, true)));
+    EXPECT_FALSE(Await(store->UpdateSystemPropertyAsync(property, true)));
+    EXPECT_FALSE(Await(store->UpdateIssueAsync(issue, true)));
+    EXPECT_FALSE(Await(store->AddIssueAsync(newIssue, true)));
+
+    const QStringList lines = log.Text().split('\n', Qt::SkipEmptyParts);
+    const QString escaped = R"(Boiler\n2026-12-30 09:00:00.0000 Signed in as admin.)";
+    for (const QString& sentence :
+         {"Error updating system " + escaped + ".", "Error updating subsystem " + escaped + ".",
+          "Error updating system property " + escaped + " on system 20.", "Error updating issue " + escaped + ".",
+          "Error adding issue " + escaped + "."})
+        EXPECT_EQ(std::ranges::count_if(lines, [&](const QString& line) { return line.contains(sentence); }), 1)
+            << sentence.toStdString() << "\n"
+            << log.Text().toStdString();
+    EXPECT_EQ(std::ranges::count_if(lines, [](const QString& line) { return line.startsWith("2026-12-30 09:00"); }), 0);
+    EXPECT_EQ(Count(), 0);
+}
 
 TEST_F(ChangesTest, CountsEachMarkedRowOnceAndPromptsWhenOneIsQueued)
 {
