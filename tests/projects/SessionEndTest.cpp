@@ -20,9 +20,7 @@
 #include "ViewModels/Work/TableCellViewModel.h"
 #include "ViewModels/Work/TableViewModel.h"
 #include "ViewModels/Work/WorkDetailsViewModel.h"
-
-#include <QBuffer>
-#include <QImage>
+#include "attachments/Pictures.h"
 
 #include <sqlite3.h>
 
@@ -136,13 +134,7 @@ protected:
     /// A small photo in the app's data folder, as the camera leaves it.
     static Attachments::LocalCopy Photo()
     {
-        QImage picture(64, 48, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        QByteArray data;
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "JPEG");
-        return Await(Attachments::WriteCopyAsync(App::Folders::Data(), "valve.jpg", data));
+        return Await(Attachments::WriteCopyAsync(App::Folders::Data(), "valve.jpg", DrawJpeg({64, 48})));
     }
 
     /// The authorisations of every write to the API since the requests were cleared.
