@@ -3,6 +3,7 @@
 // Whatever the server answers, the change is on the server or queued on the device, and went out under the
 // token of the user who made it.
 
+#include "../attachments/Pictures.h"
 #include "App/Folders.h"
 #include "App/ILauncher.h"
 #include "Attachments/LocalCopies.h"
@@ -20,7 +21,6 @@
 #include "ViewModels/Work/TableCellViewModel.h"
 #include "ViewModels/Work/TableViewModel.h"
 #include "ViewModels/Work/WorkDetailsViewModel.h"
-#include "attachments/Pictures.h"
 
 #include <sqlite3.h>
 
