@@ -501,7 +501,9 @@ Async<bool> SyncPass::Run()
     co_await pass.SendChanged<Models::SystemProperty>(
         {"Project {0} has {1} updated system properties to sync.", nullptr, ""});
 
-    co_return pass.Success&& _store.OutlivedCount() == 0;
+    // A change whose line could not be queued has not been sent.
+    const bool sentAll = pass.Success && _store.OutlivedCount() == 0;
+    co_return sentAll;
 }
 
 } // namespace Vontarel::Store
