@@ -452,7 +452,7 @@ bool ScheduleRun::ReleaseAll()
         if (!held.isEmpty()) {
             const HeldRequest& chosen = held[int(_random.bounded(int(held.size())))];
             Tell(QString("  release %1 %2").arg(chosen.Method, chosen.Path));
-            _server.Release(chosen.Id);
+            ChangeServer({.What = ServerChange::Release, .Held = chosen});
             Settle();
             continue;
         }
@@ -464,6 +464,36 @@ bool ScheduleRun::ReleaseAll()
     Fail("a save never ended");
     _broken = true;
     return false;
+}
+
+void ScheduleRun::ChangeServer(ServerChange change)
+{
+    change.Before = _server.Requests().size();
+    switch (change.What) {
+    case ServerChange::Offline:
+    case ServerChange::Online:
+        _server.SetOffline(change.What == ServerChange::Offline);
+        break;
+    case ServerChange::AddFault:
+        // Every write but the activity stamps; a file's also asks for its signed address under its route.
+        _server.AddFault({"", "/api/" + change.Route + "/**", change.Fault, 500, 1, 1});
+        break;
+    case ServerChange::ClearFaults:
+        _server.ClearFaults();
+        break;
+    case ServerChange::Release:
+        for (const HeldRequest& other : _server.Held())
+            if (other.Id < change.Held.Id && other.Method == change.Held.Method && other.Path == change.Held.Path)
+                ++change.Older;
+        _server.Release(change.Held.Id);
+        break;
+    case ServerChange::ExpireTokens:
+        change.Tokens = QSet<QString>(_tokenUsers.keyBegin(), _tokenUsers.keyEnd());
+        _server.ExpireTokens();
+        break;
+    }
+    change.After = _server.Requests().size();
+    _serverChanges.append(change);
 }
 
 void ScheduleRun::Write(const QString& kind, int id, const QString& name, const QString& field, QJsonValue value)
@@ -615,11 +645,11 @@ void ScheduleRun::Apply(const Step& step)
     }
     case Op::Offline:
         Tell("offline");
-        _server.SetOffline(true);
+        ChangeServer({ServerChange::Offline});
         break;
     case Op::Online:
         Tell("online");
-        _server.SetOffline(false);
+        ChangeServer({ServerChange::Online});
         break;
     case Op::Hold:
     case Op::Fail:
@@ -632,8 +662,7 @@ void ScheduleRun::Apply(const Step& step)
                                                     : Fault::LoseAnswer;
         if (fault == Fault::LoseAnswer)
             ++_lostAnswers[route];
-        // Every write but the activity stamps; a file's also asks for its signed address under its route.
-        _server.AddFault({"", "/api/" + route + "/**", fault, 500, 1, 1});
+        ChangeServer({.What = ServerChange::AddFault, .Route = route, .Fault = fault});
         Tell(Describe(step));
         break;
     }
@@ -644,7 +673,7 @@ void ScheduleRun::Apply(const Step& step)
         } else {
             const HeldRequest& chosen = held[step.Which % held.size()];
             Tell(QString("release %1 %2 (of %3 held)").arg(chosen.Method, chosen.Path).arg(held.size()));
-            _server.Release(chosen.Id);
+            ChangeServer({.What = ServerChange::Release, .Held = chosen});
         }
         break;
     }
@@ -666,7 +695,7 @@ void ScheduleRun::Apply(const Step& step)
         break;
     case Op::Refuse:
         Tell("the server refuses the sign-in");
-        _server.ExpireTokens();
+        ChangeServer({ServerChange::ExpireTokens});
         // What meets the refusal waits on the device; the same user signs in again on the login page.
         Settle();
         _saves.push_back(SignInAgainAsync());
@@ -678,8 +707,8 @@ void ScheduleRun::Apply(const Step& step)
 void ScheduleRun::Finish()
 {
     Tell("end: online, no faults, everything released, a last pass");
-    _server.SetOffline(false);
-    _server.ClearFaults();
+    ChangeServer({ServerChange::Online});
+    ChangeServer({ServerChange::ClearFaults});
     if (!ReleaseAll())
         return;
     if (_signingIn && !Await(SignInAsync(*_signingIn))) {
@@ -829,22 +858,128 @@ Async<> ScheduleRun::CheckServerHoldsAllAsync(QString when)
     Compare(serverIndex, Duplicates(serverIndex, deviceIndex, when + ": ", false), "server " + when);
 }
 
+QList<std::optional<bool>> ScheduleRun::CarriedOut(const QJsonArray& requests) const
+{
+    // The server's log tells what came, not what became of it: that follows from the changes the run made to the
+    // server, met in the order the requests came, as the server meets them. Offline, a request is cut off; a fault
+    // hits the first request to come that matches it, which counts for every other fault that it matches as well;
+    // a request that hangs is carried out once released; an expired token is refused, when the request is carried
+    // out. Only a refusal the server finds in the record itself is not seen: the model's writes give it none.
+    struct Rule
+    {
+        QString Route;
+        Fault Kind;
+        int Seen = 0;
+    };
+    QList<Rule> rules;
+    bool offline = false;
+    QSet<QString> expired;
+    QList<qsizetype> hanging;
+    QList<std::optional<bool>> carried(requests.size(), false);
+    const auto token = [&](qsizetype i) {
+        const QString bearer = requests[i].toObject()["headers"].toObject()["authorization"].toString();
+        return bearer.mid(QString("Bearer ").size());
+    };
+    const auto matches = [&](qsizetype i, const QString& route) {
+        const QStringList segments = requests[i].toObject()["path"].toString().split('/', Qt::SkipEmptyParts);
+        return segments.size() >= 2 && segments[0] == "api" && segments[1].compare(route, Qt::CaseInsensitive) == 0;
+    };
+    const auto meet = [&](const ServerChange& change) {
+        switch (change.What) {
+        case ServerChange::Offline:
+        case ServerChange::Online:
+            offline = change.What == ServerChange::Offline;
+            break;
+        case ServerChange::AddFault:
+            rules.append({change.Route, change.Fault});
+            break;
+        case ServerChange::ClearFaults:
+            rules.clear();
+            break;
+        case ServerChange::Release:
+            // The request of that method and path that began to hang after as many others as the released one.
+            for (qsizetype k = 0, older = 0; k < hanging.size(); ++k) {
+                const QJsonObject request = requests[hanging[k]].toObject();
+                if (request["method"] == change.Held.Method && request["path"] == change.Held.Path
+                    && older++ == change.Older) {
+                    carried[hanging[k]] = !expired.contains(token(hanging[k]));
+                    hanging.removeAt(k);
+                    break;
+                }
+            }
+            break;
+        case ServerChange::ExpireTokens:
+            expired |= change.Tokens;
+            break;
+        }
+    };
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        for (; next < _serverChanges.size() && _serverChanges[next].Before <= i; ++next)
+            meet(_serverChanges[next]);
+        if (offline)
+            continue;
+        std::optional<Fault> hit;
+        for (Rule& rule : rules)
+            if (matches(i, rule.Route) && ++rule.Seen == 1 && !hit)
+                hit = rule.Kind;
+        if (hit == Fault::Hang)
+            hanging.append(i);
+        else
+            carried[i] = (!hit || hit == Fault::LoseAnswer) && !expired.contains(token(i));
+    }
+    for (; next < _serverChanges.size(); ++next)
+        meet(_serverChanges[next]);
+
+    // The device does not always rest while the server is changed: a request that came meanwhile may have met the
+    // change or not, and a fault that it may have met hit either it or the next request it matches.
+    for (const ServerChange& change : _serverChanges) {
+        bool during = false;
+        for (qsizetype i = change.Before; i < requests.size(); ++i) {
+            const bool bears = change.What == ServerChange::AddFault       ? matches(i, change.Route)
+                               : change.What == ServerChange::ExpireTokens ? change.Tokens.contains(token(i))
+                                                                           : change.What != ServerChange::Release;
+            if (!bears)
+                continue;
+            if (i < change.After) {
+                carried[i].reset();
+                during = true;
+                continue;
+            }
+            if (during && change.What == ServerChange::AddFault)
+                carried[i].reset();
+            break;
+        }
+    }
+    return carried;
+}
+
 void ScheduleRun::CheckWhoSent()
 {
-    // The first request that carries a value the user wrote, to its field of its record, carries the token of that
-    // user: a change made before a log-out never goes out under the next user's. A record made here is known by
-    // its name, one downloaded by its id.
+    // The first request that puts a value the user wrote, to its field of its record, on the server carries the
+    // token of that user: a change made before a log-out never goes out under the next user's, not even when its
+    // own requests failed. A record made here is known by its name, one downloaded by its id.
     const QHash<QString, QString> kindFields{
         {"task", "TaskStatus"}, {"issue", "IssueIdentifier"}, {"system", "SystemName"}, {"note", "NoteText"}};
-    QList<std::pair<QJsonObject, QString>> sent;
-    for (const auto value : _server.Requests()) {
-        const QJsonObject request = value.toObject();
+    const QJsonArray requests = _server.Requests();
+    const QList<std::optional<bool>> carried = CarriedOut(requests);
+    struct Sent
+    {
+        QJsonObject Body;
+        QString By;
+        bool Surely = false;
+    };
+    QList<Sent> sent;
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        const QJsonObject request = requests[i].toObject();
         const QString method = request["method"].toString();
-        if ((method != "PUT" && method != "POST") || !request["path"].toString().startsWith("/api/"))
+        if (carried[i] == false || (method != "PUT" && method != "POST")
+            || !request["path"].toString().startsWith("/api/"))
             continue;
         const QJsonObject body = QJsonDocument::fromJson(request["body"].toString().toUtf8()).object();
         const QString bearer = request["headers"].toObject()["authorization"].toString();
-        sent.append({body, _tokenUsers.value(bearer.mid(QString("Bearer ").size()), "an unknown user")});
+        sent.append({body, _tokenUsers.value(bearer.mid(QString("Bearer ").size()), "an unknown user"),
+                     carried[i].has_value()});
     }
     for (qsizetype i = 0; i < _changes.size(); ++i) {
         const Written& change = _changes[i];
@@ -861,12 +996,15 @@ void ScheduleRun::CheckWhoSent()
         });
         if (written)
             continue;
-        const auto first
-            = std::find_if(sent.begin(), sent.end(), [&](const auto& request) { return carries(request.first); });
-        if (first != sent.end() && first->second != change.By)
-            Fail(QString("%1 %2 of %3 %4, written by %5, went out first under the token of %6")
+        // A request that may have been carried out counts when it carries the maker's token: it fails the check only
+        // when it surely was.
+        const auto first = std::find_if(sent.begin(), sent.end(), [&](const Sent& request) {
+            return carries(request.Body) && (request.Surely || request.By == change.By);
+        });
+        if (first != sent.end() && first->By != change.By)
+            Fail(QString("%1 %2 of %3 %4, written by %5, was first put on the server under the token of %6")
                      .arg(change.Field, AsText(change.Value), change.Kind,
-                          change.Id != 0 ? QString::number(change.Id) : change.Name, change.By, first->second));
+                          change.Id != 0 ? QString::number(change.Id) : change.Name, change.By, first->By));
     }
 }
 

@@ -25,9 +25,9 @@
 ///
 /// At the end the network comes back, every held request goes on and a last pass runs. Then the server and the
 /// device must hold the same project, and both the last value the user wrote to each field; no request may have
-/// carried a temporary id or a record that waits to be created; the first request to carry a change must carry
-/// the token of the user who made it; nothing may be marked; and only a record whose create lost its answer may
-/// stand twice on the server.
+/// carried a temporary id or a record that waits to be created; the request that first put a change on the server
+/// must carry the token of the user who made it; nothing may be marked; and only a record whose create lost its
+/// answer may stand twice on the server.
 namespace Vontarel::Testing {
 
 /// Where the device signs in, who may, and the projects it downloads.
@@ -68,6 +68,18 @@ private:
         QJsonValue Value;
         QString By; ///< the id of the user who wrote it
     };
+    /// A change that the run made to how the server treats what it receives: the requests that came later met it.
+    struct ServerChange
+    {
+        enum { Offline, Online, AddFault, ClearFaults, Release, ExpireTokens } What;
+        QString Route; ///< a fault's
+        Testing::Fault Fault = Testing::Fault::Status;
+        HeldRequest Held;     ///< the released one
+        int Older = 0;        ///< how many of its method and path hung before it
+        QSet<QString> Tokens; ///< those that expire: every one the device has held
+        /// How many requests the server had received before the change was made, and once it was.
+        qsizetype Before = 0, After = 0;
+    };
     template <typename Record>
     struct Made
     {
@@ -92,6 +104,11 @@ private:
     Async<> DownloadAsync(bool another);
     /// After a session was let end: what the server lacks of what the user wrote.
     Async<> CheckServerHoldsAllAsync(QString when);
+    /// Makes the change to the server and notes it.
+    void ChangeServer(ServerChange change);
+    /// Which of the requests the server carried out, replayed from the changes made to it; none where the log cannot
+    /// tell.
+    QList<std::optional<bool>> CarriedOut(const QJsonArray& requests) const;
     void CheckWhoSent();
     void Apply(const Step& step);
     void Settle();
@@ -133,6 +150,7 @@ private:
     QList<Written> _written;
     /// Every value written, in order, with who wrote it.
     QList<Written> _changes;
+    QList<ServerChange> _serverChanges;
     std::shared_ptr<Client::Token> _token;
     std::shared_ptr<Models::ApplicationUser> _user;
     int _who = 0;
