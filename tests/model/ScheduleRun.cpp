@@ -432,6 +432,7 @@ Async<> ScheduleRun::DownloadAsync(bool another)
         co_return;
     }
     Tell("  stored this project anew");
+    _downloaded = true;
     _records = std::make_shared<ViewModels::ProjectRecords>(co_await _store->GetProjectAsync(_account.ProjectId), _hub);
     Reopen();
 }
@@ -786,35 +787,37 @@ QHash<QString, QSet<int>> ScheduleRun::Duplicates(const Index& server, const Ind
                                                   bool report)
 {
     // Each record made here once on each side, and on the server once more for each answer lost on its route,
-    // since each may have been the answer to its create: the copies that the device does not know are left out of
-    // the comparison.
+    // since each may have been the answer to its create; a download of the project anew brings those copies to the
+    // device as well. The copies other than the device's own are left out of the comparison.
     QHash<QString, QSet<int>> extra;
-    const auto once = [&](const QString& kind, const QString& route, const QString& name) {
+    const auto once = [&](const QString& kind, const QString& route, const QString& name, int own) {
         const auto there = Named(server, kind, NameFields[kind], name);
         const auto here = Named(device, kind, NameFields[kind], name);
-        if (report && here.size() != 1)
-            Fail(QString("%1%2 %3 stands %4 times on the device").arg(prefix, kind, name).arg(here.size()));
         const qsizetype allowed = 1 + _lostAnswers.value(route);
+        if (report && (here.isEmpty() || here.size() > (_downloaded ? allowed : 1)))
+            Fail(QString("%1%2 %3 stands %4 times on the device").arg(prefix, kind, name).arg(here.size()));
         if (report && (there.isEmpty() || there.size() > allowed))
             Fail(QString("%1%2 %3 stands %4 times on the server").arg(prefix, kind, name).arg(there.size()));
+        if (here.size() == 1)
+            own = here[0]["Id"].toInt();
         for (const QJsonObject& record : there)
-            if (there.size() > 1 && !(here.size() == 1 && here[0]["Id"] == record["Id"]))
+            if (there.size() > 1 && record["Id"].toInt() != own)
                 extra[kind].insert(record["Id"].toInt());
         return there.isEmpty() ? QJsonObject() : there.first();
     };
     for (const auto& made : _madeTasks)
-        once("task", "tasks", made.Name);
+        once("task", "tasks", made.Name, made.Item->Id);
     for (const auto& made : _madeIssues) {
-        const QJsonObject issue = once("issue", "issues", made.Name);
+        const QJsonObject issue = once("issue", "issues", made.Name, made.Item->Id);
         // The device shows the project's prefix until the server numbers the issue.
         const QString identifier = issue["IssueIdentifier"].toString();
         if (report && !issue.isEmpty() && (identifier.isEmpty() || identifier == _records->Project()->IssuePrefix))
             Fail("issue " + made.Name + " has lost the identifier the server gave it: \"" + identifier + "\"");
     }
     for (const auto& made : _madeNotes) {
-        once("note", "notes", made.Name);
-        once("file", "files", made.Name + ".jpg");
-        once("file", "files", made.Name + "_v2.jpg");
+        once("note", "notes", made.Name, made.Item->Id);
+        once("file", "files", made.Name + ".jpg", 0);
+        once("file", "files", made.Name + "_v2.jpg", 0);
     }
     return extra;
 }
@@ -1029,12 +1032,13 @@ void ScheduleRun::Check()
         return;
     }
     QJsonObject server = ComparableJson(*onServer);
-    const QJsonObject device = ComparableJson(*onDevice);
+    QJsonObject device = ComparableJson(*onDevice);
     Index serverIndex, deviceIndex;
     IndexRecords(server, {}, serverIndex);
     IndexRecords(device, {}, deviceIndex);
     const QHash<QString, QSet<int>> extra = Duplicates(serverIndex, deviceIndex, {}, true);
     server = Without(server, {}, extra).toObject();
+    device = Without(device, {}, extra).toObject();
     const QByteArray serverText = QJsonDocument(server).toJson(QJsonDocument::Compact);
     const QByteArray deviceText = QJsonDocument(device).toJson(QJsonDocument::Compact);
     if (const auto same = SameProject(deviceText, serverText); !same)

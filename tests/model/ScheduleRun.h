@@ -164,6 +164,8 @@ private:
     QElapsedTimer _clock;
     /// How many answers were lost on each route: a create among them may stand once more on the server.
     QHash<QString, int> _lostAnswers;
+    /// The project was downloaded anew, with whatever copies the server holds.
+    bool _downloaded = false;
     std::vector<Async<>> _saves;
     std::shared_ptr<QStringList> _failures = std::make_shared<QStringList>();
     int _made = 0;
