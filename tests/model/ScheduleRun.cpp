@@ -71,6 +71,32 @@ void Failed(const std::shared_ptr<QStringList>& failures, const QString& what, c
     failures->append(what + (error ? ": " + QString::fromLocal8Bit(error->what()) : QString()));
 }
 
+/// A task's status and then its stamp, as the task's page saves them: one change from before its first write until
+/// its last has ended, which the end of a session waits for whole.
+Async<> SaveStatus(Client::VontarelClient* client, std::shared_ptr<Task> task,
+                   std::shared_ptr<ScheduleRun::Stamp> stamp, std::shared_ptr<QStringList> failures, QString what)
+{
+    const Client::WriteOrder::Running running = client->Writes().Begin();
+    const auto ended = qScopeGuard([stamp] { stamp->Ended = true; });
+    try {
+        if (!co_await Kept(client->Tasks().UpdateAsync(task, false))) {
+            Failed(failures, what + ": the device did not keep it");
+            co_return;
+        }
+        // The page stamps whoever is signed in once the status is kept.
+        const auto user = client->CurrentUser();
+        task->LastEdit = DateTime::UtcNow();
+        task->LastEditById = user ? user->Id : QString();
+        task->LastEditByEmail = user ? user->Email : QString();
+        if (!co_await Kept(client->Tasks().UpdateAsync(task, false)))
+            Failed(failures, what + ": the device did not keep its stamp");
+        // The write puts its own time on the task, as its request and the device's row carry it.
+        stamp->LastEdit = QJsonDocument::fromJson(Json::Write(*task)).object()["LastEdit"];
+    } catch (const std::exception& error) {
+        Failed(failures, what, &error);
+    }
+}
+
 // The forms, as they save: the record, then what they stamp or attach, then the announcement that hangs it in
 // the project's lists. Everything is held by value: a restart waits for them, but nothing else does.
 
@@ -556,16 +582,31 @@ void ScheduleRun::Apply(const Step& step)
         _saves.push_back(Save(_client->Systems().UpdateAsync(system, false), _failures, "system " + value));
         break;
     }
-    case Op::EditTask: {
+    case Op::EditTask:
+    case Op::EditTaskStamped: {
         const auto task = pick(Tasks());
-        task->TaskStatus = TaskStatus(step.Value % 3);
+        const auto status = TaskStatus(step.Value % 3);
+        task->TaskStatus = status;
         const bool made = task->TaskDescription.startsWith(_tag + " ");
-        Write("task", made ? 0 : task->Id, made ? task->TaskDescription : QString(), "TaskStatus", step.Value % 3);
-        Tell(QString("task %1 (%2): status %3")
+        const int id = made ? 0 : task->Id;
+        const QString name = made ? task->TaskDescription : QString();
+        Write("task", id, name, "TaskStatus", int(status));
+        // The client stamps an edit with its user unless it completes the task, and then stamps the completion; the
+        // page's stamp names the user whatever the status.
+        if (step.Kind == Op::EditTaskStamped || status != TaskStatus::Complete)
+            Write("task", id, name, "LastEditById", _user->Id);
+        Tell(QString("task %1 (%2): status %3%4")
                  .arg(task->Id)
                  .arg(task->TaskDescription.simplified().left(40))
-                 .arg(step.Value % 3));
-        _saves.push_back(Save(_client->Tasks().UpdateAsync(task, false), _failures, "task status " + value));
+                 .arg(int(status))
+                 .arg(QString(step.Kind == Op::EditTaskStamped ? ", then its stamp" : "")));
+        if (step.Kind == Op::EditTask) {
+            _saves.push_back(Save(_client->Tasks().UpdateAsync(task, false), _failures, "task status " + value));
+            break;
+        }
+        const auto stamp = std::make_shared<Stamp>();
+        _stamps.append({{"task", id, name, "LastEdit", {}, _user->Id}, stamp});
+        _saves.push_back(SaveStatus(_client.get(), task, stamp, _failures, "task status and stamp " + value));
         break;
     }
     case Op::EditIssue: {
@@ -859,6 +900,10 @@ Async<> ScheduleRun::CheckServerHoldsAllAsync(QString when)
     IndexRecords(ComparableJson(*onServer), {}, serverIndex);
     IndexRecords(ComparableJson(*onDevice), {}, deviceIndex);
     Compare(serverIndex, Duplicates(serverIndex, deviceIndex, when + ": ", false), "server " + when);
+    for (const auto& [change, stamp] : _stamps)
+        if (!stamp->Ended)
+            Fail(QString("%1: the stamp of task %2 was still to be written")
+                     .arg(when, change.Id != 0 ? QString::number(change.Id) : change.Name));
 }
 
 QList<std::optional<bool>> ScheduleRun::CarriedOut(const QJsonArray& requests) const
@@ -984,8 +1029,17 @@ void ScheduleRun::CheckWhoSent()
         sent.append({body, _tokenUsers.value(bearer.mid(QString("Bearer ").size()), "an unknown user"),
                      carried[i].has_value()});
     }
-    for (qsizetype i = 0; i < _changes.size(); ++i) {
-        const Written& change = _changes[i];
+    // Who stamped a task last marks no request: one that completes the task carries the stamp before it on. The
+    // time of a stamp marks the request of its own.
+    QList<Written> changes;
+    for (const Written& change : _changes)
+        if (change.Field != "LastEditById")
+            changes.append(change);
+    for (const auto& [change, stamp] : _stamps)
+        if (stamp->Ended && !stamp->LastEdit.isUndefined())
+            changes.append({change.Kind, change.Id, change.Name, change.Field, stamp->LastEdit, change.By});
+    for (qsizetype i = 0; i < changes.size(); ++i) {
+        const Written& change = changes[i];
         const auto carries = [&](const QJsonObject& body) {
             if (!body.contains(kindFields.value(change.Kind)) || body[change.Field] != change.Value)
                 return false;
@@ -993,7 +1047,7 @@ void ScheduleRun::CheckWhoSent()
                                   : body[NameFields[change.Kind]].toString() == change.Name;
         };
         // A value that another user wrote to the same field before is not told apart.
-        const bool written = std::any_of(_changes.begin(), _changes.begin() + i, [&](const Written& earlier) {
+        const bool written = std::any_of(changes.begin(), changes.begin() + i, [&](const Written& earlier) {
             return earlier.Kind == change.Kind && earlier.Id == change.Id && earlier.Name == change.Name
                    && earlier.Field == change.Field && earlier.Value == change.Value && earlier.By != change.By;
         });

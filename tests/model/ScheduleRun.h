@@ -21,7 +21,8 @@
 ///
 /// Sessions end between and during the other steps: a log-out with another user's sign-in, a download of another
 /// project or of the same one, a sign-in the server refuses. The end of a session lets the writes in flight end
-/// first, and goes through only when nothing waits: then the server must already hold everything the user wrote.
+/// first, both writes of a change of two among them (a task's status and then its stamp), and goes through only
+/// when nothing waits: then the server must already hold everything the user wrote.
 ///
 /// At the end the network comes back, every held request goes on and a last pass runs. Then the server and the
 /// device must hold the same project, and both the last value the user wrote to each field; no request may have
@@ -46,6 +47,12 @@ class ScheduleRun
 public:
     /// The records of a project's JSON by kind and id.
     using Index = QHash<QString, QMap<int, QJsonObject>>;
+    /// The second write of a task's status change: the time that its request carries, once the change has ended.
+    struct Stamp
+    {
+        bool Ended = false;
+        QJsonValue LastEdit;
+    };
 
     /// `run` tells apart the runs of one seed on the same server, whose records are named after both.
     ScheduleRun(DevServer& server, const Account& account, int seed, int run = 1);
@@ -150,6 +157,8 @@ private:
     QList<Written> _written;
     /// Every value written, in order, with who wrote it.
     QList<Written> _changes;
+    /// The stamps of status changes, by who made them; their value comes once they are written.
+    QList<std::pair<Written, std::shared_ptr<Stamp>>> _stamps;
     QList<ServerChange> _serverChanges;
     std::shared_ptr<Client::Token> _token;
     std::shared_ptr<Models::ApplicationUser> _user;
