@@ -8,10 +8,13 @@ QList<Step> MakeSchedule(int seed)
 {
     // How often each step comes: edits, holds and passes most, restarts least.
     static const std::pair<Op, int> weights[] = {
-        {Op::EditSystem, 8}, {Op::EditTask, 6},    {Op::EditIssue, 8},  {Op::EditPriority, 10}, {Op::EditNote, 4},
-        {Op::CreateTask, 4}, {Op::CreateIssue, 7}, {Op::CreateNote, 3}, {Op::Offline, 7},       {Op::Online, 7},
-        {Op::Hold, 13},      {Op::Fail, 3},        {Op::Drop, 3},       {Op::Lose, 3},          {Op::Release, 8},
-        {Op::Tick, 10},      {Op::Restart, 3},     {Op::LogOut, 3},     {Op::Download, 3},      {Op::Refuse, 2},
+        {Op::EditSystem, 8}, {Op::EditTask, 6},      {Op::EditTaskStamped, 6},
+        {Op::EditIssue, 8},  {Op::EditPriority, 10}, {Op::EditNote, 4},
+        {Op::CreateTask, 4}, {Op::CreateIssue, 7},   {Op::CreateNote, 3},
+        {Op::Offline, 7},    {Op::Online, 7},        {Op::Hold, 13},
+        {Op::Fail, 3},       {Op::Drop, 3},          {Op::Lose, 3},
+        {Op::Release, 8},    {Op::Tick, 10},         {Op::Restart, 3},
+        {Op::LogOut, 3},     {Op::Download, 3},      {Op::Refuse, 2},
     };
     int total = 0;
     for (const auto& [op, weight] : weights)
@@ -29,6 +32,14 @@ QList<Step> MakeSchedule(int seed)
             }
             pick -= weight;
         }
+        // A change of two writes is worth ending a session between: now and then its first write hangs, and a
+        // log-out or a download comes to wait for it.
+        if (op == Op::EditTaskStamped && random.bounded(2) == 0) {
+            steps.append({Op::Hold, int(FaultRoutes.indexOf("tasks")), 0});
+            steps.append({op, int(random.bounded(1000)), int(random.bounded(1000))});
+            steps.append({random.bounded(2) == 0 ? Op::LogOut : Op::Download, 0, int(random.bounded(1000))});
+            continue;
+        }
         steps.append({op, int(random.bounded(1000)), int(random.bounded(1000))});
     }
     return steps;
@@ -42,6 +53,8 @@ QString Describe(const Step& step)
         return QString("edit system %1: name \"v%2\"").arg(step.Which).arg(step.Value);
     case Op::EditTask:
         return QString("edit task %1: status %2").arg(step.Which).arg(step.Value % 3);
+    case Op::EditTaskStamped:
+        return QString("edit task %1: status %2, then its stamp").arg(step.Which).arg(step.Value % 3);
     case Op::EditIssue:
         return QString("edit issue %1: description \"v%2\"").arg(step.Which).arg(step.Value);
     case Op::EditPriority:

@@ -9,14 +9,15 @@
 namespace Vontarel::Testing {
 
 enum class Op {
-    EditSystem,   ///< a system's name, on its page
-    EditTask,     ///< a task's status
-    EditIssue,    ///< an issue's description
-    EditPriority, ///< an issue's priority, also of one made on the device
-    EditNote,     ///< a note's text
-    CreateTask,   ///< under a system
-    CreateIssue,  ///< under a task, made here or downloaded
-    CreateNote,   ///< under an issue, with a photo and its small copy, the issue stamped
+    EditSystem,      ///< a system's name, on its page
+    EditTask,        ///< a task's status
+    EditTaskStamped, ///< a task's status and then its stamp, two writes of one change, as the task's page saves it
+    EditIssue,       ///< an issue's description
+    EditPriority,    ///< an issue's priority, also of one made on the device
+    EditNote,        ///< a note's text
+    CreateTask,      ///< under a system
+    CreateIssue,     ///< under a task, made here or downloaded
+    CreateNote,      ///< under an issue, with a photo and its small copy, the issue stamped
     Offline,
     Online,
     Hold,     ///< the next write of a kind hangs until released

@@ -71,6 +71,32 @@ void Failed(const std::shared_ptr<QStringList>& failures, const QString& what, c
     failures->append(what + (error ? ": " + QString::fromLocal8Bit(error->what()) : QString()));
 }
 
+/// A task's status and then its stamp, as the task's page saves them: one change from before its first write until
+/// its last has ended, which the end of a session waits for whole.
+Async<> SaveStatus(Client::VontarelClient* client, std::shared_ptr<Task> task,
+                   std::shared_ptr<ScheduleRun::Stamp> stamp, std::shared_ptr<QStringList> failures, QString what)
+{
+    const Client::WriteOrder::Running running = client->Writes().Begin();
+    const auto ended = qScopeGuard([stamp] { stamp->Ended = true; });
+    try {
+        if (!co_await Kept(client->Tasks().UpdateAsync(task, false))) {
+            Failed(failures, what + ": the device did not keep it");
+            co_return;
+        }
+        // The page stamps whoever is signed in once the status is kept.
+        const auto user = client->CurrentUser();
+        task->LastEdit = DateTime::UtcNow();
+        task->LastEditById = user ? user->Id : QString();
+        task->LastEditByEmail = user ? user->Email : QString();
+        if (!co_await Kept(client->Tasks().UpdateAsync(task, false)))
+            Failed(failures, what + ": the device did not keep its stamp");
+        // The write puts its own time on the task, as its request and the device's row carry it.
+        stamp->LastEdit = QJsonDocument::fromJson(Json::Write(*task)).object()["LastEdit"];
+    } catch (const std::exception& error) {
+        Failed(failures, what, &error);
+    }
+}
+
 // The forms, as they save: the record, then what they stamp or attach, then the announcement that hangs it in
 // the project's lists. Everything is held by value: a restart waits for them, but nothing else does.
 
@@ -432,6 +458,7 @@ Async<> ScheduleRun::DownloadAsync(bool another)
         co_return;
     }
     Tell("  stored this project anew");
+    _downloaded = true;
     _records = std::make_shared<ViewModels::ProjectRecords>(co_await _store->GetProjectAsync(_account.ProjectId), _hub);
     Reopen();
 }
@@ -452,7 +479,7 @@ bool ScheduleRun::ReleaseAll()
         if (!held.isEmpty()) {
             const HeldRequest& chosen = held[int(_random.bounded(int(held.size())))];
             Tell(QString("  release %1 %2").arg(chosen.Method, chosen.Path));
-            _server.Release(chosen.Id);
+            ChangeServer({.What = ServerChange::Release, .Held = chosen});
             Settle();
             continue;
         }
@@ -464,6 +491,36 @@ bool ScheduleRun::ReleaseAll()
     Fail("a save never ended");
     _broken = true;
     return false;
+}
+
+void ScheduleRun::ChangeServer(ServerChange change)
+{
+    change.Before = _server.Requests().size();
+    switch (change.What) {
+    case ServerChange::Offline:
+    case ServerChange::Online:
+        _server.SetOffline(change.What == ServerChange::Offline);
+        break;
+    case ServerChange::AddFault:
+        // Every write but the activity stamps; a file's also asks for its signed address under its route.
+        _server.AddFault({"", "/api/" + change.Route + "/**", change.Fault, 500, 1, 1});
+        break;
+    case ServerChange::ClearFaults:
+        _server.ClearFaults();
+        break;
+    case ServerChange::Release:
+        for (const HeldRequest& other : _server.Held())
+            if (other.Id < change.Held.Id && other.Method == change.Held.Method && other.Path == change.Held.Path)
+                ++change.Older;
+        _server.Release(change.Held.Id);
+        break;
+    case ServerChange::ExpireTokens:
+        change.Tokens = QSet<QString>(_tokenUsers.keyBegin(), _tokenUsers.keyEnd());
+        _server.ExpireTokens();
+        break;
+    }
+    change.After = _server.Requests().size();
+    _serverChanges.append(change);
 }
 
 void ScheduleRun::Write(const QString& kind, int id, const QString& name, const QString& field, QJsonValue value)
@@ -525,16 +582,31 @@ void ScheduleRun::Apply(const Step& step)
         _saves.push_back(Save(_client->Systems().UpdateAsync(system, false), _failures, "system " + value));
         break;
     }
-    case Op::EditTask: {
+    case Op::EditTask:
+    case Op::EditTaskStamped: {
         const auto task = pick(Tasks());
-        task->TaskStatus = TaskStatus(step.Value % 3);
+        const auto status = TaskStatus(step.Value % 3);
+        task->TaskStatus = status;
         const bool made = task->TaskDescription.startsWith(_tag + " ");
-        Write("task", made ? 0 : task->Id, made ? task->TaskDescription : QString(), "TaskStatus", step.Value % 3);
-        Tell(QString("task %1 (%2): status %3")
+        const int id = made ? 0 : task->Id;
+        const QString name = made ? task->TaskDescription : QString();
+        Write("task", id, name, "TaskStatus", int(status));
+        // The client stamps an edit with its user unless it completes the task, and then stamps the completion; the
+        // page's stamp names the user whatever the status.
+        if (step.Kind == Op::EditTaskStamped || status != TaskStatus::Complete)
+            Write("task", id, name, "LastEditById", _user->Id);
+        Tell(QString("task %1 (%2): status %3%4")
                  .arg(task->Id)
                  .arg(task->TaskDescription.simplified().left(40))
-                 .arg(step.Value % 3));
-        _saves.push_back(Save(_client->Tasks().UpdateAsync(task, false), _failures, "task status " + value));
+                 .arg(int(status))
+                 .arg(QString(step.Kind == Op::EditTaskStamped ? ", then its stamp" : "")));
+        if (step.Kind == Op::EditTask) {
+            _saves.push_back(Save(_client->Tasks().UpdateAsync(task, false), _failures, "task status " + value));
+            break;
+        }
+        const auto stamp = std::make_shared<Stamp>();
+        _stamps.append({{"task", id, name, "LastEdit", {}, _user->Id}, stamp});
+        _saves.push_back(SaveStatus(_client.get(), task, stamp, _failures, "task status and stamp " + value));
         break;
     }
     case Op::EditIssue: {
@@ -615,11 +687,11 @@ void ScheduleRun::Apply(const Step& step)
     }
     case Op::Offline:
         Tell("offline");
-        _server.SetOffline(true);
+        ChangeServer({ServerChange::Offline});
         break;
     case Op::Online:
         Tell("online");
-        _server.SetOffline(false);
+        ChangeServer({ServerChange::Online});
         break;
     case Op::Hold:
     case Op::Fail:
@@ -632,8 +704,7 @@ void ScheduleRun::Apply(const Step& step)
                                                     : Fault::LoseAnswer;
         if (fault == Fault::LoseAnswer)
             ++_lostAnswers[route];
-        // Every write but the activity stamps; a file's also asks for its signed address under its route.
-        _server.AddFault({"", "/api/" + route + "/**", fault, 500, 1, 1});
+        ChangeServer({.What = ServerChange::AddFault, .Route = route, .Fault = fault});
         Tell(Describe(step));
         break;
     }
@@ -644,7 +715,7 @@ void ScheduleRun::Apply(const Step& step)
         } else {
             const HeldRequest& chosen = held[step.Which % held.size()];
             Tell(QString("release %1 %2 (of %3 held)").arg(chosen.Method, chosen.Path).arg(held.size()));
-            _server.Release(chosen.Id);
+            ChangeServer({.What = ServerChange::Release, .Held = chosen});
         }
         break;
     }
@@ -666,7 +737,7 @@ void ScheduleRun::Apply(const Step& step)
         break;
     case Op::Refuse:
         Tell("the server refuses the sign-in");
-        _server.ExpireTokens();
+        ChangeServer({ServerChange::ExpireTokens});
         // What meets the refusal waits on the device; the same user signs in again on the login page.
         Settle();
         _saves.push_back(SignInAgainAsync());
@@ -678,8 +749,8 @@ void ScheduleRun::Apply(const Step& step)
 void ScheduleRun::Finish()
 {
     Tell("end: online, no faults, everything released, a last pass");
-    _server.SetOffline(false);
-    _server.ClearFaults();
+    ChangeServer({ServerChange::Online});
+    ChangeServer({ServerChange::ClearFaults});
     if (!ReleaseAll())
         return;
     if (_signingIn && !Await(SignInAsync(*_signingIn))) {
@@ -757,35 +828,37 @@ QHash<QString, QSet<int>> ScheduleRun::Duplicates(const Index& server, const Ind
                                                   bool report)
 {
     // Each record made here once on each side, and on the server once more for each answer lost on its route,
-    // since each may have been the answer to its create: the copies that the device does not know are left out of
-    // the comparison.
+    // since each may have been the answer to its create; a download of the project anew brings those copies to the
+    // device as well. The copies other than the device's own are left out of the comparison.
     QHash<QString, QSet<int>> extra;
-    const auto once = [&](const QString& kind, const QString& route, const QString& name) {
+    const auto once = [&](const QString& kind, const QString& route, const QString& name, int own) {
         const auto there = Named(server, kind, NameFields[kind], name);
         const auto here = Named(device, kind, NameFields[kind], name);
-        if (report && here.size() != 1)
-            Fail(QString("%1%2 %3 stands %4 times on the device").arg(prefix, kind, name).arg(here.size()));
         const qsizetype allowed = 1 + _lostAnswers.value(route);
+        if (report && (here.isEmpty() || here.size() > (_downloaded ? allowed : 1)))
+            Fail(QString("%1%2 %3 stands %4 times on the device").arg(prefix, kind, name).arg(here.size()));
         if (report && (there.isEmpty() || there.size() > allowed))
             Fail(QString("%1%2 %3 stands %4 times on the server").arg(prefix, kind, name).arg(there.size()));
+        if (here.size() == 1)
+            own = here[0]["Id"].toInt();
         for (const QJsonObject& record : there)
-            if (there.size() > 1 && !(here.size() == 1 && here[0]["Id"] == record["Id"]))
+            if (there.size() > 1 && record["Id"].toInt() != own)
                 extra[kind].insert(record["Id"].toInt());
         return there.isEmpty() ? QJsonObject() : there.first();
     };
     for (const auto& made : _madeTasks)
-        once("task", "tasks", made.Name);
+        once("task", "tasks", made.Name, made.Item->Id);
     for (const auto& made : _madeIssues) {
-        const QJsonObject issue = once("issue", "issues", made.Name);
+        const QJsonObject issue = once("issue", "issues", made.Name, made.Item->Id);
         // The device shows the project's prefix until the server numbers the issue.
         const QString identifier = issue["IssueIdentifier"].toString();
         if (report && !issue.isEmpty() && (identifier.isEmpty() || identifier == _records->Project()->IssuePrefix))
             Fail("issue " + made.Name + " has lost the identifier the server gave it: \"" + identifier + "\"");
     }
     for (const auto& made : _madeNotes) {
-        once("note", "notes", made.Name);
-        once("file", "files", made.Name + ".jpg");
-        once("file", "files", made.Name + "_v2.jpg");
+        once("note", "notes", made.Name, made.Item->Id);
+        once("file", "files", made.Name + ".jpg", 0);
+        once("file", "files", made.Name + "_v2.jpg", 0);
     }
     return extra;
 }
@@ -827,27 +900,146 @@ Async<> ScheduleRun::CheckServerHoldsAllAsync(QString when)
     IndexRecords(ComparableJson(*onServer), {}, serverIndex);
     IndexRecords(ComparableJson(*onDevice), {}, deviceIndex);
     Compare(serverIndex, Duplicates(serverIndex, deviceIndex, when + ": ", false), "server " + when);
+    for (const auto& [change, stamp] : _stamps)
+        if (!stamp->Ended)
+            Fail(QString("%1: the stamp of task %2 was still to be written")
+                     .arg(when, change.Id != 0 ? QString::number(change.Id) : change.Name));
+}
+
+QList<std::optional<bool>> ScheduleRun::CarriedOut(const QJsonArray& requests) const
+{
+    // The server's log tells what came, not what became of it: that follows from the changes the run made to the
+    // server, met in the order the requests came, as the server meets them. Offline, a request is cut off; a fault
+    // hits the first request to come that matches it, which counts for every other fault that it matches as well;
+    // a request that hangs is carried out once released; an expired token is refused, when the request is carried
+    // out. Only a refusal the server finds in the record itself is not seen: the model's writes give it none.
+    struct Rule
+    {
+        QString Route;
+        Fault Kind;
+        int Seen = 0;
+    };
+    QList<Rule> rules;
+    bool offline = false;
+    QSet<QString> expired;
+    QList<qsizetype> hanging;
+    QList<std::optional<bool>> carried(requests.size(), false);
+    const auto token = [&](qsizetype i) {
+        const QString bearer = requests[i].toObject()["headers"].toObject()["authorization"].toString();
+        return bearer.mid(QString("Bearer ").size());
+    };
+    const auto matches = [&](qsizetype i, const QString& route) {
+        const QStringList segments = requests[i].toObject()["path"].toString().split('/', Qt::SkipEmptyParts);
+        return segments.size() >= 2 && segments[0] == "api" && segments[1].compare(route, Qt::CaseInsensitive) == 0;
+    };
+    const auto meet = [&](const ServerChange& change) {
+        switch (change.What) {
+        case ServerChange::Offline:
+        case ServerChange::Online:
+            offline = change.What == ServerChange::Offline;
+            break;
+        case ServerChange::AddFault:
+            rules.append({change.Route, change.Fault});
+            break;
+        case ServerChange::ClearFaults:
+            rules.clear();
+            break;
+        case ServerChange::Release:
+            // The request of that method and path that began to hang after as many others as the released one.
+            for (qsizetype k = 0, older = 0; k < hanging.size(); ++k) {
+                const QJsonObject request = requests[hanging[k]].toObject();
+                if (request["method"] == change.Held.Method && request["path"] == change.Held.Path
+                    && older++ == change.Older) {
+                    carried[hanging[k]] = !expired.contains(token(hanging[k]));
+                    hanging.removeAt(k);
+                    break;
+                }
+            }
+            break;
+        case ServerChange::ExpireTokens:
+            expired |= change.Tokens;
+            break;
+        }
+    };
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        for (; next < _serverChanges.size() && _serverChanges[next].Before <= i; ++next)
+            meet(_serverChanges[next]);
+        if (offline)
+            continue;
+        std::optional<Fault> hit;
+        for (Rule& rule : rules)
+            if (matches(i, rule.Route) && ++rule.Seen == 1 && !hit)
+                hit = rule.Kind;
+        if (hit == Fault::Hang)
+            hanging.append(i);
+        else
+            carried[i] = (!hit || hit == Fault::LoseAnswer) && !expired.contains(token(i));
+    }
+    for (; next < _serverChanges.size(); ++next)
+        meet(_serverChanges[next]);
+
+    // The device does not always rest while the server is changed: a request that came meanwhile may have met the
+    // change or not, and a fault that it may have met hit either it or the next request it matches.
+    for (const ServerChange& change : _serverChanges) {
+        bool during = false;
+        for (qsizetype i = change.Before; i < requests.size(); ++i) {
+            const bool bears = change.What == ServerChange::AddFault       ? matches(i, change.Route)
+                               : change.What == ServerChange::ExpireTokens ? change.Tokens.contains(token(i))
+                                                                           : change.What != ServerChange::Release;
+            if (!bears)
+                continue;
+            if (i < change.After) {
+                carried[i].reset();
+                during = true;
+                continue;
+            }
+            if (during && change.What == ServerChange::AddFault)
+                carried[i].reset();
+            break;
+        }
+    }
+    return carried;
 }
 
 void ScheduleRun::CheckWhoSent()
 {
-    // The first request that carries a value the user wrote, to its field of its record, carries the token of that
-    // user: a change made before a log-out never goes out under the next user's. A record made here is known by
-    // its name, one downloaded by its id.
+    // The first request that puts a value the user wrote, to its field of its record, on the server carries the
+    // token of that user: a change made before a log-out never goes out under the next user's, not even when its
+    // own requests failed. A record made here is known by its name, one downloaded by its id.
     const QHash<QString, QString> kindFields{
         {"task", "TaskStatus"}, {"issue", "IssueIdentifier"}, {"system", "SystemName"}, {"note", "NoteText"}};
-    QList<std::pair<QJsonObject, QString>> sent;
-    for (const auto value : _server.Requests()) {
-        const QJsonObject request = value.toObject();
+    const QJsonArray requests = _server.Requests();
+    const QList<std::optional<bool>> carried = CarriedOut(requests);
+    struct Sent
+    {
+        QJsonObject Body;
+        QString By;
+        bool Surely = false;
+    };
+    QList<Sent> sent;
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        const QJsonObject request = requests[i].toObject();
         const QString method = request["method"].toString();
-        if ((method != "PUT" && method != "POST") || !request["path"].toString().startsWith("/api/"))
+        if (carried[i] == false || (method != "PUT" && method != "POST")
+            || !request["path"].toString().startsWith("/api/"))
             continue;
         const QJsonObject body = QJsonDocument::fromJson(request["body"].toString().toUtf8()).object();
         const QString bearer = request["headers"].toObject()["authorization"].toString();
-        sent.append({body, _tokenUsers.value(bearer.mid(QString("Bearer ").size()), "an unknown user")});
+        sent.append({body, _tokenUsers.value(bearer.mid(QString("Bearer ").size()), "an unknown user"),
+                     carried[i].has_value()});
     }
-    for (qsizetype i = 0; i < _changes.size(); ++i) {
-        const Written& change = _changes[i];
+    // Who stamped a task last marks no request: one that completes the task carries the stamp before it on. The
+    // time of a stamp marks the request of its own.
+    QList<Written> changes;
+    for (const Written& change : _changes)
+        if (change.Field != "LastEditById")
+            changes.append(change);
+    for (const auto& [change, stamp] : _stamps)
+        if (stamp->Ended && !stamp->LastEdit.isUndefined())
+            changes.append({change.Kind, change.Id, change.Name, change.Field, stamp->LastEdit, change.By});
+    for (qsizetype i = 0; i < changes.size(); ++i) {
+        const Written& change = changes[i];
         const auto carries = [&](const QJsonObject& body) {
             if (!body.contains(kindFields.value(change.Kind)) || body[change.Field] != change.Value)
                 return false;
@@ -855,18 +1047,21 @@ void ScheduleRun::CheckWhoSent()
                                   : body[NameFields[change.Kind]].toString() == change.Name;
         };
         // A value that another user wrote to the same field before is not told apart.
-        const bool written = std::any_of(_changes.begin(), _changes.begin() + i, [&](const Written& earlier) {
+        const bool written = std::any_of(changes.begin(), changes.begin() + i, [&](const Written& earlier) {
             return earlier.Kind == change.Kind && earlier.Id == change.Id && earlier.Name == change.Name
                    && earlier.Field == change.Field && earlier.Value == change.Value && earlier.By != change.By;
         });
         if (written)
             continue;
-        const auto first
-            = std::find_if(sent.begin(), sent.end(), [&](const auto& request) { return carries(request.first); });
-        if (first != sent.end() && first->second != change.By)
-            Fail(QString("%1 %2 of %3 %4, written by %5, went out first under the token of %6")
+        // A request that may have been carried out counts when it carries the maker's token: it fails the check only
+        // when it surely was.
+        const auto first = std::find_if(sent.begin(), sent.end(), [&](const Sent& request) {
+            return carries(request.Body) && (request.Surely || request.By == change.By);
+        });
+        if (first != sent.end() && first->By != change.By)
+            Fail(QString("%1 %2 of %3 %4, written by %5, was first put on the server under the token of %6")
                      .arg(change.Field, AsText(change.Value), change.Kind,
-                          change.Id != 0 ? QString::number(change.Id) : change.Name, change.By, first->second));
+                          change.Id != 0 ? QString::number(change.Id) : change.Name, change.By, first->By));
     }
 }
 
@@ -891,12 +1086,13 @@ void ScheduleRun::Check()
         return;
     }
     QJsonObject server = ComparableJson(*onServer);
-    const QJsonObject device = ComparableJson(*onDevice);
+    QJsonObject device = ComparableJson(*onDevice);
     Index serverIndex, deviceIndex;
     IndexRecords(server, {}, serverIndex);
     IndexRecords(device, {}, deviceIndex);
     const QHash<QString, QSet<int>> extra = Duplicates(serverIndex, deviceIndex, {}, true);
     server = Without(server, {}, extra).toObject();
+    device = Without(device, {}, extra).toObject();
     const QByteArray serverText = QJsonDocument(server).toJson(QJsonDocument::Compact);
     const QByteArray deviceText = QJsonDocument(device).toJson(QJsonDocument::Compact);
     if (const auto same = SameProject(deviceText, serverText); !same)

@@ -21,13 +21,14 @@
 ///
 /// Sessions end between and during the other steps: a log-out with another user's sign-in, a download of another
 /// project or of the same one, a sign-in the server refuses. The end of a session lets the writes in flight end
-/// first, and goes through only when nothing waits: then the server must already hold everything the user wrote.
+/// first, both writes of a change of two among them (a task's status and then its stamp), and goes through only
+/// when nothing waits: then the server must already hold everything the user wrote.
 ///
 /// At the end the network comes back, every held request goes on and a last pass runs. Then the server and the
 /// device must hold the same project, and both the last value the user wrote to each field; no request may have
-/// carried a temporary id or a record that waits to be created; the first request to carry a change must carry
-/// the token of the user who made it; nothing may be marked; and only a record whose create lost its answer may
-/// stand twice on the server.
+/// carried a temporary id or a record that waits to be created; the request that first put a change on the server
+/// must carry the token of the user who made it; nothing may be marked; and only a record whose create lost its
+/// answer may stand twice on the server.
 namespace Vontarel::Testing {
 
 /// Where the device signs in, who may, and the projects it downloads.
@@ -46,6 +47,12 @@ class ScheduleRun
 public:
     /// The records of a project's JSON by kind and id.
     using Index = QHash<QString, QMap<int, QJsonObject>>;
+    /// The second write of a task's status change: the time that its request carries, once the change has ended.
+    struct Stamp
+    {
+        bool Ended = false;
+        QJsonValue LastEdit;
+    };
 
     /// `run` tells apart the runs of one seed on the same server, whose records are named after both.
     ScheduleRun(DevServer& server, const Account& account, int seed, int run = 1);
@@ -67,6 +74,18 @@ private:
         QString Field;
         QJsonValue Value;
         QString By; ///< the id of the user who wrote it
+    };
+    /// A change that the run made to how the server treats what it receives: the requests that came later met it.
+    struct ServerChange
+    {
+        enum { Offline, Online, AddFault, ClearFaults, Release, ExpireTokens } What;
+        QString Route; ///< a fault's
+        Testing::Fault Fault = Testing::Fault::Status;
+        HeldRequest Held;     ///< the released one
+        int Older = 0;        ///< how many of its method and path hung before it
+        QSet<QString> Tokens; ///< those that expire: every one the device has held
+        /// How many requests the server had received before the change was made, and once it was.
+        qsizetype Before = 0, After = 0;
     };
     template <typename Record>
     struct Made
@@ -92,6 +111,11 @@ private:
     Async<> DownloadAsync(bool another);
     /// After a session was let end: what the server lacks of what the user wrote.
     Async<> CheckServerHoldsAllAsync(QString when);
+    /// Makes the change to the server and notes it.
+    void ChangeServer(ServerChange change);
+    /// Which of the requests the server carried out, replayed from the changes made to it; none where the log cannot
+    /// tell.
+    QList<std::optional<bool>> CarriedOut(const QJsonArray& requests) const;
     void CheckWhoSent();
     void Apply(const Step& step);
     void Settle();
@@ -133,6 +157,9 @@ private:
     QList<Written> _written;
     /// Every value written, in order, with who wrote it.
     QList<Written> _changes;
+    /// The stamps of status changes, by who made them; their value comes once they are written.
+    QList<std::pair<Written, std::shared_ptr<Stamp>>> _stamps;
+    QList<ServerChange> _serverChanges;
     std::shared_ptr<Client::Token> _token;
     std::shared_ptr<Models::ApplicationUser> _user;
     int _who = 0;
@@ -146,6 +173,8 @@ private:
     QElapsedTimer _clock;
     /// How many answers were lost on each route: a create among them may stand once more on the server.
     QHash<QString, int> _lostAnswers;
+    /// The project was downloaded anew, with whatever copies the server holds.
+    bool _downloaded = false;
     std::vector<Async<>> _saves;
     std::shared_ptr<QStringList> _failures = std::make_shared<QStringList>();
     int _made = 0;
