@@ -71,12 +71,14 @@ void Failed(const std::shared_ptr<QStringList>& failures, const QString& what, c
     failures->append(what + (error ? ": " + QString::fromLocal8Bit(error->what()) : QString()));
 }
 
-/// A task's status and then its stamp, as the task's page saves them: one change from before its first write until
-/// its last has ended, which the end of a session waits for whole.
+/// A task's status and then its stamp, the stamp sent once the status is kept: one change of two writes, which the
+/// end of a session waits for whole.
 Async<> SaveStatus(Client::VontarelClient* client, std::shared_ptr<Task> task,
                    std::shared_ptr<ScheduleRun::Stamp> stamp, std::shared_ptr<QStringList> failures, QString what)
 {
-    const Client::WriteOrder::Running running = client->Writes().Begin();
+    // Nothing holds the two writes together here, as the pages' own count of a change does: the stamp begins in
+    // the turn the status ends, and it is the wait of a log-out or a download, looking again as it wakes, that
+    // must see it begin.
     const auto ended = qScopeGuard([stamp] { stamp->Ended = true; });
     try {
         if (!co_await Kept(client->Tasks().UpdateAsync(task, false))) {
