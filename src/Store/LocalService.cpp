@@ -10,6 +10,7 @@
 #include "Store/SyncPass.h"
 
 #include <QCoroSignal>
+
 #include <QDir>
 
 namespace Vontarel::Store {
