@@ -9,8 +9,6 @@
 #include "Store/Recorder.h"
 #include "Store/SyncPass.h"
 
-#include <QCoroSignal>
-
 #include <QDir>
 
 namespace Vontarel::Store {
@@ -72,10 +70,8 @@ Async<> LocalService::StoreProjectAsync(std::shared_ptr<Models::Project> project
         throw ArgumentError("project", "StoreForOfflineUse called with a null project.");
     const QString name = project->ProjectName;
     try {
-        // A pass that the tick started while the project was fetched sends the stored project's changes: storing
-        // waits for it to end, and then replaces the stored project only if nothing waits any more.
-        while (_syncing)
-            co_await qCoro(this, &LocalService::passEnded);
+        if (_syncing)
+            throw UnsyncedChangesPending("A synchronisation pass is sending the stored project's changes.");
         const auto user = _host.GetUserInfo();
         if (!user)
             throw Error("Nobody is signed in to store the project for.");

@@ -79,10 +79,6 @@ public:
     /// Announces the count of waiting changes and, after one more was queued, shows the offline prompt.
     void AnnounceCount(int count, bool queued);
 
-signals:
-    /// A synchronisation pass has ended.
-    void passEnded();
-
 private:
     friend class SyncPass;
 

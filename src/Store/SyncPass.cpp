@@ -421,10 +421,7 @@ Async<bool> SyncPass::Run()
         co_return false;
     }
     _store._syncing = true;
-    const auto lower = qScopeGuard([this] {
-        _store._syncing = false;
-        emit _store.passEnded();
-    });
+    const auto lower = qScopeGuard([this] { _store._syncing = false; });
     // A write whose end could not be stored left its row holding the edit: it waits like any other change.
     co_await _store.QueueWritesLeftAsync();
 

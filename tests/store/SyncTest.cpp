@@ -2,7 +2,6 @@
 
 #include "Client/ApiNotAuthorizedException.h"
 #include "OnlineFixture.h"
-#include "Store/StoreErrors.h"
 
 #include <QFile>
 
@@ -85,49 +84,6 @@ TEST_F(SyncTest, SendsAnEditMadeOfflineAndKeepsOneMadeWhileItWasOnTheWire)
     EXPECT_EQ(Count(), 0);
     EXPECT_TRUE(SameProject(Comparable(Stored()), Comparable(*ServerProject())));
     EXPECT_EQ(FirstSystem().SystemName, "Newer name");
-}
-
-// The tick may start a pass while a download fetches the project. Storing the download waits for the pass to end,
-// and then replaces the stored project when nothing waits, or keeps it when the pass left a change waiting.
-TEST_F(SyncTest, StoringADownloadWaitsForThePassThatRuns)
-{
-    struct Case
-    {
-        const char* Name;
-        bool Waiting; ///< a change waits, and the pass fails to send it
-        FaultRule Held;
-    } cases[] = {
-        {"a pass with nothing to send, held at its check",
-         false,
-         {"GET", "/api/projects/CheckConnection", Fault::Hang}},
-        {"a pass whose change the server fails", true, {"PUT", "/api/systems/*", Fault::HangThenStatus, 500}},
-    };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.Name);
-        if (each.Waiting) {
-            auto edit = std::make_shared<System>(FirstSystem());
-            edit->SystemName = "Waits on the device";
-            Await(store->UpdateSystemAsync(edit, true));
-        }
-        const auto download = ServerProject();
-        download->ProjectName = "Downloaded anew";
-        server.AddFault(each.Held);
-        auto pass = store->SyncChangesWithServerAsync();
-        ASSERT_TRUE(WaitUntil([&] { return server.Hanging() == 1; }));
-        auto storing = store->StoreProjectAsync(download);
-        EXPECT_FALSE(WaitUntil([&] { return storing.isReady(); }, std::chrono::milliseconds(200)));
-        server.Release();
-        EXPECT_EQ(Await(std::move(pass)), !each.Waiting);
-        server.ClearFaults();
-        if (each.Waiting) {
-            EXPECT_THROW(Await(std::move(storing)), Store::UnsyncedChangesPending);
-            EXPECT_EQ(FirstSystem().SystemName, "Waits on the device");
-            EXPECT_EQ(Count(), 1);
-        } else {
-            Await(std::move(storing));
-            EXPECT_EQ(Stored().ProjectName, "Downloaded anew");
-        }
-    }
 }
 
 TEST_F(SyncTest, SkipsWhatTheServerRefusesAndGoesOn)
