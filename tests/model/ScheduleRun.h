@@ -167,6 +167,7 @@ private:
     std::optional<int> _signingIn;
     /// A log-out or a download runs, under its busy dialog.
     bool _ending = false;
+    bool _downloading = false;
     /// Which user each token that the device held was issued to.
     QHash<QString, QString> _tokenUsers;
     QStringList _trace;
