@@ -225,21 +225,24 @@ template <typename Record>
 bool LocalService::Ended(const std::vector<Record>& ended, bool stored, bool queued)
 {
     const int before = OutlivedCount();
+    bool outlives = false;
     for (const Record& record : ended) {
         const auto line = _onTheWire.find({TableOf<Record>::Name, record.Id});
         if (line == _onTheWire.end())
             continue;
-        // A stored end removed the line, and with it any that an earlier write of the row left behind.
+        // A stored end removed the line, and with it any that an earlier write of the row left behind. A line that
+        // stays queues the row as it is now, with this write's edit, even when an earlier write left it there.
         if (stored)
             _outlived.erase(line->second);
         else
             _outlived.insert(line->second);
+        outlives = outlives || !stored;
         _onTheWire.erase(line);
     }
     const int after = OutlivedCount();
     if (after != before)
         AnnounceCount(GetUnsyncedChangeCount(), queued && after > before);
-    return !stored && after > before;
+    return outlives;
 }
 
 Async<> LocalService::QueueWritesLeftAsync()

@@ -461,6 +461,30 @@ TEST_F(SessionEndTest, AWriteWhoseEndCannotBeStoredWaitsAndGoesOutUnderItsMaker)
     }
 }
 
+// A second write of the row whose end cannot be stored either finds the line of the first still there: its edit is
+// in the row as well, and goes out with it, so it too is kept, and the two are one waiting change.
+TEST_F(SessionEndTest, ASecondWriteOfARowWhoseEndCannotBeStoredIsKeptAsWell)
+{
+    const auto system = SystemWithSubSystems();
+    ASSERT_TRUE(system);
+    ViewModels::SystemDetailsViewModel systemPage(Screen(), records, system);
+    const QString token = Bearer();
+    FailToEndWrites(true);
+    server.AddFault({"PUT", "/api/systems/*", Fault::Status, 500, 1, 2});
+
+    EXPECT_EQ(Await(systemPage.SetAsync("Location", QString("Plant room 2"))), EditOutcome::Saved);
+    EXPECT_EQ(Await(systemPage.SetAsync("Location", QString("Plant room 3"))), EditOutcome::Saved);
+    EXPECT_EQ(system->Location, "Plant room 3");
+    EXPECT_EQ(Waiting(), 1);
+
+    FailToEndWrites(false);
+    server.ClearRequests();
+    EXPECT_TRUE(Await(context->Store().SyncChangesWithServerAsync()));
+    EXPECT_EQ(Waiting(), 0);
+    EXPECT_EQ(OnServer(system->Id, "SystemName")["Location"], "Plant room 3");
+    EXPECT_EQ(WritesCarried(), QStringList(WritesCarried().size(), token));
+}
+
 TEST_F(SessionEndTest, TheDownloadOfAnotherProjectWaitsForTheWriteOnTheWireAndKeepsWhatItLeftQueued)
 {
     Await(list.LoadProjectListAsync());
