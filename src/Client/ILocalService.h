@@ -3,6 +3,8 @@
 #include "Core/Async.h"
 #include "Models/Records.h"
 
+#include <optional>
+
 /// The local store of the one downloaded project, as the clients see it. The clients hand it every write a screen
 /// makes: with `syncRequired` false as a copy of what the server has taken, with true as a change to queue for
 /// the synchronisation pass. An edit is handed to it once before as well, as it goes on the wire. The store is
@@ -53,8 +55,12 @@ public:
     virtual int GetPendingSyncCount(int id) = 0;
     virtual Async<QList<std::shared_ptr<Models::ProjectSummary>>> GetLocalProjectListAsync(bool onlyUnsynced) = 0;
     virtual Async<bool> SyncChangesWithServerAsync() = 0;
-    /// Unsynced changes of every stored project.
+    /// Unsynced changes of every stored project, for the badge: when they cannot be read, the failure is logged
+    /// and the answer is what the store knows without reading.
     virtual int GetUnsyncedChangeCount() = 0;
+    /// The same, or none when they cannot be read. Whatever ends a session or replaces the stored project on the
+    /// strength of this count takes none for "something waits".
+    virtual std::optional<int> CountUnsyncedChanges() = 0;
     /// The project being worked on; 0 when none is open.
     virtual int GetCurrentProjectId() = 0;
     /// While held, a queued change shows no offline prompt: the write that queues it was refused the sign-in, and

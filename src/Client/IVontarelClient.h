@@ -45,7 +45,8 @@ public:
     virtual WriteOrder& Writes() = 0;
 
     /// Before a session ends: lets the writes in flight end, under the token and user that made them, for at most
-    /// `patience`. Then true when the session may end: no write runs and no change waits for the server.
+    /// `patience`. Then true when the session may end: no write runs, and the store could read that no change
+    /// waits for the server.
     virtual Async<bool> SettleAsync(std::chrono::milliseconds patience) = 0;
 
     /// Signs in; the token is replaced only when it succeeds.

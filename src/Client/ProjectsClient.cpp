@@ -91,6 +91,11 @@ int ProjectsClient::GetUnsyncedChangeCount()
     return LocalService().GetUnsyncedChangeCount();
 }
 
+std::optional<int> ProjectsClient::CountUnsyncedChanges()
+{
+    return LocalService().CountUnsyncedChanges();
+}
+
 int ProjectsClient::GetPendingSyncCount(int id)
 {
     return LocalService().GetPendingSyncCount(id);

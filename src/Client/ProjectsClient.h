@@ -24,6 +24,7 @@ public:
     Async<> AddNewIssueCategoryAsync(int projectId, QString newCategory);
     Async<> AddNewIssuePriorityAsync(int projectId, QString newPrioirty);
     int GetUnsyncedChangeCount();
+    std::optional<int> CountUnsyncedChanges();
     int GetPendingSyncCount(int id);
 };
 

@@ -24,7 +24,9 @@ Async<bool> VontarelClient::SettleAsync(std::chrono::milliseconds patience)
 {
     if (!co_await _writes.SettledAsync(patience))
         co_return false;
-    co_return _projects.GetUnsyncedChangeCount() == 0;
+    // A count that cannot be read may hide what waits: the session does not end on it.
+    const std::optional<int> waiting = _projects.CountUnsyncedChanges();
+    co_return waiting == 0;
 }
 
 Async<> VontarelClient::Login(UserCredentials credentials)

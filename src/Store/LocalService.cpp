@@ -35,12 +35,18 @@ LocalService::LocalService(IStoreHost& host, MessageHub& hub, const QString& fol
 LocalService::~LocalService() = default;
 
 template <typename Job, typename Result>
-Async<Result> LocalService::Write(Job job)
+Async<std::pair<Result, std::optional<CountChange>>> LocalService::Commit(Job job)
 {
-    auto [result, change] = co_await _database.Run([job = std::move(job)](Connection& connection) mutable {
+    co_return co_await _database.Run([job = std::move(job)](Connection& connection) mutable {
         auto result = job(connection);
         return std::pair(std::move(result), Recount(connection));
     });
+}
+
+template <typename Job, typename Result>
+Async<Result> LocalService::Write(Job job)
+{
+    auto [result, change] = co_await Commit(std::move(job));
     Announce(change);
     co_return std::move(result);
 }
@@ -48,11 +54,14 @@ Async<Result> LocalService::Write(Job job)
 void LocalService::Announce(const std::optional<CountChange>& change)
 {
     if (change && change->Changed())
-        AnnounceCount(change->After + OutlivedCount(), change->Rose());
+        AnnounceCount(Waiting(change->After), change->Rose());
 }
 
 void LocalService::AnnounceCount(int count, bool queued)
 {
+    if (count == _announced)
+        return;
+    _announced = count;
     try {
         _hub.Send<UnsyncedChangeMessage, int>(MessageIds::UnsyncedCountChanged, count);
     } catch (const std::exception& error) {
@@ -222,26 +231,30 @@ Async<bool> LocalService::StoreSendingAsync(std::shared_ptr<Models::Task> editTa
 }
 
 template <typename Record>
-bool LocalService::Ended(const std::vector<Record>& ended, bool stored, bool queued)
+bool LocalService::Ended(const std::vector<Record>& ended, const std::optional<std::vector<int>>& rows,
+                         const std::optional<CountChange>& change, bool queued)
 {
-    const int before = OutlivedCount();
     bool outlives = false;
-    for (const Record& record : ended) {
-        const auto line = _onTheWire.find({TableOf<Record>::Name, record.Id});
-        if (line == _onTheWire.end())
-            continue;
-        // A stored end removed the line, and with it any that an earlier write of the row left behind. A line that
-        // stays queues the row as it is now, with this write's edit, even when an earlier write left it there.
-        if (stored)
-            _outlived.erase(line->second);
-        else
-            _outlived.insert(line->second);
-        outlives = outlives || !stored;
-        _onTheWire.erase(line);
+    bool linesChanged = false;
+    for (std::size_t i = 0; i < ended.size(); ++i) {
+        const auto line = _onTheWire.find({TableOf<Record>::Name, ended[i].Id});
+        if (rows) {
+            // The stored end removed the row's line from the file, whichever write of the row left it there.
+            linesChanged = _outlived.erase({TableOf<Record>::Name, (*rows)[i]}) > 0 || linesChanged;
+        } else if (line != _onTheWire.end()) {
+            // A line that stays queues the row as it is now, with this write's edit, even when an earlier write of
+            // the row left it there.
+            linesChanged = _outlived.insert(line->second).second || linesChanged;
+            outlives = true;
+        }
+        if (line != _onTheWire.end())
+            _onTheWire.erase(line);
     }
-    const int after = OutlivedCount();
-    if (after != before)
-        AnnounceCount(GetUnsyncedChangeCount(), queued && after > before);
+    // One announcement, of the count that the commit and the lines give together.
+    if (change && (change->Changed() || linesChanged))
+        AnnounceCount(Waiting(change->After), change->Rose());
+    else if (!change && linesChanged)
+        AnnounceCount(GetUnsyncedChangeCount(), queued);
     return outlives;
 }
 
@@ -255,13 +268,15 @@ Async<> LocalService::QueueWritesLeftAsync()
     if (lines.empty())
         co_return;
     try {
-        co_await _database.Run([lines](Connection& connection) {
+        const auto change = co_await _database.Run([lines](Connection& connection) {
             QueueWritesLeft(connection, lines);
-            Recount(connection);
+            return Recount(connection);
         });
         for (const WireLine& line : lines)
             _outlived.erase(line);
-        AnnounceCount(GetUnsyncedChangeCount(), false);
+        // The marks take the lines' place: the count stays as it was, unless a line's row was gone.
+        if (change)
+            AnnounceCount(Waiting(change->After), false);
     } catch (const std::exception& error) {
         Logger::Error(error, "Error queueing {0} changes whose end could not be stored.", int(lines.size()));
     }
@@ -278,21 +293,21 @@ Async<bool> LocalService::Edit(std::shared_ptr<Record> edited, bool syncRequired
         throw ArgumentError(parameter, argumentMessage);
     }
     const std::vector<Record> ended{RowOf(*edited).Model};
+    std::pair<int, std::optional<CountChange>> stored;
     try {
-        co_await Write([copy = ended.front(), syncRequired](Connection& connection) {
-            RecordEdit(connection, copy, syncRequired);
-            return true;
+        stored = co_await Commit([copy = ended.front(), syncRequired](Connection& connection) {
+            return RecordEdit(connection, copy, syncRequired);
         });
-        Ended(ended, true, syncRequired);
-        co_return true;
     } catch (const RecordNotFound&) {
-        Ended(ended, false, syncRequired);
+        Ended(ended, std::nullopt, std::nullopt, syncRequired);
         throw;
     } catch (const std::exception& error) {
         Logger::Write(Logger::Level::Error, failure.Pattern, failure.Values, &error);
         // The row has held the edit since it left, and its line queues it: the change is kept, and waits.
-        co_return Ended(ended, false, syncRequired);
+        co_return Ended(ended, std::nullopt, std::nullopt, syncRequired);
     }
+    Ended(ended, std::vector<int>{stored.first}, stored.second, syncRequired);
+    co_return true;
 }
 
 Async<bool> LocalService::UpdateTaskAsync(std::shared_ptr<Models::Task> editTask, bool syncRequired)
@@ -358,27 +373,29 @@ Async<bool> LocalService::UpdateCellsAsync(QList<std::shared_ptr<Models::TableCe
     std::vector<Models::TableCell> cells;
     for (const auto& cell : editCells)
         cells.push_back(RowOf(*cell).Model);
+    std::pair<std::vector<int>, std::optional<CountChange>> stored;
     try {
-        co_await Write([cells, syncRequired](Connection& connection) {
+        stored = co_await Commit([cells, syncRequired](Connection& connection) {
             // All of them or none: a half-written table is worse than a refused edit.
+            std::vector<int> rows;
             for (const auto& cell : cells) {
                 if (!FindById<Models::TableCell>(connection, cell.Id))
                     throw RecordNotFound("Attempted to edit cells but no cells found.");
-                RecordEdit(connection, cell, syncRequired);
+                rows.push_back(RecordEdit(connection, cell, syncRequired));
             }
-            return true;
+            return rows;
         });
-        Ended(cells, true, syncRequired);
-        co_return true;
     } catch (const RecordNotFound& error) {
         Logger::Error(error.Message());
-        Ended(cells, false, syncRequired);
+        Ended(cells, std::nullopt, std::nullopt, syncRequired);
         throw;
     } catch (const std::exception& error) {
         for (const auto& cell : cells)
             Logger::Error(error, "Error updating cell {0}.", cell.Id);
-        co_return Ended(cells, false, syncRequired);
+        co_return Ended(cells, std::nullopt, std::nullopt, syncRequired);
     }
+    Ended(cells, stored.first, stored.second, syncRequired);
+    co_return true;
 }
 
 // New records
@@ -464,29 +481,40 @@ int LocalService::GetCurrentProjectId()
     return _host.ProjectId();
 }
 
-int LocalService::GetUnsyncedChangeCount()
+std::optional<int> LocalService::CountUnsyncedChanges()
 {
     try {
-        return _database.RunBlocking([](Connection& connection) {
+        return _database.RunBlocking([lines = OutlivedLines()](Connection& connection) {
             auto& total = connection.Prepare(
                 "SELECT COALESCE(SUM(\"UnsyncedChanges\"), 0) FROM \"Projects\" WHERE \"UnsyncedChanges\" > 0");
             total.Step();
             const int count = total.Int(0);
             total.Reset();
-            return count;
-        }) + OutlivedCount();
+            return count + CountUnmarked(connection, lines);
+        });
     } catch (const std::exception& error) {
         Logger::Error(error, "Error getting GetUnsyncedChangeCount");
-        return OutlivedCount();
+        return std::nullopt;
     }
+}
+
+int LocalService::GetUnsyncedChangeCount()
+{
+    // Without the file, each line that outlived its write is known to wait.
+    return CountUnsyncedChanges().value_or(OutlivedCount());
+}
+
+int LocalService::Waiting(int marked)
+{
+    return _outlived.empty() ? marked : GetUnsyncedChangeCount();
 }
 
 int LocalService::GetPendingSyncCount(int id)
 {
-    const int outlived = OutlivedCount();
-    return _database.RunBlocking([id, outlived](Connection& connection) {
+    return _database.RunBlocking([id, lines = OutlivedLines()](Connection& connection) {
         const auto project = SelectFirst<Models::Project>(connection, "WHERE \"Id\" = ? ORDER BY \"LocalId\"", id);
-        return project ? project->Extra.UnsyncedChanges + outlived : 0;
+        // The lines that outlived their writes are of the one stored project.
+        return project ? project->Extra.UnsyncedChanges + CountUnmarked(connection, lines) : 0;
     });
 }
 

@@ -38,6 +38,7 @@ public:
     Async<QList<std::shared_ptr<Models::ProjectSummary>>> GetLocalProjectListAsync(bool onlyUnsynced) override;
     Async<bool> SyncChangesWithServerAsync() override;
     int GetUnsyncedChangeCount() override;
+    std::optional<int> CountUnsyncedChanges() override;
     int GetCurrentProjectId() override;
     void HoldOfflinePrompt(bool held) override { _promptHolds += held ? 1 : -1; }
     Async<std::shared_ptr<Models::Issue>> AddIssueAsync(std::shared_ptr<Models::Issue> newIssue,
@@ -74,9 +75,11 @@ public:
     /// Whether a synchronisation pass runs now.
     bool IsSyncing() const { return _syncing; }
 
-    /// After a commit: announces a new count and, when the commit queued a change, shows the offline prompt.
+    /// After a commit that counted the marked rows again: announces the count of waiting changes and, when the
+    /// commit queued a change, shows the offline prompt.
     void Announce(const std::optional<CountChange>& change);
-    /// Announces the count of waiting changes and, after one more was queued, shows the offline prompt.
+    /// Tells the screens the count of waiting changes when it is not what they were told last, so that they hear
+    /// each change once; when it rose because a change was queued, shows the offline prompt.
     void AnnounceCount(int count, bool queued);
 
 private:
@@ -92,17 +95,28 @@ private:
     /// Runs a job that changes rows and counts the marked rows again in the same transaction, then announces.
     template <typename Job, typename Result = std::invoke_result_t<Job&, Connection&>>
     Async<Result> Write(Job job);
+    /// The same, for the caller to announce once it has settled what else the job changed.
+    template <typename Job, typename Result = std::invoke_result_t<Job&, Connection&>>
+    Async<std::pair<Result, std::optional<CountChange>>> Commit(Job job);
 
     template <typename Record>
     Async<bool> Sending(QList<std::shared_ptr<Record>> edits, const char* what);
-    /// The end of a screen's write of these records was stored, or could not be: then the lines that say they are
-    /// on the wire outlive the write. Those rows hold the edit, and a line queues its row at the next pass or
-    /// start, so each counts as a waiting change from now on; true when there is such a line.
+    /// The end of a screen's write of these records was stored (`rows` their LocalIds), or could not be (`rows`
+    /// none): then the lines that say they are on the wire outlive the write. Those rows hold the edit, and a line
+    /// queues its row at the next pass or start, so each waits from now on; true when there is such a line. A
+    /// stored end removed every line of its rows from the file, and the store forgets them with it. Then announces
+    /// the count, once.
     template <typename Record>
-    bool Ended(const std::vector<Record>& ended, bool stored, bool queued);
+    bool Ended(const std::vector<Record>& ended, const std::optional<std::vector<int>>& rows,
+               const std::optional<CountChange>& change, bool queued);
     /// Queues the rows of the lines that outlived their writes, where no newer write of the row is on the wire.
     Async<> QueueWritesLeftAsync();
     int OutlivedCount() const { return int(_outlived.size()); }
+    /// A copy of those lines, for a job: the store's memory of them belongs to the thread of the screens.
+    std::vector<WireLine> OutlivedLines() const { return {_outlived.begin(), _outlived.end()}; }
+    /// The count of waiting changes with the marked rows counted: each line that outlived its write adds its row
+    /// when no mark counts it already. When it cannot be read, what is known without reading.
+    int Waiting(int marked);
     template <typename Record>
     Async<bool> Edit(std::shared_ptr<Record> edited, bool syncRequired, const char* nullText, QString parameter,
                      QString argumentMessage, Sentence failure);
@@ -117,6 +131,8 @@ private:
     std::map<std::pair<std::string_view, int>, WireLine> _onTheWire;
     /// Lines whose write has ended but whose end could not be stored.
     std::set<WireLine> _outlived;
+    /// The count the screens were told last; none before the first.
+    std::optional<int> _announced;
     bool _syncing = false;
     bool _compoundCreate = false;
     int _promptHolds = 0;

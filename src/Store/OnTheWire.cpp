@@ -69,4 +69,20 @@ void QueueWritesLeft(Connection& connection, const std::vector<WireLine>& lines)
     }
 }
 
+int CountUnmarked(Connection& connection, const std::vector<WireLine>& lines)
+{
+    int count = 0;
+    for (const WireLine& line : lines) {
+        const std::string table(line.Table);
+        auto& unmarked = connection
+                             .Prepare("SELECT 1 FROM \"WritesOnTheWire\" WHERE \"RowTable\" = ? AND \"RowId\" = ? AND "
+                                      "NOT EXISTS (SELECT 1 FROM \""
+                                      + table + "\" WHERE \"LocalId\" = ? AND (\"IsNew\" = 1 OR \"IsChanged\" = 1))")
+                             .With(QString::fromLatin1(table), line.LocalId, line.LocalId);
+        count += unmarked.Step() ? 1 : 0;
+        unmarked.Reset();
+    }
+    return count;
+}
+
 } // namespace Vontarel::Store

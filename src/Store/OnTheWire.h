@@ -32,5 +32,8 @@ struct WireLine
 };
 /// Marks the rows of these lines, whose writes have ended, and forgets the lines.
 void QueueWritesLeft(Connection& connection, const std::vector<WireLine>& lines);
+/// How many of these lines, whose writes have ended, still wait in the file with a row that no mark counts yet. A
+/// line that the file no longer holds has been ended since, and its row's mark tells what became of it.
+int CountUnmarked(Connection& connection, const std::vector<WireLine>& lines);
 
 } // namespace Vontarel::Store

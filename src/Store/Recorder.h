@@ -13,9 +13,9 @@
 namespace Vontarel::Store {
 
 /// Copies an edit into the stored row of the record's id, the last writer winning, and ends the write of it that
-/// was on the wire. Throws RecordNotFound.
+/// was on the wire, or that a write before it left there; the row's LocalId. Throws RecordNotFound.
 template <IsStored Record>
-void RecordEdit(Connection& connection, const Record& edited, bool syncRequired)
+int RecordEdit(Connection& connection, const Record& edited, bool syncRequired)
 {
     constexpr RecordKind kind = KindOf<Record>::Kind;
     const int id = Resolve(connection, kind, edited.Id);
@@ -26,6 +26,7 @@ void RecordEdit(Connection& connection, const Record& edited, bool syncRequired)
     row->IsChanged = syncRequired;
     Update(connection, *row);
     EndWrite(connection, TableOf<Record>::Name, *row->LocalId);
+    return *row->LocalId;
 }
 
 /// Copies a screen's edit into the stored row before it is sent, its marks as they are, and notes the write as on

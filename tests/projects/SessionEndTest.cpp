@@ -166,12 +166,55 @@ protected:
         sqlite3_close(database);
     }
 
+    /// Makes every read of the stored projects' counts fail from now on, as on a failing disk; false heals it. The
+    /// rest of the project's row still reads.
+    static void FailToReadCounts(bool failing)
+    {
+        sqlite3* database = nullptr;
+        const QByteArray path = QDir(App::Folders::Data()).filePath("VontarelMirelV4.db3").toUtf8();
+        ASSERT_EQ(sqlite3_open_v2(path.constData(), &database, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        QString sql;
+        if (failing) {
+            // A view in the table's place whose count overflows whenever it is read.
+            QStringList columns;
+            sqlite3_stmt* info = nullptr;
+            sqlite3_prepare_v2(database, "PRAGMA table_info(\"Projects\")", -1, &info, nullptr);
+            while (sqlite3_step(info) == SQLITE_ROW) {
+                const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
+                columns.append(name == "UnsyncedChanges" ? "abs(-9223372036854775808) AS \"UnsyncedChanges\""
+                                                         : '"' + name + '"');
+            }
+            sqlite3_finalize(info);
+            sql = "ALTER TABLE \"Projects\" RENAME TO \"ProjectRows\"; CREATE VIEW \"Projects\" AS SELECT "
+                  + columns.join(", ") + " FROM \"ProjectRows\"";
+        } else {
+            sql = "DROP VIEW \"Projects\"; ALTER TABLE \"ProjectRows\" RENAME TO \"Projects\"";
+        }
+        EXPECT_EQ(sqlite3_exec(database, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(database);
+        sqlite3_close(database);
+    }
+
+    /// The counts the store announces from now on.
+    QList<int>& Badge()
+    {
+        _counts = std::make_unique<QObject>();
+        _badge.clear();
+        context->Hub().Subscribe<Messaging::UnsyncedChangeMessage, int>(
+            _counts.get(), Messaging::MessageIds::UnsyncedCountChanged, [this](int count) { _badge.append(count); });
+        return _badge;
+    }
+
     /// Whether the not-authorised notice was ever shown.
     bool ToldToSignIn() const { return dialogs.Messages.contains(AppResources::LabelNotAuthorized()); }
 
     NoLauncher launcher;
     ViewModels::ProjectsListViewModel list;
     Menu menu;
+
+private:
+    std::unique_ptr<QObject> _counts;
+    QList<int> _badge;
 };
 
 TEST_F(SessionEndTest, ALogOutLetsTheWritesOnTheWireEndUnderTheUserWhoMadeThemAndRefusesWhatTheyLeftQueued)
@@ -298,14 +341,29 @@ TEST_F(SessionEndTest, ALogOutWaitsForEveryWriteOfAChangeAndEachGoesOutUnderItsM
     ASSERT_TRUE(flow && flow->CanEdit());
     ViewModels::FileListViewModel files(Screen(), records,
                                         {Converters::ParentEntityType::Task, nullptr, task, nullptr});
+    // Where the records at hand do not hold the note's issue, the page reads it from the store before it stamps it:
+    // the stamp begins turns after the file has ended, and only the page's own hold over the change covers the gap.
+    const auto note = IssueNote();
+    ASSERT_TRUE(note);
+    const auto issue = IssueOf(note);
+    auto withoutIssues = std::make_shared<Project>(*records->Project());
+    withoutIssues->Issues.emplace();
+    const auto fewerRecords = Await(ViewModels::ProjectRecords::OpenAsync(withoutIssues, &context->Hub()));
+    ASSERT_FALSE(fewerRecords->FindIssue(issue->Id));
+    ViewModels::FileListViewModel noteFiles(Screen(), fewerRecords,
+                                            {Converters::ParentEntityType::Note, nullptr, nullptr, note});
 
     struct Case
     {
         const char* Name;
         FaultRule Hold; ///< the change's first write
         std::function<Async<bool>()> Change;
-        int Stamps; ///< the PUTs of the task
+        QString Stamped; ///< the path of the PUTs of the record that the change stamps
+        int Stamps;      ///< how many of them
+        int Id;          ///< that record's id, and a field only its kind has
+        QString Kind;
     };
+    const QString taskRoute = QString("api/tasks/UpdateTask/%1").arg(task->Id);
     const Case cases[] = {
         {"a status, then the task's stamp",
          {"PUT", "/api/tasks/UpdateTask/*", Fault::Hang},
@@ -313,20 +371,36 @@ TEST_F(SessionEndTest, ALogOutWaitsForEveryWriteOfAChangeAndEachGoesOutUnderItsM
              return Saved(taskPage.SetStatusAsync(task->TaskStatus == TaskStatus::Complete ? TaskStatus::InProgress
                                                                                            : TaskStatus::Complete));
          },
-         2},
+         taskRoute,
+         2,
+         task->Id,
+         "TaskStatus"},
         {"a table's cell, then the task's stamp",
          {"PUT", "/api/tables/UpdateCells/**", Fault::Hang},
          [&] { return Saved(table->SetCellTextAsync(flow, flow->CellText() == "3" ? "4" : "3")); },
-         1},
+         taskRoute,
+         1,
+         task->Id,
+         "TaskStatus"},
         {"a photo, then its task's stamp",
          {"POST", "/api/files/AddToTask/*", Fault::Hang},
          [&] { return Done(files.AddAsync(Photo())); },
-         1},
+         taskRoute,
+         1,
+         task->Id,
+         "TaskStatus"},
+        {"a photo on a note, then the stamp of the note's issue read from the store",
+         {"POST", "/api/files/AddToNote/*", Fault::Hang},
+         [&] { return Done(noteFiles.AddAsync(Photo())); },
+         QString("api/issues/%1").arg(issue->Id),
+         1,
+         issue->Id,
+         "IssueDescription"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Name);
         const QString token = Bearer();
-        const auto stampedBefore = task->LastEdit;
+        const QJsonObject before = OnServer(each.Id, each.Kind);
         server.ClearRequests();
         dialogs.Messages.clear();
         navigator.Pages.clear();
@@ -342,10 +416,9 @@ TEST_F(SessionEndTest, ALogOutWaitsForEveryWriteOfAChangeAndEachGoesOutUnderItsM
         EXPECT_TRUE(Await(std::move(change)));
         server.ClearFaults();
 
-        EXPECT_EQ(Requests("PUT", QString("api/tasks/UpdateTask/%1").arg(task->Id)).size(), each.Stamps);
+        EXPECT_EQ(Requests("PUT", each.Stamped).size(), each.Stamps);
         EXPECT_EQ(WritesCarried(), QStringList(WritesCarried().size(), token));
-        EXPECT_NE(task->LastEdit, stampedBefore);
-        EXPECT_EQ(OnServer(task->Id, "TaskStatus")["LastEdit"].toString().isEmpty(), false);
+        EXPECT_NE(OnServer(each.Id, each.Kind), before) << "the stamp must be on the server";
         EXPECT_FALSE(ToldToSignIn()) << dialogs.Messages.join('\n').toStdString();
         EXPECT_EQ(navigator.Count(App::Pages::Login), 1);
         EXPECT_EQ(Waiting(), 0);
@@ -483,6 +556,107 @@ TEST_F(SessionEndTest, ASecondWriteOfARowWhoseEndCannotBeStoredIsKeptAsWell)
     EXPECT_EQ(Waiting(), 0);
     EXPECT_EQ(OnServer(system->Id, "SystemName")["Location"], "Plant room 3");
     EXPECT_EQ(WritesCarried(), QStringList(WritesCarried().size(), token));
+}
+
+// A guard that lets a session end, or replaces the stored project, on the strength of a count must not take a count
+// it could not read for nought: what waits would go out under whoever signs in next, or be lost.
+TEST_F(SessionEndTest, ACountThatCannotBeReadRefusesTheLogOutAndTheDownload)
+{
+    Await(list.LoadProjectListAsync());
+    ASSERT_GE(list.Items()->Items().size(), 2);
+    const int otherId = Row(0)->Id() == projectId ? Row(1)->Id() : Row(0)->Id();
+    const QString otherName = RowOf(otherId)->Name();
+    const auto system = SystemWithSubSystems();
+    ASSERT_TRUE(system);
+    ViewModels::SystemDetailsViewModel systemPage(Screen(), records, system);
+    const QString token = Bearer();
+    server.SetOffline(true);
+    EXPECT_EQ(Await(systemPage.SetAsync("Location", QString("Plant room 4"))), EditOutcome::Saved);
+    server.SetOffline(false);
+    ASSERT_EQ(Waiting(), 1);
+    server.ClearRequests();
+
+    FailToReadCounts(true);
+    EXPECT_EQ(Await(menu.SelectAsync(static_cast<int>(Menu::Entry::Logout))), Menu::Outcome::LogoutRefused);
+    EXPECT_TRUE(context->SignIn().GetAuthToken());
+    EXPECT_EQ(navigator.Count(App::Pages::Login), 0);
+    dialogs.Messages.clear();
+    Await(list.OpenAsync(RowOf(otherId)));
+    EXPECT_EQ(dialogs.Messages, QStringList{Format(AppResources::LabelTextDownloadingProjectError(), otherName)});
+    EXPECT_TRUE(Requests("GET", QString("api/projects/%1").arg(otherId)).isEmpty())
+        << "the other project must not even be fetched";
+    FailToReadCounts(false);
+
+    // The stored project and its change are as they were, and the change goes out under its maker.
+    EXPECT_EQ(Waiting(), 1);
+    EXPECT_TRUE(Await(context->Store().SyncChangesWithServerAsync()));
+    EXPECT_EQ(Waiting(), 0);
+    EXPECT_EQ(OnServer(system->Id, "SystemName")["Location"], "Plant room 4");
+    EXPECT_EQ(WritesCarried(), QStringList(WritesCarried().size(), token));
+    EXPECT_FALSE(WritesCarried().isEmpty());
+}
+
+// One row waits once, however many marks and lines that outlived their writes stand behind it, and the badge is
+// told each change of the count once, with its final value.
+TEST_F(SessionEndTest, OneWaitingRowCountsOnceAndTheBadgeHearsItOnce)
+{
+    const auto system = SystemWithSubSystems();
+    ASSERT_TRUE(system);
+    ViewModels::SystemDetailsViewModel systemPage(Screen(), records, system);
+    const auto save
+        = [&](const QString& value) { EXPECT_EQ(Await(systemPage.SetAsync("Location", value)), EditOutcome::Saved); };
+    const auto offline = [&](const QString& value) {
+        server.SetOffline(true);
+        save(value);
+        server.SetOffline(false);
+    };
+    const auto unstorable = [&](const QString& value) {
+        FailToEndWrites(true);
+        server.AddFault({"PUT", "/api/systems/*", Fault::Status, 500});
+        save(value);
+        server.ClearFaults();
+        FailToEndWrites(false);
+    };
+    const auto failing = [&](const QString& value) {
+        server.AddFault({"PUT", "/api/systems/*", Fault::Status, 500});
+        save(value);
+        server.ClearFaults();
+    };
+
+    struct Case
+    {
+        const char* Name;
+        std::function<void(const QString&)> First;
+        std::function<void(const QString&)> Second;
+    };
+    const Case cases[] = {
+        {"a waiting system whose next write fails and cannot end", offline, unstorable},
+        {"a write that outlived its end, then an offline edit", unstorable, offline},
+        {"a write that outlived its end, then a write that the server fails", unstorable, failing},
+        {"two writes that outlive their ends", unstorable, unstorable},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Name);
+        const QString token = Bearer();
+        const QString value = QString("Plant room 5: %1").arg(each.Name);
+        server.ClearRequests();
+        QList<int>& badge = Badge();
+
+        each.First(value + " (first)");
+        EXPECT_EQ(Waiting(), 1);
+        EXPECT_EQ(badge, QList<int>{1});
+        each.Second(value);
+        EXPECT_EQ(Waiting(), 1);
+        EXPECT_EQ(context->Store().GetUnsyncedChangeCount(), 1);
+        EXPECT_EQ(context->SignIn().GetPendingSyncCount(), 1);
+        EXPECT_EQ(badge, QList<int>{1}) << "the count stayed 1";
+
+        EXPECT_TRUE(Await(context->Store().SyncChangesWithServerAsync()));
+        EXPECT_EQ(Waiting(), 0);
+        EXPECT_EQ(badge, (QList<int>{1, 0}));
+        EXPECT_EQ(OnServer(system->Id, "SystemName")["Location"], value);
+        EXPECT_EQ(WritesCarried(), QStringList(WritesCarried().size(), token));
+    }
 }
 
 TEST_F(SessionEndTest, TheDownloadOfAnotherProjectWaitsForTheWriteOnTheWireAndKeepsWhatItLeftQueued)

@@ -67,6 +67,7 @@ public:
     Async<QList<std::shared_ptr<Models::ProjectSummary>>> GetLocalProjectListAsync(bool onlyUnsynced) override;
     Async<bool> SyncChangesWithServerAsync() override;
     int GetUnsyncedChangeCount() override;
+    std::optional<int> CountUnsyncedChanges() override { return GetUnsyncedChangeCount(); }
     int GetCurrentProjectId() override { return CurrentProjectId; }
     void HoldOfflinePrompt(bool) override {}
     Async<std::shared_ptr<Models::Issue>> AddIssueAsync(std::shared_ptr<Models::Issue> newIssue,
