@@ -35,6 +35,11 @@ int StoreHost::ProjectId()
     return _project.ProjectId();
 }
 
+void StoreHost::SetSyncedProjectId(int id)
+{
+    _project.SetSyncedProjectId(id);
+}
+
 void StoreHost::ShowOfflinePrompt()
 {
     // A prompt already on screen says all that a second one would.

@@ -23,6 +23,7 @@ public:
     QString GetAuthToken() override;
     std::shared_ptr<Models::ApplicationUser> GetUserInfo() override;
     int ProjectId() override;
+    void SetSyncedProjectId(int id) override;
     void ShowOfflinePrompt() override;
     Client::IVontarelClient& GetClient() override;
 

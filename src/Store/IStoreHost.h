@@ -22,6 +22,8 @@ public:
     virtual std::shared_ptr<Models::ApplicationUser> GetUserInfo() = 0;
     /// The project being worked on; 0 when none is open.
     virtual int ProjectId() = 0;
+    /// While a synchronisation pass syncs a project, it is the project being worked on; 0 ends that.
+    virtual void SetSyncedProjectId(int id) = 0;
     /// Tells the user, with a Yes/No prompt, that the device is offline and that changes wait on it. Called
     /// after a change was queued and stored; the host shows nothing while the user has switched the prompt off,
     /// nor a second prompt while one is open.

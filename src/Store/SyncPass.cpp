@@ -427,6 +427,7 @@ Async<bool> SyncPass::Run()
 
     struct Waiting
     {
+        int ProjectId = 0;
         QString ProjectName;
         int Count = 0;
         int CompanyId = 0;
@@ -436,6 +437,7 @@ Async<bool> SyncPass::Run()
         Waiting result;
         result.Any = AnyMarked(connection);
         if (const auto project = SelectFirst<Models::Project>(connection, "ORDER BY \"LocalId\"")) {
+            result.ProjectId = project->Model.Id;
             result.ProjectName = project->Model.ProjectName;
             result.Count = project->Extra.UnsyncedChanges;
             result.CompanyId = project->Model.CompanyModelId;
@@ -461,6 +463,10 @@ Async<bool> SyncPass::Run()
     if (!any)
         co_return true;
 
+    // The project list's row of the project follows the counts that the pass announces, and the pass's writes
+    // record that project's activity, whichever project is open.
+    _store._host.SetSyncedProjectId(waiting.ProjectId);
+    const auto synced = qScopeGuard([this] { _store._host.SetSyncedProjectId(0); });
     Logger::Info("Project {0} has {1} to sync.", waiting.ProjectName, waiting.Count);
     // Told however the pass ends: a lost connection and a refused sign-in end it early.
     const auto summary = qScopeGuard([&waiting] {

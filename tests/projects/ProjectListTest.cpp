@@ -1,3 +1,5 @@
+#include "Messaging/MessageIds.h"
+#include "Messaging/Messages.h"
 #include "ProjectsFixture.h"
 #include "Resx/AppResources.h"
 #include "ViewModels/Projects/ProjectViewModel.h"
@@ -270,6 +272,43 @@ TEST_F(ProjectListTest, ASyncSendsTheChangesClearsTheRowsCountAndReloads)
     EXPECT_EQ(dialogs.BusyOpen, 0);
     EXPECT_EQ(Requests("PUT", QString("api/systems/%1").arg(system->Id)).size(), 1);
     EXPECT_EQ(context->Store().GetPendingSyncCount(projectId), 0);
+}
+
+// The five-minute tick's pass sends what waits while the list shows it: the row follows each count the pass
+// announces for its project, though no project is open.
+TEST_F(ProjectListTest, TheRowFollowsTheCountsOfTheTicksPass)
+{
+    Load();
+    Await(list.OpenAsync(Row(0)));
+    const auto records = Opened(0);
+    projectId = records->Project()->Id;
+    server.SetOffline(true);
+    for (const auto& task : *records->Project()->Worklist) {
+        const auto system = records->FindSystem(task->SystemId);
+        if (!system || system->SystemName == "Sent by the tick")
+            continue;
+        if (context->Store().GetPendingSyncCount(projectId) == 2)
+            break;
+        ViewModels::SystemDetailsViewModel details(Screen(), records, system);
+        dialogs.Answer(QString("Sent by the tick"));
+        EXPECT_EQ(Await(details.EditAsync("Name")), ViewModels::EditOutcome::Saved);
+    }
+    server.SetOffline(false);
+    Load();
+    ASSERT_EQ(list.Items()->Items().size(), 1);
+    auto* row = Row(0);
+    ASSERT_EQ(row->UnsyncedCount(), 2);
+    ASSERT_TRUE(row->SyncShown());
+    QList<int> followed;
+    QObject::connect(row, &ProjectSummaryViewModel::UnsyncedCountChanged, row,
+                     [&] { followed.append(row->UnsyncedCount()); });
+
+    context->Hub().Send<Messaging::UnsyncedChangeMessage>(Messaging::MessageIds::SyncChanges);
+    ASSERT_TRUE(WaitUntil([&] { return context->Store().GetPendingSyncCount(projectId) == 0; }));
+    // Once the pass has ended, the list has no project open again.
+    EXPECT_TRUE(WaitUntil([&] { return context->Project().ProjectId() == 0; }));
+    EXPECT_EQ(followed, (QList<int>{1, 0}));
+    EXPECT_FALSE(row->SyncShown());
 }
 
 /// Who may act on whose issues and tasks follows the company signed in now, never an earlier one.

@@ -13,12 +13,14 @@ public:
     QString Token = "token";
     std::shared_ptr<Models::ApplicationUser> User;
     int Project = 0;
+    int Synced = 0; ///< the project a pass syncs now
     int Prompts = 0;
     Client::IVontarelClient* Client = nullptr;
 
     QString GetAuthToken() override { return Token; }
     std::shared_ptr<Models::ApplicationUser> GetUserInfo() override { return User; }
-    int ProjectId() override { return Project; }
+    int ProjectId() override { return Synced != 0 ? Synced : Project; }
+    void SetSyncedProjectId(int id) override { Synced = id; }
     void ShowOfflinePrompt() override { ++Prompts; }
     Client::IVontarelClient& GetClient() override
     {
