@@ -28,6 +28,12 @@ TEST_F(ProjectListScreen, ListsTheProjectsFiltersThemAndOpensOneOnItsTabs)
     app->Ui().Press(Qt::Key_A, Qt::ControlModifier);
     app->Ui().Press(Qt::Key_Backspace);
     app->Ui().Get(School);
+    // The bar's own button empties it too.
+    app->Ui().Type("riverside");
+    ASSERT_TRUE(app->Ui().WaitUntil([&] { return !app->Ui().Find(Hospital); }));
+    app->Tap(AppResources::ButtonClearSearch());
+    app->Ui().Get(Hospital);
+    EXPECT_FALSE(app->Ui().Find(AppResources::ButtonClearSearch()));
 
     app->Tap(Hospital);
     app->Ui().Get(AppResources::TitleSystems());
