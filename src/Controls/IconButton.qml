@@ -10,6 +10,7 @@ AbstractButton {
     required property string glyph
     required property string name
     property color color: Theme.inverseTextColor
+    property real glyphSize: Theme.dialogsIconsSize
 
     implicitWidth: Theme.tapSize
     implicitHeight: Theme.tapSize
@@ -19,6 +20,7 @@ AbstractButton {
 
     contentItem: FontIcon {
         glyph: control.glyph
+        font.pixelSize: control.glyphSize
         color: control.color
         opacity: control.enabled ? 1 : 0.4
     }

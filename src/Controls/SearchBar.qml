@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Vontarel.Helpers
+import Vontarel.Resx
 import Vontarel.Themes
 
-// The search bar above a list: white text on the page, a magnifier before it. Each edit reports the text.
+// The search bar above a list: white text and a white placeholder on the page, a magnifier before them and, while
+// it holds text, a button that clears it. Each edit reports the text, the clear button's too.
 TextField {
     id: bar
 
@@ -11,12 +13,13 @@ TextField {
 
     implicitHeight: Theme.searchBarHeight
     leftPadding: Theme.searchBarHeight
-    rightPadding: Theme.searchBarPadding
+    // The text stops short of the clear button's tap area.
+    rightPadding: Theme.tapSize
     placeholderText: placeholder
     font.family: Fonts.text
     font.pixelSize: Theme.baseFontSize
     color: Theme.inverseTextColor
-    placeholderTextColor: Theme.placeholderColor
+    placeholderTextColor: Theme.inverseTextColor
     verticalAlignment: TextInput.AlignVCenter
     selectByMouse: true
     inputMethodHints: Qt.ImhNoPredictiveText
@@ -33,7 +36,24 @@ TextField {
             height: parent.height
             glyph: MirelFont.search
             font.pixelSize: Theme.baseFontSize
-            color: Theme.placeholderColor
+            color: Theme.inverseTextColor
+        }
+    }
+
+    IconButton {
+        anchors.right: parent.right
+        width: Theme.tapSize
+        height: parent.height
+        visible: bar.length > 0
+        glyph: MirelFont.close
+        name: AppResources.buttonClearSearch
+        color: Theme.overImageTextColor
+        glyphSize: Theme.baseFontSize
+        // A tap leaves the keyboard where it was, in the bar as a rule.
+        focusPolicy: Qt.NoFocus
+        onClicked: {
+            bar.clear();
+            bar.textEdited();
         }
     }
 }

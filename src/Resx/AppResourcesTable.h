@@ -205,5 +205,6 @@
     X(ButtonBack, buttonBack, "Back") \
     X(ButtonExpand, buttonExpand, "Expand") \
     X(ButtonCollapse, buttonCollapse, "Collapse") \
-    X(ErrorHoursRequired, errorHoursRequired, "Hours are required.")
+    X(ErrorHoursRequired, errorHoursRequired, "Hours are required.") \
+    X(ButtonClearSearch, buttonClearSearch, "Clear Search")
 // clang-format on

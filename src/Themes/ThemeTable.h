@@ -123,6 +123,7 @@
     X(ProjectRowIconColumnWidth, projectRowIconColumnWidth, 110) \
     X(ProjectRowBadgeSize, projectRowBadgeSize, 66) \
     X(ProjectRowIconFontSize, projectRowIconFontSize, 24) \
+    X(ProjectRowSyncMargin, projectRowSyncMargin, 7) \
     X(TreeRowHeight, treeRowHeight, 44) \
     X(TreeIndent, treeIndent, 24) \
     X(TreeIconColumnWidth, treeIconColumnWidth, 40) \

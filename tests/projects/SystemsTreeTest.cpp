@@ -270,6 +270,34 @@ TEST_F(SystemsTreeTest, TappingAGroupTogglesItAndTappingASystemOrSubSystemOpensI
     EXPECT_TRUE(log.Contains("User clicked on subsystem 101 on the project 42 system tree view page."));
 }
 
+TEST_F(SystemsTreeTest, ClearingTheSearchBringsBackTheBranchesThatStoodOpenAndNoneOpenedInTheSearch)
+{
+    BuildSite();
+    // Open a system, and close a top-level group.
+    tree->toggle(4);
+    tree->tap(0);
+    const QStringList opened = Rows(*tree);
+    ASSERT_EQ(opened, (QStringList{"-South Wing", "+North Wing", "  +Air Handler", "    .air filter", "    .Fan",
+                                   "  -Chilled Water"}));
+
+    // A search of several keystrokes, with a branch opened and one closed in its own rows.
+    for (const QString text : {"a", "ai", "air"})
+        tree->SetSearchText(text);
+    tree->toggle(0);
+    tree->toggle(1);
+    ASSERT_NE(Rows(*tree), opened);
+    tree->SetSearchText(QString());
+    EXPECT_EQ(Rows(*tree), opened);
+
+    // The tree left so is what the next search comes back to.
+    tree->toggle(5);
+    const QStringList reopened = Rows(*tree);
+    tree->SetSearchText("wing");
+    EXPECT_EQ(Roots(*tree), (QStringList{"South Wing", "North Wing"}));
+    tree->SetSearchText("");
+    EXPECT_EQ(Rows(*tree), reopened);
+}
+
 TEST_F(SystemsTreeTest, ARenamedSystemOrSubSystemShowsItsNewNameWhereItStood)
 {
     BuildSite();

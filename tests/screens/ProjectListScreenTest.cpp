@@ -4,14 +4,62 @@
 #include "Views/Shell/PageStack.h"
 #include "Views/Shell/WindowScreen.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace Vontarel::Testing {
 namespace {
-
-using ProjectListScreen = ScreensTest;
 
 const QString Hospital = QStringLiteral("St Aldhelm Hospital \u2013 Plant Room Upgrade");
 const QString Harbour = QStringLiteral("Harbour Point Office Fit-Out, Levels 3\u20135");
 const QString School = QStringLiteral("Riverside Primary School \u2013 Controls Retrofit");
+
+class ProjectListScreen : public ScreensTest
+{
+protected:
+    /// Opens the hospital and edits a task's description offline, then starts the app again: the project list
+    /// shows the hospital alone, with its sync button.
+    void KeepAChangeWaiting()
+    {
+        app->Tap(Hospital);
+        app->Ui().Get(AppResources::TitleWork());
+        const auto project = Await(app->Context().Store().GetProjectAsync(app->Context().Project().ProjectId()));
+        ASSERT_TRUE(project && project->Worklist && !project->Worklist->isEmpty());
+        server.SetOffline(true);
+        auto task = std::make_shared<Models::Task>(*project->Worklist->first());
+        task->TaskDescription += " (checked)";
+        EXPECT_TRUE(Await(app->Context().Facade().Tasks().UpdateAsync(task, false)));
+        app->Tap(AppResources::ButtonNo());
+        server.SetOffline(false);
+        Restart();
+        app->WaitForProjectList();
+    }
+
+    /// The left and right edges, in the window, of the columns in which the project's row writes its texts and
+    /// its badge's glyph; the sync button's number is not one of them.
+    QList<std::pair<qreal, qreal>> TextColumns(const QString& project)
+    {
+        auto& row = app->Ui().Get(project);
+        const auto texts = app->Ui().FindAll(
+            [&](QQuickItem& item) {
+                if (!item.inherits("QQuickText") || item.property("text").toString().isEmpty())
+                    return false;
+                for (auto* above = item.parentItem(); above && above != &row; above = above->parentItem())
+                    if (above->inherits("QQuickAbstractButton"))
+                        return false;
+                return true;
+            },
+            &row);
+        QList<std::pair<qreal, qreal>> columns;
+        for (auto* text : texts) {
+            const QRectF box = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+            if (!columns.contains(std::pair(box.left(), box.right())))
+                columns.append({box.left(), box.right()});
+        }
+        std::sort(columns.begin(), columns.end());
+        return columns;
+    }
+};
 
 TEST_F(ProjectListScreen, ListsTheProjectsFiltersThemAndOpensOneOnItsTabs)
 {
@@ -28,6 +76,12 @@ TEST_F(ProjectListScreen, ListsTheProjectsFiltersThemAndOpensOneOnItsTabs)
     app->Ui().Press(Qt::Key_A, Qt::ControlModifier);
     app->Ui().Press(Qt::Key_Backspace);
     app->Ui().Get(School);
+    // The bar's own button empties it too.
+    app->Ui().Type("riverside");
+    ASSERT_TRUE(app->Ui().WaitUntil([&] { return !app->Ui().Find(Hospital); }));
+    app->Tap(AppResources::ButtonClearSearch());
+    app->Ui().Get(Hospital);
+    EXPECT_FALSE(app->Ui().Find(AppResources::ButtonClearSearch()));
 
     app->Tap(Hospital);
     app->Ui().Get(AppResources::TitleSystems());
@@ -93,23 +147,42 @@ TEST_F(ProjectListScreen, ARefusedSignInShowsOneNoticeThenTheLoginPage)
     EXPECT_TRUE(app->Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
 }
 
+TEST_F(ProjectListScreen, ARowsColumnsStandWhereTheyStoodOnceItsSyncButtonShows)
+{
+    const QList<QSize> sizes{{1280, 800}, {1024, 768}};
+    Start();
+    SignIn();
+    QList<QList<std::pair<qreal, qreal>>> without;
+    for (const QSize size : sizes) {
+        app->Ui().Resize(size);
+        without.append(TextColumns(Hospital));
+        // The badge's glyph, the name and counts, then the status and date.
+        EXPECT_EQ(without.last().size(), 3);
+        app->Ui().Screenshot(QStringLiteral("project-list-%1x%2").arg(size.width()).arg(size.height()));
+    }
+
+    KeepAChangeWaiting();
+    for (qsizetype at = 0; at < sizes.size(); ++at) {
+        const QSize size = sizes[at];
+        SCOPED_TRACE(size.width());
+        app->Ui().Resize(size);
+        auto& row = app->Ui().Get(Hospital);
+        auto& sync = app->Ui().Get("1 " + AppResources::LabelUnsyncedChange(), &row);
+        EXPECT_EQ(TextColumns(Hospital), without[at]);
+        // The button keeps to its own column, right of the status and date and inside the row.
+        const QRectF button = sync.mapRectToScene(sync.boundingRect());
+        EXPECT_GE(button.left(), without[at].last().second);
+        EXPECT_LE(button.right(), row.mapRectToScene(row.boundingRect()).right());
+        EXPECT_GE(std::min(button.width(), button.height()), 44);
+        app->Ui().Screenshot(QStringLiteral("project-list-unsynced-%1x%2").arg(size.width()).arg(size.height()));
+    }
+}
+
 TEST_F(ProjectListScreen, WhileAChangeWaitsOnlyItsProjectIsListedAndItsButtonSendsIt)
 {
     Start();
     SignIn();
-    app->Tap(Hospital);
-    app->Ui().Get(AppResources::TitleWork());
-    const auto project = Await(app->Context().Store().GetProjectAsync(app->Context().Project().ProjectId()));
-    ASSERT_TRUE(project && project->Worklist && !project->Worklist->isEmpty());
-    server.SetOffline(true);
-    auto task = std::make_shared<Models::Task>(*project->Worklist->first());
-    task->TaskDescription += " (checked)";
-    EXPECT_TRUE(Await(app->Context().Facade().Tasks().UpdateAsync(task, false)));
-    app->Tap(AppResources::ButtonNo());
-    server.SetOffline(false);
-
-    Restart();
-    app->WaitForProjectList();
+    KeepAChangeWaiting();
     const QString button = "1 " + AppResources::LabelUnsyncedChange();
     // The row's red button, not the header's badge of the same name.
     auto& sync = app->Ui().Get(button, &app->Ui().Get(Hospital));

@@ -275,6 +275,24 @@ TEST_F(SystemsScreen, TheTreeFiltersTogglesAndOpensASystemWhoseRenameFollowsInTh
         << TreeRows().join(", ").toStdString();
 }
 
+TEST_F(SystemsScreen, TheFiltersClearButtonBringsBackTheTreeWithTheBranchesTheUserOpened)
+{
+    OpenHospital("alex.morgan@northbridge.example");
+    app->Tap("Chilled Water");
+    ASSERT_TRUE(Ui().WaitUntil([&] { return TreeRows().contains(Chiller); })) << TreeRows().join(", ").toStdString();
+    const QStringList opened = TreeRows();
+    EXPECT_FALSE(Ui().Find(AppResources::ButtonClearSearch()));
+
+    Search("CHILLER");
+    ASSERT_TRUE(Ui().WaitUntil([&] { return TreeRows().value(0) == Chiller; })) << TreeRows().join(", ").toStdString();
+    auto& clear = Ui().Get(AppResources::ButtonClearSearch());
+    Ui().Screenshot("systems-tree-search-clear");
+    Ui().Tap(clear);
+    EXPECT_TRUE(Ui().WaitUntil([&] { return TreeRows() == opened; })) << TreeRows().join(", ").toStdString();
+    EXPECT_TRUE(Ui().Get(AppResources::PlaceholderFilterSystems()).property("text").toString().isEmpty());
+    EXPECT_FALSE(Ui().Find(AppResources::ButtonClearSearch()));
+}
+
 TEST_F(SystemsScreen, EveryEditableFieldOfBothPagesAndACustomPropertyGoesThroughItsDialogToTheWireAndItsRow)
 {
     OpenHospital("alex.morgan@northbridge.example");

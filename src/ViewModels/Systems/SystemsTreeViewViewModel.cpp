@@ -171,9 +171,13 @@ void SystemsTreeViewViewModel::SetSearchText(const QString& text)
 {
     if (text == _searchText)
         return;
+    // The tree as the user left it, with the branches opened there, comes back when the search is cleared; each
+    // search's rows start afresh.
+    if (_searchText.isEmpty())
+        _tree = _rows;
     _searchText = text;
     emit searchTextChanged();
-    Show(RowsOf(Shown()));
+    Show(_searchText.isEmpty() ? _tree : RowsOf(Shown()));
 }
 
 std::vector<const ProjectSystemItemViewModel*> SystemsTreeViewViewModel::Shown() const

@@ -5,8 +5,9 @@
 // and a renamed system or sub-system shows its new name in place, where it stood.
 //
 // A search shows the matching top-level groups; when none matches, every matching node below them, in tree
-// order, as a top-level row of its own that keeps its subtree. Each search starts from the full tree, and every
-// change reaches the view as rows removed, inserted or changed, never as a reset.
+// order, as a top-level row of its own that keeps its subtree. Each search starts from the full tree, and clearing
+// it brings the tree back with the branches that stood open before; every change reaches the view as rows
+// removed, inserted or changed, never as a reset.
 #include "Models/Records.h"
 
 #include <QAbstractListModel>
@@ -91,6 +92,8 @@ private:
     std::shared_ptr<ProjectRecords> _records;
     std::vector<std::unique_ptr<ProjectSystemItemViewModel>> _roots;
     QList<Row> _rows;
+    /// The rows of the whole tree while a search shows its own.
+    QList<Row> _tree;
     QString _searchText;
 };
 

@@ -33,8 +33,12 @@ AbstractButton {
         border.color: Theme.vontarelBlue
     }
     contentItem: Item {
-        readonly property real textWidth: width - Theme.projectRowIconColumnWidth - sync.width
-        readonly property real lineHeight: height / 3
+        id: cells
+
+        // Three star columns follow the badge's: the name and the counts take eight parts, the status and the last
+        // activity four, the sync button three. The button's column is kept while the button is hidden, so the
+        // columns of every row line up whether or not its changes wait.
+        readonly property real part: (width - Theme.projectRowIconColumnWidth - 3 * Theme.projectRowMargin) / 15
 
         Rectangle {
             width: Theme.projectRowBadgeSize
@@ -50,37 +54,45 @@ AbstractButton {
                 font.pixelSize: Theme.projectRowIconFontSize
             }
         }
-        Grid {
-            x: Theme.projectRowIconColumnWidth
-            width: parent.textWidth
-            columns: 2
-            columnSpacing: Theme.projectRowMargin
+        Column {
+            id: nameColumn
+
+            x: Theme.projectRowIconColumnWidth + Theme.projectRowMargin
+            width: 8 * cells.part
 
             RowText {
                 text: row.project.name
                 font.bold: true
             }
             RowText {
-                text: row.project.status
-            }
-            RowText {
                 text: row.project.workItemsCountString
                 font.italic: true
-            }
-            RowText {
-                text: row.project.lastActivity
             }
             RowText {
                 text: row.project.openIssuesCountString
                 font.italic: true
             }
         }
+        Column {
+            id: statusColumn
+
+            x: nameColumn.x + nameColumn.width + Theme.projectRowMargin
+            width: 4 * cells.part
+
+            RowText {
+                text: row.project.status
+            }
+            RowText {
+                text: row.project.lastActivity
+            }
+        }
         Button {
             id: sync
 
-            anchors.right: parent.right
-            height: parent.height
-            width: visible ? Math.max(2 * Theme.tapSize, implicitWidth) : 0
+            x: statusColumn.x + statusColumn.width + Theme.projectRowMargin
+            y: Theme.projectRowSyncMargin
+            width: 3 * cells.part
+            height: parent.height - 2 * Theme.projectRowSyncMargin
             visible: row.project.syncShown
             text: row.project.unsyncedCount
             Accessible.name: row.project.unsyncedCount + " " + row.project.unsyncedCaption
@@ -102,7 +114,7 @@ AbstractButton {
     }
 
     component RowText: VontarelLabel {
-        width: (parent.width - Theme.projectRowMargin) / 2
+        width: parent.width
         height: row.availableHeight / 3
         wrapMode: Text.NoWrap
         elide: Text.ElideRight
