@@ -47,6 +47,8 @@ protected:
     {
         ScheduleRun run(server, account, seed, ++runs);
         QStringList failures = run.Run(steps);
+        outlived += run.Outlived() ? 1 : 0;
+        refusedForOutlived += run.RefusedForOutlived();
         return {failures, run.Trace()};
     }
     static QString Report(const std::pair<QStringList, QStringList>& outcome)
@@ -63,6 +65,9 @@ protected:
 
     TestLog log;
     int runs = 0;
+    /// The runs in which a line outlived its write, and the log-outs and downloads refused while one waited.
+    int outlived = 0;
+    int refusedForOutlived = 0;
     DevServer server;
     Account account;
 };
@@ -140,6 +145,8 @@ TEST_P(ModelCheck, OverlappingWritesEndAsTheUserLastWroteThem)
         ADD_FAILURE() << report.toStdString();
         break;
     }
+    std::cout << "shard " << shard << ": " << runs << " runs, " << outlived << " with a line that outlived its write, "
+              << refusedForOutlived << " log-outs or downloads refused while one waited\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, ModelCheck, testing::Range(0, Shards));

@@ -15,6 +15,7 @@ QList<Step> MakeSchedule(int seed)
         {Op::Fail, 3},       {Op::Drop, 3},          {Op::Lose, 3},
         {Op::Release, 8},    {Op::Tick, 10},         {Op::Restart, 3},
         {Op::LogOut, 3},     {Op::Download, 3},      {Op::Refuse, 2},
+        {Op::FailDisk, 6},
     };
     int total = 0;
     for (const auto& [op, weight] : weights)
@@ -37,6 +38,15 @@ QList<Step> MakeSchedule(int seed)
         if (op == Op::EditTaskStamped && random.bounded(2) == 0) {
             steps.append({Op::Hold, int(FaultRoutes.indexOf("tasks")), 0});
             steps.append({op, int(random.bounded(1000)), int(random.bounded(1000))});
+            steps.append({random.bounded(2) == 0 ? Op::LogOut : Op::Download, 0, int(random.bounded(1000))});
+            continue;
+        }
+        // So is a write whose end the device cannot store: now and then an edit ends while the disk fails, and a
+        // log-out or a download comes to find its line waiting.
+        if (op == Op::FailDisk && random.bounded(2) == 0) {
+            static const Op edits[] = {Op::EditSystem, Op::EditTask, Op::EditIssue, Op::EditPriority, Op::EditNote};
+            steps.append({op, int(random.bounded(1000)), int(random.bounded(1000))});
+            steps.append({edits[random.bounded(5)], int(random.bounded(1000)), int(random.bounded(1000))});
             steps.append({random.bounded(2) == 0 ? Op::LogOut : Op::Download, 0, int(random.bounded(1000))});
             continue;
         }
@@ -91,6 +101,8 @@ QString Describe(const Step& step)
         return step.Value % 2 == 0 ? "download another project, then this one again" : "download this project anew";
     case Op::Refuse:
         return "the server refuses the sign-in, and the user signs in again";
+    case Op::FailDisk:
+        return QString("the device cannot store the end of a write for the next %1 steps").arg(DiskFailingSteps(step));
     }
     return "?";
 }

@@ -30,6 +30,9 @@ enum class Op {
     LogOut,   ///< the user logs out, and another user of the company signs in
     Download, ///< the project list downloads another project and this one again, or this one anew
     Refuse,   ///< the server refuses the sign-in, and the same user signs in again
+    /// For the next few steps the device's file refuses to remove a write's line on the wire: the end of a write
+    /// cannot be stored, and the line outlives it.
+    FailDisk,
 };
 
 struct Step
@@ -42,6 +45,12 @@ struct Step
 /// The request routes that faults aim at, by their kind of record; the kinds that have most to lose come more often.
 inline const QStringList FaultRoutes{"issues",  "issues",  "issues", "tasks", "tasks",
                                      "systems", "systems", "notes",  "files"};
+
+/// How many of the steps after a FailDisk the disk fails for.
+inline int DiskFailingSteps(const Step& step)
+{
+    return 2 + step.Value % 5;
+}
 
 /// The schedule that a seed makes.
 QList<Step> MakeSchedule(int seed);

@@ -292,6 +292,8 @@ ScheduleRun::ScheduleRun(DevServer& server, const Account& account, int seed, in
     , _random(quint32(seed) * 7919u + 1u)
 {
     _host.Project = account.ProjectId;
+    _hub.Subscribe<UnsyncedChangeMessage, int>(&_badgeListener, MessageIds::UnsyncedCountChanged,
+                                               [this](const int& count) { _badge = count; });
 }
 
 ScheduleRun::~ScheduleRun()
@@ -324,6 +326,8 @@ void ScheduleRun::Open()
     _host.Token = _token ? _token->AccessToken : QString();
     _host.User = _user;
     _host.Client = _client.get();
+    // The pages that show the count read it as they open, and then follow what the store announces.
+    _badge = _store->GetUnsyncedChangeCount();
 }
 
 void ScheduleRun::Close()
@@ -343,6 +347,9 @@ void ScheduleRun::Restart()
     // after anything it sends later, and no device can order that.
     if (!ReleaseAll())
         return;
+    // A store cannot open on a file that refuses to remove what the last run left on the wire: that is not what
+    // the check looks for, so the disk works again first.
+    FailDisk(0);
     Close();
     Open();
     _records = std::make_shared<ViewModels::ProjectRecords>(Await(_store->GetProjectAsync(_account.ProjectId)), _hub);
@@ -423,8 +430,10 @@ Async<> ScheduleRun::LogOutAsync()
     Tell(QString("  %1 writes run, %2 requests are held").arg(_client->Writes().RunningCount()).arg(_server.Hanging()));
     if (!co_await _client->SettleAsync(Client::LongestWrite)) {
         Tell("  the log-out is refused: a change waits");
+        _refusedForOutlived += InFile().Lines > 0 ? 1 : 0;
         co_return;
     }
+    CheckNothingWaits("a log-out");
     co_await CheckServerHoldsAllAsync("at a log-out");
     SignOut();
     Tell("  logged out");
@@ -434,19 +443,27 @@ Async<> ScheduleRun::LogOutAsync()
 Async<> ScheduleRun::DownloadAsync(bool another)
 {
     _ending = true;
-    _downloading = true;
-    const auto ended = qScopeGuard([this] { _ending = _downloading = false; });
+    const auto ended = qScopeGuard([this] { _ending = _storing = false; });
     if (!co_await _client->SettleAsync(Client::LongestWrite)) {
         Tell("  the download is refused: a change waits");
+        _refusedForOutlived += InFile().Lines > 0 ? 1 : 0;
         co_return;
     }
+    CheckNothingWaits("a download");
     co_await CheckServerHoldsAllAsync("before a download");
+    _storing = true;
     auto& projects = _client->Projects();
     // Both are asked for first: with the server out of reach the stored copy stays, as the list then opens it.
     const auto other = another ? co_await projects.GetProjectAsync(_account.OtherProjectId) : nullptr;
     const auto project = co_await projects.GetProjectAsync(_account.ProjectId);
     if (!project || (another && !other)) {
         Tell("  the server is out of reach: the stored copy stays");
+        co_return;
+    }
+    // A pass that the tick started while the download waited for the writes may still run: the store then refuses
+    // to replace the project under it, and the project list reports that for the user to tap again.
+    if (_store->IsSyncing()) {
+        Tell("  a pass runs: the store refuses the download, and the user taps again");
         co_return;
     }
     try {
@@ -502,7 +519,8 @@ void ScheduleRun::ChangeServer(ServerChange change)
     switch (change.What) {
     case ServerChange::Offline:
     case ServerChange::Online:
-        _server.SetOffline(change.What == ServerChange::Offline);
+        _offline = change.What == ServerChange::Offline;
+        _server.SetOffline(_offline);
         break;
     case ServerChange::AddFault:
         // Every write but the activity stamps; a file's also asks for its signed address under its route.
@@ -690,6 +708,8 @@ void ScheduleRun::Apply(const Step& step)
     }
     case Op::Offline:
         Tell("offline");
+        // The disk fails only while the device reaches the server (see FailDisk below).
+        FailDisk(0);
         ChangeServer({ServerChange::Offline});
         break;
     case Op::Online:
@@ -723,13 +743,14 @@ void ScheduleRun::Apply(const Step& step)
         break;
     }
     case Op::Tick:
-        // A pass that starts while a download stores makes the store refuse the download, which the project list
-        // reports as failed for the user to tap again: that is not what the check looks for, so it is left out.
-        if (_downloading) {
-            Tell("tick: a download runs, and the pass waits for the next tick");
+        // A pass that starts while a download stores, between the other project and this one, leaves the device
+        // holding the other: that is not what the check looks for, so it is left out. While the download waits
+        // for the writes in flight the tick comes as at any time.
+        if (_storing) {
+            Tell("tick: a download stores, and the pass waits for the next tick");
             break;
         }
-        Tell("tick");
+        Tell(_ending ? "tick, while a session's end waits for the writes" : "tick");
         _hub.Send<UnsyncedChangeMessage>(MessageIds::SyncChanges);
         break;
     case Op::Restart:
@@ -746,10 +767,23 @@ void ScheduleRun::Apply(const Step& step)
         break;
     case Op::Refuse:
         Tell("the server refuses the sign-in");
+        // What meets the refusal is queued without being sent, as offline.
+        FailDisk(0);
         ChangeServer({ServerChange::ExpireTokens});
         // What meets the refusal waits on the device; the same user signs in again on the login page.
         Settle();
         _saves.push_back(SignInAgainAsync());
+        break;
+    case Op::FailDisk:
+        // An edit that the device queues without sending it, offline or refused, removes its row's line as well,
+        // and a failing disk then keeps nothing of it: the page puts back the value before it, which the check does
+        // not follow. So the disk fails only while the device reaches the server and every edit leaves first.
+        if (_offline) {
+            Tell("the disk would fail, but the device is offline");
+            break;
+        }
+        Tell(Describe(step));
+        FailDisk(DiskFailingSteps(step) + 1);
         break;
     }
     Settle();
@@ -760,6 +794,7 @@ void ScheduleRun::Finish()
     Tell("end: online, no faults, everything released, a last pass");
     ChangeServer({ServerChange::Online});
     ChangeServer({ServerChange::ClearFaults});
+    FailDisk(0);
     if (!ReleaseAll())
         return;
     if (_signingIn && !Await(SignInAsync(*_signingIn))) {
@@ -772,7 +807,7 @@ void ScheduleRun::Finish()
         } catch (const std::exception& error) {
             Fail("the last pass failed: " + QString::fromLocal8Bit(error.what()));
         }
-        if (Marked() == 0)
+        if (InFile().Records == 0 && Marked() == 0)
             break;
     }
 }
@@ -794,6 +829,91 @@ int ScheduleRun::Marked() const
     sqlite3_finalize(statement);
     sqlite3_close(database);
     return marked;
+}
+
+ScheduleRun::Waiting ScheduleRun::InFile()
+{
+    // Each record once, whether it is marked, has a line left on the wire, or both: a photo's small copy goes with
+    // its photo.
+    QString rows;
+    for (const char* table :
+         {"Tasks", "Issues", "Notes", "Systems", "SubSystems", "Tables", "TableCells", "SystemProperties", "Files"})
+        rows += QString("SELECT '%1', \"LocalId\" FROM \"%1\" WHERE (\"IsNew\" = 1 OR \"IsChanged\" = 1)%2 UNION ")
+                    .arg(table, QString(table) == "Files" ? " AND \"IsLowResVersion\" = 0" : "");
+    const QString sql = QString("SELECT (SELECT COUNT(*) FROM (%1 SELECT \"RowTable\", \"RowId\" FROM "
+                                "\"WritesOnTheWire\")), (SELECT COUNT(*) FROM (%2)), "
+                                "(SELECT COUNT(*) FROM \"WritesOnTheWire\")")
+                            .arg(rows, rows.chopped(int(QString(" UNION ").size())));
+    sqlite3* database = nullptr;
+    const QString file = QDir(_folder.path()).filePath(Store::LocalService::DatabaseFilename);
+    sqlite3_open_v2(file.toUtf8().constData(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_busy_timeout(database, 10'000);
+    sqlite3_stmt* statement = nullptr;
+    Waiting waiting{-1, -1, -1};
+    if (sqlite3_prepare_v2(database, sql.toUtf8().constData(), -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW)
+        waiting
+            = {sqlite3_column_int(statement, 0), sqlite3_column_int(statement, 1), sqlite3_column_int(statement, 2)};
+    else
+        Tell(QString("  the file cannot be read: ") + sqlite3_errmsg(database));
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return waiting;
+}
+
+void ScheduleRun::FailDisk(int steps)
+{
+    _diskFailing = steps;
+    if ((steps > 0) == _diskDown)
+        return;
+    // As a failing disk does to the transaction that ends a write: the line's removal aborts it whole.
+    sqlite3* database = nullptr;
+    const QString file = QDir(_folder.path()).filePath(Store::LocalService::DatabaseFilename);
+    sqlite3_open_v2(file.toUtf8().constData(), &database, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(database, 10'000);
+    const char* sql = steps > 0 ? "CREATE TRIGGER \"FailingDisk\" BEFORE DELETE ON \"WritesOnTheWire\" "
+                                  "BEGIN SELECT RAISE(ABORT, 'the disk is failing'); END"
+                                : "DROP TRIGGER IF EXISTS \"FailingDisk\"";
+    if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Fail(QString("the disk's failure could not be set: ") + sqlite3_errmsg(database));
+        _broken = true;
+    }
+    sqlite3_close(database);
+    _diskDown = steps > 0;
+    if (!_diskDown)
+        Tell("  the disk works again");
+}
+
+void ScheduleRun::CheckCounts(const QString& when)
+{
+    // Only where nothing is in flight: a write or a pass between its transactions may hold what is not yet told.
+    if (_ending || _store->IsSyncing() || _client->Writes().RunningCount() != 0 || Outstanding::Count() != 0)
+        return;
+    const Waiting waiting = InFile();
+    _outlived = _outlived || waiting.Lines > 0;
+    const int project = _store->GetPendingSyncCount(_account.ProjectId);
+    const int device = _store->GetUnsyncedChangeCount();
+    if (project != waiting.Records || device != waiting.Records || _badge != waiting.Records)
+        Fail(QString("%1: the project counts %2 waiting changes, the device %3 and the badge %4, but %5 records "
+                     "wait in the file (%6 rows marked, %7 lines left on the wire)")
+                 .arg(when)
+                 .arg(project)
+                 .arg(device)
+                 .arg(_badge)
+                 .arg(waiting.Records)
+                 .arg(waiting.Marked)
+                 .arg(waiting.Lines));
+}
+
+void ScheduleRun::CheckNothingWaits(const QString& what)
+{
+    if (const Waiting waiting = InFile(); waiting.Records != 0)
+        Fail(QString("%1 went through while %2 records waited in the file (%3 rows marked, %4 lines left on the "
+                     "wire)")
+                 .arg(what)
+                 .arg(waiting.Records)
+                 .arg(waiting.Marked)
+                 .arg(waiting.Lines));
 }
 
 void ScheduleRun::CheckRequests()
@@ -1084,6 +1204,10 @@ void ScheduleRun::Check()
         Fail(QString("the project counts %1 unsynced changes").arg(count));
     if (const int count = _store->GetUnsyncedChangeCount(); count != 0)
         Fail(QString("the device counts %1 unsynced changes").arg(count));
+    if (const int lines = InFile().Lines; lines != 0)
+        Fail(QString("%1 lines of writes are still on the wire").arg(lines));
+    if (_badge != 0)
+        Fail(QString("the badge was last told %1 unsynced changes").arg(_badge));
 
     std::shared_ptr<Project> onServer;
     for (const auto value : _server.State()["Projects"].toArray())
@@ -1152,6 +1276,9 @@ QStringList ScheduleRun::Run(const QList<Step>& steps)
         Apply(step);
         if (_broken)
             return *_failures;
+        CheckCounts("after \"" + Describe(step) + "\"");
+        if (_diskFailing > 0 && _diskFailing-- == 1)
+            FailDisk(0);
     }
     Finish();
     if (!_broken)

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QObject>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
@@ -23,6 +24,12 @@
 /// project or of the same one, a sign-in the server refuses. The end of a session lets the writes in flight end
 /// first, both writes of a change of two among them (a task's status and then its stamp), and goes through only
 /// when nothing waits: then the server must already hold everything the user wrote.
+///
+/// Now and then the device's disk fails for a few steps: the end of a write cannot be stored, its line on the wire
+/// outlives it, and the change waits on the device until a pass after the disk works again sends it. Whenever no
+/// write is in flight, the device's counts of waiting changes and the badge's last count must be the number of
+/// records that wait in its file, marked or behind such a line, each once; and a log-out or a download that goes
+/// through must find none.
 ///
 /// At the end the network comes back, every held request goes on and a last pass runs. Then the server and the
 /// device must hold the same project, and both the last value the user wrote to each field; no request may have
@@ -62,6 +69,9 @@ public:
     QStringList Run(const QList<Step>& steps);
     /// What each step did, with the records and requests it met.
     const QStringList& Trace() const { return _trace; }
+    /// Whether a line outlived its write, and how many log-outs and downloads were refused while one waited.
+    bool Outlived() const { return _outlived; }
+    int RefusedForOutlived() const { return _refusedForOutlived; }
 
 private:
     /// A field of a record as the user last wrote it. A downloaded record is known by its id, one made on the
@@ -95,6 +105,14 @@ private:
         std::shared_ptr<bool> Done = std::make_shared<bool>(false);
     };
 
+    /// What waits in the device's file: the rows marked, the lines left on the wire, and the records behind either.
+    struct Waiting
+    {
+        int Records = 0;
+        int Marked = 0;
+        int Lines = 0;
+    };
+
     void Open();
     void Close();
     void Restart();
@@ -124,7 +142,14 @@ private:
     void Finish();
     void Check();
     void CheckRequests();
+    /// Where no write is in flight: the device counts what waits in its file, each record once.
+    void CheckCounts(const QString& when);
+    /// A log-out or a download went through: nothing may wait.
+    void CheckNothingWaits(const QString& what);
     int Marked() const;
+    Waiting InFile();
+    /// The device's file refuses to remove a line on the wire for so many steps, or with none works again.
+    void FailDisk(int steps);
     void Fail(const QString& what);
     void Tell(const QString& what);
     void Write(const QString& kind, int id, const QString& name, const QString& field, QJsonValue value);
@@ -167,13 +192,23 @@ private:
     std::optional<int> _signingIn;
     /// A log-out or a download runs, under its busy dialog.
     bool _ending = false;
-    bool _downloading = false;
     /// Which user each token that the device held was issued to.
     QHash<QString, QString> _tokenUsers;
     QStringList _trace;
     QElapsedTimer _clock;
     /// How many answers were lost on each route: a create among them may stand once more on the server.
     QHash<QString, int> _lostAnswers;
+    /// A download fetches and stores the project.
+    bool _storing = false;
+    /// How many more steps the disk fails for.
+    int _diskFailing = 0;
+    bool _diskDown = false;
+    bool _offline = false;
+    /// The last count of waiting changes that the badge was told.
+    int _badge = 0;
+    QObject _badgeListener;
+    bool _outlived = false;
+    int _refusedForOutlived = 0;
     /// The project was downloaded anew, with whatever copies the server holds.
     bool _downloaded = false;
     std::vector<Async<>> _saves;
