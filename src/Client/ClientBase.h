@@ -330,6 +330,9 @@ Async<Outcome> ClientCore::WriteAsync(WriteSteps<Record, Outcome> steps)
     if (!stored && !outcome)
         unstamp();
     if (refused) {
+        // Only what the store kept is queued: a refusal that met a store that kept nothing stored nothing.
+        if (!stored)
+            throw ApiNotAuthorizedException();
         if constexpr (std::is_same_v<Outcome, bool>)
             throw ApiNotAuthorizedException::AfterStoring({});
         else

@@ -596,6 +596,23 @@ TEST_F(SessionEndTest, ACountThatCannotBeReadRefusesTheLogOutAndTheDownload)
     EXPECT_FALSE(WritesCarried().isEmpty());
 }
 
+// A refused sign-in queues the change on the device; when the device cannot store it either, nothing holds it, and
+// the page must not show it as kept.
+TEST_F(SessionEndTest, ASaveThatARefusedSignInMeetsAndTheDeviceCannotStoreIsPutBack)
+{
+    const auto system = SystemWithSubSystems();
+    ASSERT_TRUE(system);
+    ViewModels::SystemDetailsViewModel systemPage(Screen(), records, system);
+    const QString before = system->Location;
+    server.ExpireTokens();
+    FailToReadCounts(true);
+    EXPECT_EQ(Await(systemPage.SetAsync("Location", QString("Plant room 6"))), EditOutcome::Restored);
+    FailToReadCounts(false);
+    EXPECT_EQ(system->Location, before);
+    EXPECT_EQ(Waiting(), 0);
+    EXPECT_TRUE(ToldToSignIn());
+}
+
 // One row waits once, however many marks and lines that outlived their writes stand behind it, and the badge is
 // told each change of the count once, with its final value.
 TEST_F(SessionEndTest, OneWaitingRowCountsOnceAndTheBadgeHearsItOnce)
