@@ -163,7 +163,6 @@
     X(TaskTableCellPadding, taskTableCellPadding, 10) \
     X(TaskTableCellMargin, taskTableCellMargin, 3) \
     X(TaskTableMaximumHeight, taskTableMaximumHeight, 460) \
-    X(TaskTableHeaderMaximumLines, taskTableHeaderMaximumLines, 3) \
     X(TaskRowHeight, taskRowHeight, 60) \
     X(TaskRowIconSpacing, taskRowIconSpacing, 8) \
     X(TaskStatusLeftPadding, taskStatusLeftPadding, 2) \

@@ -15,7 +15,9 @@
 #include "Controls/Popups/UploadLogsDialog.h"
 #include "Core/Text.h"
 #include "ScreensFixture.h"
+#include "Themes/Theme.h"
 #include "ViewModels/Shared/ProjectRecords.h"
+#include "ViewModels/Work/ColumnWidths.h"
 #include "Views/Shell/WindowScreen.h"
 
 #include <QTimeZone>
@@ -437,6 +439,24 @@ TEST_F(ReadmeScreenshots, OfTheDemo)
     app->Tap(QStringLiteral("Pre-start checks before first run"));
     Ui().Get(QStringLiteral("Pre-start checklist"));
     keep("task-table");
+    // A check written out at length wraps in its cell, and its row grows to hold it.
+    auto& check = Ui().Get(QStringLiteral("A4"));
+    Ui().Tap(check);
+    ASSERT_TRUE(Ui().WaitUntil([&] {
+        const auto* top = app->Shell().Popups().Top();
+        return top && top->CurrentState() == PopupPage::State::Open;
+    }));
+    auto& editor = *app->Shell().Popups().Top();
+    editor.setProperty("text", QStringLiteral("Water flow proven at the evaporator with the temporary ultrasonic "
+                                              "meter: 38.2 l/s against 36 l/s design, strainers cleaned first"));
+    Ui().Tap(Ui().Get(AppResources::ButtonSave(), &editor));
+    // Once the save is kept, the column widens as far as a column goes, and the task is stamped.
+    auto& stamp = Ui().Get(AppResources::LabelLastEditBy());
+    EXPECT_TRUE(Ui().WaitUntil([&] {
+        return check.width() == ViewModels::ColumnWidths::Widest - 2 * Themes::Theme::TaskTableCellMargin()
+               && UiDriver::AccessibleDescription(stamp) == "alex.morgan@northbridge.example";
+    }));
+    keep("task-table-long-text");
     app->Tap(AppResources::ButtonBack());
     app->Tap(AppResources::ButtonBack());
     ChooseTab(AppResources::TitleIssues());

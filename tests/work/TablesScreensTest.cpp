@@ -16,6 +16,11 @@ namespace {
 using Themes::Theme;
 using ViewModels::TableViewModel;
 
+/// A text far longer than its column is wide, in E3 of the middle row.
+const QString LongNote
+    = QStringLiteral("Circular: B3 reads C3, which reads B3 back. Ask the coil maker for the duty at "
+                     "part load and enter it here by hand, with the sheet's revision.");
+
 /// A task table's block on the real details page of its task: the hospital's coil duty table, whose C2 multiplies
 /// A2 by B2. Sam is its assignee; Kim, a guest of another company, may only read it.
 class TablesScreens : public ScreensTest
@@ -27,7 +32,10 @@ protected:
         stamped.reset();
     }
 
-    void ShowCoilTable(const QString& email = QStringLiteral("alex.morgan@northbridge.example"))
+    /// `texts` gives stored cells new texts before the page opens, as a save on another device would have, by
+    /// their row and column indexes (the header's row is 0).
+    void ShowCoilTable(const QString& email = QStringLiteral("alex.morgan@northbridge.example"),
+                       const QList<std::tuple<int, int, QString>>& texts = {})
     {
         OpenHospital(email);
         std::shared_ptr<Models::Task> duty;
@@ -35,6 +43,16 @@ protected:
             if (task->TaskDescription == "Calculate coil duty at design flow")
                 duty = task;
         ASSERT_TRUE(duty && duty->Tables && !duty->Tables->isEmpty());
+        for (const auto& [row, column, text] : texts) {
+            qsizetype found = 0;
+            for (const auto& stored : *duty->Tables->first()->Rows)
+                for (const auto& cell : *stored->Cells)
+                    if (stored->RowIndex == row && cell->ColumnIndex == column) {
+                        cell->CellText = text;
+                        ++found;
+                    }
+            ASSERT_EQ(found, 1);
+        }
         Views::Shell::Navigator().Push(App::Pages::TaskTab, {{"project", QVariant::fromValue(Records())},
                                                              {"task", QVariant::fromValue(duty)},
                                                              {"title", QStringLiteral("Cooling Coil")}});
@@ -58,12 +76,46 @@ protected:
 
     QQuickItem& Cell(const QString& name) { return Ui().Get(name, block); }
     /// What a text cell shows, as its accessible description says.
-    static QString Described(QQuickItem& item)
+    static QString Described(QQuickItem& item) { return UiDriver::AccessibleDescription(item); }
+
+    /// Fails unless the label shows the whole of its text: nothing elided or left beyond a line count, every line
+    /// inside the label's own box, and the label inside whatever clips it within the table's block.
+    void ExpectWhole(QQuickItem& label, int leastLines)
     {
-        for (auto* child : item.children())
-            if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
-                return child->property("description").toString();
-        return {};
+        EXPECT_FALSE(label.property("truncated").toBool());
+        EXPECT_GE(label.property("lineCount").toInt(), leastLines);
+        const qreal room
+            = label.height() - label.property("topPadding").toReal() - label.property("bottomPadding").toReal();
+        EXPECT_LE(label.property("contentHeight").toReal(), room + 0.5) << "the lines run out of the label";
+        const QRectF shown = label.mapRectToScene(QRectF(0, 0, label.width(), label.height()));
+        for (auto* around = label.parentItem(); around && around != block; around = around->parentItem()) {
+            if (!around->clip())
+                continue;
+            const QRectF clipped = around->mapRectToScene(QRectF(0, 0, around->width(), around->height()));
+            EXPECT_LE(clipped.top(), shown.top() + 0.5) << around->metaObject()->className();
+            EXPECT_GE(clipped.bottom(), shown.bottom() - 0.5) << around->metaObject()->className();
+        }
+    }
+    /// E3 shows LongNote whole on more than one line, at the landscape sizes, and its row is as tall as it needs:
+    /// every cell of it as tall as E3, the row below beneath it.
+    void ExpectLongNoteWhole(const QString& shot)
+    {
+        EXPECT_EQ(Described(Cell("E3")), LongNote);
+        for (const QSize size : {QSize(1280, 800), QSize(1024, 768)}) {
+            SCOPED_TRACE(size.width());
+            Ui().Resize(size);
+            Ui().Settle();
+            ExpectWhole(*Cell("E3").property("contentItem").value<QQuickItem*>(), 2);
+            EXPECT_GT(Cell("E3").height(), Theme::TapSize());
+            EXPECT_EQ(Cell("A3").height(), Cell("E3").height());
+            EXPECT_GE(InScene(Cell("E4")).top(), InScene(Cell("E3")).bottom());
+            Ui().Screenshot(QString("%1-%2").arg(shot).arg(size.width()));
+            ExpectSound(Ui(), QString("coil duty table with a long text at %1").arg(size.width()));
+        }
+    }
+    static QRectF InScene(const QQuickItem& item)
+    {
+        return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
     }
 
     Controls::PopupPage* TopPopup() { return app->Shell().Popups().Top(); }
@@ -173,6 +225,60 @@ TEST_F(TablesScreens, ColumnsWidenToTheirLongestTextUpToTheLimit)
     Ui().Settle();
     EXPECT_EQ(Cell("E4").width(), 350 - 2 * Theme::TaskTableCellMargin());
     Ui().Screenshot("work-table-wide-column");
+}
+
+/// To a guest, who cannot tap a cell open to read it, a long text that came with the table shows whole, wrapped,
+/// and its row grows to hold it.
+TEST_F(TablesScreens, ALongTextShowsWholeToAGuest)
+{
+    ShowCoilTable(QStringLiteral("kim.tanaka@ardentcontrols.example"), {{2, 4, LongNote}});
+    ExpectLongNoteWhole("work-table-long-text-read-only");
+}
+
+/// A long text saved into a cell wraps in its widened column, and the row grows as the text comes; so does the
+/// row of one saved next into the column at its widest, which widens nothing.
+TEST_F(TablesScreens, ALongTextSavedInACellShowsWhole)
+{
+    const auto save = [&](const QString& name, const QString& text, qsizetype count) {
+        Ui().Tap(Cell(name));
+        ASSERT_TRUE(Ui().WaitUntil(
+            [&] { return TopPopup() && TopPopup()->CurrentState() == Controls::PopupPage::State::Open; }));
+        TopPopup()->setProperty("text", text);
+        Ui().Tap(Ui().Get(AppResources::ButtonSave(), TopPopup()));
+        ASSERT_TRUE(Saved(count));
+        Ui().Settle();
+    };
+    ShowCoilTable();
+    save("E3", LongNote, 1);
+    EXPECT_EQ(table->ColumnWidthList()[4], 350);
+    ExpectLongNoteWhole("work-table-long-text-saved");
+
+    const qreal oneLine = Cell("A4").height();
+    save("E4", LongNote + " " + LongNote, 2);
+    ExpectWhole(*Cell("E4").property("contentItem").value<QQuickItem*>(), 4);
+    EXPECT_GT(Cell("A4").height(), oneLine);
+    EXPECT_EQ(Cell("A4").height(), Cell("E4").height());
+    Ui().Screenshot("work-table-long-text-saved-twice");
+}
+
+/// B's header is many lines long in its narrow column: it wraps whole, and the header row grows to hold it, above
+/// the grid.
+TEST_F(TablesScreens, ALongHeaderWrapsWhole)
+{
+    const QString heading = QStringLiteral("Rate at design flow, from the coil maker's selection sheet, in kW per l/s");
+    ShowCoilTable(QStringLiteral("alex.morgan@northbridge.example"), {{0, 1, heading}});
+    for (const QSize size : {QSize(1280, 800), QSize(1024, 768)}) {
+        SCOPED_TRACE(size.width());
+        Ui().Resize(size);
+        Ui().Settle();
+        auto& label = Ui().Get(heading, block);
+        ExpectWhole(label, 4);
+        EXPECT_EQ(table->ColumnWidthList()[1], 100);
+        EXPECT_EQ(label.width(), 100);
+        EXPECT_GE(InScene(Cell("B2")).top(), InScene(label).bottom());
+        Ui().Screenshot(QString("work-table-long-header-%1").arg(size.width()));
+        ExpectSound(Ui(), QString("coil duty table with a long header at %1").arg(size.width()));
+    }
 }
 
 } // namespace

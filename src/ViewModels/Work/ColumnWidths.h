@@ -1,7 +1,7 @@
 #pragma once
 // The widths of a task table's columns. Every column starts at its narrowest and widens to fit the longest text
-// shown in it, up to a limit beyond which a text is cut; a column never narrows, so a grid does not jump about as
-// cells are edited. A header never widens its column: a long one wraps instead.
+// shown in it, up to a limit beyond which a text wraps onto more lines; a column never narrows, so a grid does not
+// jump about as cells are edited. A header never widens its column: a long one wraps instead.
 #include <QList>
 #include <QString>
 

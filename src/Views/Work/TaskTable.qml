@@ -82,11 +82,9 @@ ColumnLayout {
                     color: Theme.basePageColor
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    // A heading breaks inside a word that is wider than its column, and stops at a few lines,
-                    // rather than running over its neighbours.
+                    // A heading wraps at its words, whole, and the header row grows to hold it; only a word wider
+                    // than its column breaks inside, rather than running over its neighbours.
                     wrapMode: Text.Wrap
-                    maximumLineCount: Theme.taskTableHeaderMaximumLines
-                    elide: Text.ElideRight
 
                     background: Rectangle {
                         color: Theme.inverseTextColor
@@ -104,7 +102,11 @@ ColumnLayout {
         boundsBehavior: Flickable.StopAtBounds
         model: block.table.cells
         columnWidthProvider: column => block.table.columnWidths[column]
+        // The grid sizes a row as it lays it out: a cell whose text comes to need another height (a longer text
+        // saved, say, in a column already at its widest) lays the rows on show out again, once for every cell
+        // that changed together.
         delegate: TaskTableCell {
+            onImplicitHeightChanged: Qt.callLater(grid.forceLayout)
         }
     }
     Connections {

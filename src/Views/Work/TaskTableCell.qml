@@ -6,18 +6,21 @@ import Vontarel.ViewModels.Work
 
 // One place of a task table's grid, framed: a text, tapped to edit it where the user may; a check box, tapped to
 // save its other state; or nothing, for a drop-down cell and the empty end of a short row. A formula cell stands on
-// the formula colour.
+// the formula colour. A text wraps whole within its column, however long: a guest cannot tap it open to read the
+// rest, so the cell asks for the height it needs, and its row takes the tallest of its cells.
 Rectangle {
     id: frame
 
     required property TableCellViewModel cell
 
-    implicitHeight: Theme.tapSize + 2 * Theme.taskTableCellMargin
+    implicitHeight: Math.max(Theme.tapSize, content.implicitHeight) + 2 * Theme.taskTableCellMargin
     color: cell.isFormula ? Theme.formulaCellBackgroundColor : Theme.basePageColor
     border.width: Theme.hairlineWidth
     border.color: Theme.inverseTextColor
 
     Loader {
+        id: content
+
         anchors.fill: parent
         anchors.margins: Theme.taskTableCellMargin
         sourceComponent: frame.cell.kind === TableCellViewModel.Text ? textCell : frame.cell.kind === TableCellViewModel.Checkbox ? checkCell : null
@@ -39,9 +42,6 @@ Rectangle {
                 text: frame.cell.shownText
                 font.pixelSize: Theme.taskTableFontSize
                 verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.NoWrap
-                maximumLineCount: 1
-                elide: Text.ElideRight
                 Accessible.ignored: true
             }
         }

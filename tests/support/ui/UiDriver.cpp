@@ -107,6 +107,11 @@ QString UiDriver::AccessibleName(const QQuickItem& item)
     return Accessible(item, "name").toString();
 }
 
+QString UiDriver::AccessibleDescription(const QQuickItem& item)
+{
+    return Accessible(item, "description").toString();
+}
+
 bool UiDriver::IsShown(const QQuickItem& item)
 {
     for (const QQuickItem* each = &item; each; each = each->parentItem()) {

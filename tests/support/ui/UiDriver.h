@@ -64,6 +64,8 @@ public:
     QString Screenshot(const QString& name);
 
     static QString AccessibleName(const QQuickItem& item);
+    /// What the item says of its value to a screen reader, beyond its name.
+    static QString AccessibleDescription(const QQuickItem& item);
     /// Whether the item and all its parents are shown.
     static bool IsShown(const QQuickItem& item);
 
