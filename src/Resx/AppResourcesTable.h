@@ -205,5 +205,10 @@
     X(ButtonBack, buttonBack, "Back") \
     X(ButtonExpand, buttonExpand, "Expand") \
     X(ButtonCollapse, buttonCollapse, "Collapse") \
-    X(ErrorHoursRequired, errorHoursRequired, "Hours are required.")
+    X(ErrorHoursRequired, errorHoursRequired, "Hours are required.") \
+    X(TitleSelectPicture, titleSelectPicture, "Select a Picture") \
+    X(ButtonOpen, buttonOpen, "Open") \
+    X(ButtonFolderUp, buttonFolderUp, "Up One Folder") \
+    X(LabelPictureTypes, labelPictureTypes, "JPEG and PNG pictures (.jpg, .jpeg, .png)") \
+    X(LabelNoPictures, labelNoPictures, "There are no pictures in this folder.")
 // clang-format on
