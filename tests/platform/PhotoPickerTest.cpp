@@ -37,6 +37,8 @@ const Photo Photos[] = {
     {"IMG_0413.JPG", QColor(40, 160, 60)},
     {"IMG_0414.jpeg", QColor(40, 70, 200), true},
     {"plan.png", QColor(230, 200, 30)},
+    // The thumbnail's address holds the path: what an address reads as its own signs stays the file's.
+    {"wall 50% #2?.jpg", QColor(120, 60, 160)},
 };
 
 /// Stored 1600 by 1200: far larger than a tile, so that a thumbnail at the photo's size shows.
@@ -147,7 +149,7 @@ TEST_F(PhotoPickerTest, ShowsEachPictureAsItsThumbnailUnderItsName)
 
         // The sub-folder first, then only the JPEG and PNG files, in the order of their names.
         EXPECT_EQ(Offered(), QStringList({"DCIM", "empty.png", "IMG_0412.jpg", "IMG_0413.JPG", "IMG_0414.jpeg",
-                                          "plan.png", "site.jpg"}));
+                                          "plan.png", "site.jpg", "wall 50% #2?.jpg"}));
         EXPECT_FALSE(Open().isEnabled()) << "nothing is chosen yet";
         for (const Photo& photo : Photos) {
             QQuickItem* tile = Tile(photo.Name);

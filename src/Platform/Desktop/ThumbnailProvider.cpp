@@ -87,8 +87,9 @@ QQuickImageResponse* ThumbnailProvider::requestImageResponse(const QString& id, 
 {
     const QSize box(requestedSize.width() > 0 ? requestedSize.width() : DefaultBox.width(),
                     requestedSize.height() > 0 ? requestedSize.height() : DefaultBox.height());
-    // The engine hands over the address's path without its leading slash.
-    auto* response = new ThumbnailResponse(u'/' + id, box);
+    // The engine hands over the address's path without its leading slash, and with the signs that an address
+    // reads as its own ("%", "#", "?") still escaped.
+    auto* response = new ThumbnailResponse(u'/' + QUrl::fromPercentEncoding(id.toUtf8()), box);
     _workers.start(response);
     return response;
 }
