@@ -30,5 +30,7 @@
     X(Back, back, 0xE716, 0xF060) \
     X(Expanded, expanded, 0xE717, 0xF078) \
     X(Collapsed, collapsed, 0xE718, 0xF054) \
-    X(Search, search, 0xE719, 0xF002)
+    X(Search, search, 0xE719, 0xF002) \
+    X(Picture, picture, 0xE71A, 0xF03E) \
+    X(FolderUp, folderUp, 0xE71B, 0xF148)
 // clang-format on

@@ -206,5 +206,10 @@
     X(ButtonExpand, buttonExpand, "Expand") \
     X(ButtonCollapse, buttonCollapse, "Collapse") \
     X(ErrorHoursRequired, errorHoursRequired, "Hours are required.") \
-    X(ButtonClearSearch, buttonClearSearch, "Clear Search")
+    X(ButtonClearSearch, buttonClearSearch, "Clear Search") \
+    X(TitleSelectPicture, titleSelectPicture, "Select a Picture") \
+    X(ButtonOpen, buttonOpen, "Open") \
+    X(ButtonFolderUp, buttonFolderUp, "Up One Folder") \
+    X(LabelPictureTypes, labelPictureTypes, "JPEG and PNG pictures (.jpg, .jpeg, .png)") \
+    X(LabelNoPictures, labelNoPictures, "There are no pictures in this folder.")
 // clang-format on

@@ -132,6 +132,12 @@
     X(FileRowHeight, fileRowHeight, 50) \
     X(FileRowMargin, fileRowMargin, 10) \
     X(FileButtonWidth, fileButtonWidth, 110) \
+    X(PickerTileWidth, pickerTileWidth, 176) \
+    X(PickerTileHeight, pickerTileHeight, 168) \
+    X(PickerThumbnailWidth, pickerThumbnailWidth, 160) \
+    X(PickerThumbnailHeight, pickerThumbnailHeight, 120) \
+    X(PickerTilePadding, pickerTilePadding, 8) \
+    X(PickerGlyphSize, pickerGlyphSize, 48) \
     X(NoteRowHeight, noteRowHeight, 175) \
     X(NoteRowMargin, noteRowMargin, 10) \
     X(NoteRowLineHeight, noteRowLineHeight, 20) \

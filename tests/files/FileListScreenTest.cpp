@@ -114,25 +114,11 @@ protected:
 
     QString ViewName(const QString& file) const { return AppResources::ButtonView() + " " + file; }
 
-    /// Picks the picture `name` with the file dialog, as a user does, and waits until its row shows.
+    /// Picks the picture `name` with the picker, as a user does.
     void Pick(const QString& name)
     {
         app->Tap(AppResources::ButtonSelectFile());
-        const auto isRow = [&](QQuickItem& item) {
-            return item.objectName().startsWith("fileDialogDelegate") && item.property("fileName") == name;
-        };
-        if (!Ui().WaitUntil([&] { return !Ui().FindAll(isRow).isEmpty(); }))
-            throw Error("The file dialog does not offer " + name);
-        Ui().Click(*Ui().FindAll(isRow).first());
-        const auto open = [&] {
-            const auto found = Ui().FindAll([](QQuickItem& item) {
-                return item.inherits("QQuickAbstractButton") && item.property("text") == "Open";
-            });
-            return found.isEmpty() ? nullptr : found.first();
-        };
-        if (!Ui().WaitUntil([&] { return open() && open()->isEnabled(); }))
-            throw Error("The file dialog offers no Open button.");
-        Ui().Click(*open());
+        app->PickPicture(name);
     }
 
     /// Waits until the top popup asks `question`, and answers with the button `answer`.

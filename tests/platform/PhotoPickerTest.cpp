@@ -1,6 +1,8 @@
 #include "Platform/Desktop/PhotoPicker.h"
 
+#include "Controls/Popups/PopupStack.h"
 #include "Core/Errors.h"
+#include "Resx/AppResources.h"
 #include "support/Await.h"
 #include "support/Printers.h"
 #include "support/TestLog.h"
@@ -9,112 +11,231 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImageWriter>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 using namespace Vontarel;
 using namespace Vontarel::Desktop;
+using Resx::AppResources;
 using Testing::Await;
-using Testing::WaitUntil;
 
 namespace {
+
+/// A camera's photo as the test needs it: one colour, so that its thumbnail can be told by a pixel of the window,
+/// stored on its side with the tag that turns it upright where `turned`.
+struct Photo
+{
+    QString Name;
+    QColor Colour;
+    bool Turned = false;
+};
+
+const Photo Photos[] = {
+    {"IMG_0412.jpg", QColor(200, 40, 40)},
+    {"IMG_0413.JPG", QColor(40, 160, 60)},
+    {"IMG_0414.jpeg", QColor(40, 70, 200), true},
+    {"plan.png", QColor(230, 200, 30)},
+    // The thumbnail's address holds the path: what an address reads as its own signs stays the file's.
+    {"wall 50% #2?.jpg", QColor(120, 60, 160)},
+};
+
+/// Stored 1600 by 1200: far larger than a tile, so that a thumbnail at the photo's size shows.
+void WritePhoto(const QString& path, const Photo& photo)
+{
+    QImage image(1600, 1200, QImage::Format_RGB32);
+    image.fill(photo.Colour);
+    QImageWriter writer(path);
+    if (photo.Turned)
+        writer.setTransformation(QImageIOHandler::TransformationRotate90);
+    if (!writer.write(image))
+        throw Error("Cannot write " + path + ": " + writer.errorString());
+}
 
 class PhotoPickerTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        Testing::WriteFile(_pictures.filePath("site.jpg"), "\xFF\xD8 a photo of the site");
-        Testing::WriteFile(_pictures.filePath("plan.PNG"), "\x89PNG a plan");
+        // site.jpg is damaged, and the decoder says so on the log; its tile shows the glyph in its stead.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio.jpeg.warning=false"));
+        for (const Photo& photo : Photos)
+            WritePhoto(_pictures.filePath(photo.Name), photo);
+        Testing::WriteFile(_pictures.filePath("site.jpg"), "\xFF\xD8 not a photo after all");
         Testing::WriteFile(_pictures.filePath("empty.png"), "");
         Testing::WriteFile(_pictures.filePath("animation.gif"), "GIF89a");
         Testing::WriteFile(_pictures.filePath("scan.bmp"), "BM");
+        QDir(_pictures.path()).mkdir("DCIM");
+        Testing::WriteFile(_pictures.filePath("DCIM/IMG_0001.JPG"), "\xFF\xD8 in a sub-folder");
     }
 
-    /// Qt's file dialog names its rows by object name only.
-    static bool IsDelegate(QQuickItem& item) { return item.objectName().startsWith("fileDialogDelegate"); }
-
-    /// The names the open dialog lists.
+    /// The tiles the open dialog shows, by name, in their order.
     QStringList Offered()
     {
         QStringList names;
-        for (const QQuickItem* item : _ui.FindAll(IsDelegate))
-            names << item->property("fileName").toString();
+        for (const QQuickItem* tile : Tiles())
+            names << Testing::UiDriver::AccessibleName(*tile);
         return names;
     }
 
-    /// The dialog's folder model lists a folder first and filters it afterwards, on a thread of its own.
-    bool ListsOnlyPictures()
+    QList<QQuickItem*> Tiles()
     {
-        QStringList offered = Offered();
-        offered.sort();
-        return offered == QStringList{"empty.png", "plan.PNG", "site.jpg"};
+        return _ui.FindAll([](QQuickItem& item) {
+            return item.inherits("QQuickAbstractButton") && item.parentItem() && item.parentItem()->parentItem()
+                   && item.parentItem()->parentItem()->inherits("QQuickGridView");
+        });
     }
 
-    QQuickItem* Delegate(const QString& name)
+    QQuickItem* Tile(const QString& name)
     {
-        const auto found
-            = _ui.FindAll([&](QQuickItem& item) { return IsDelegate(item) && item.property("fileName") == name; });
+        for (QQuickItem* tile : Tiles())
+            if (Testing::UiDriver::AccessibleName(*tile) == name)
+                return tile;
+        return nullptr;
+    }
+
+    QQuickItem* ThumbnailOf(QQuickItem& tile)
+    {
+        const auto found = _ui.FindAll([](QQuickItem& item) { return item.inherits("QQuickImage"); }, &tile);
         return found.isEmpty() ? nullptr : found.first();
     }
 
-    QQuickItem* Button(const QString& text)
-    {
-        const auto found = _ui.FindAll(
-            [&](QQuickItem& item) { return item.inherits("QQuickAbstractButton") && item.property("text") == text; });
-        return found.isEmpty() ? nullptr : found.first();
-    }
+    QQuickItem& Open() { return _ui.Get(AppResources::ButtonOpen()); }
 
-    std::optional<App::SelectedImage> Pick(const QString& name)
+    /// Opens the picker and waits until it lists the start folder.
+    Async<std::optional<App::SelectedImage>> Show()
     {
         Async<std::optional<App::SelectedImage>> picking = _picker.SelectImageAsync();
-        if (!WaitUntil([&] { return ListsOnlyPictures(); }))
-            throw Error("The dialog does not offer " + name + " among " + Offered().join(", "));
-        _ui.Click(*Delegate(name));
-        if (!WaitUntil([&] { return Button("Open") && Button("Open")->isEnabled(); }))
-            throw Error("The dialog offers no Open button once " + name + " is chosen.");
-        _ui.Click(*Button("Open"));
+        if (!_ui.WaitUntil([&] { return Tile("plan.png") != nullptr; }))
+            throw Error("The picker lists " + Offered().join(", "));
+        // It fades in.
+        if (!_ui.WaitUntil(
+                [&] { return _popups.Top() && _popups.Top()->CurrentState() == Controls::PopupPage::State::Open; }))
+            throw Error("The picker does not open.");
+        return picking;
+    }
+
+    std::optional<App::SelectedImage> Pick(const QStringList& taps)
+    {
+        Async<std::optional<App::SelectedImage>> picking = Show();
+        for (const QString& name : taps) {
+            if (!_ui.WaitUntil([&] { return Tile(name) != nullptr; }))
+                throw Error("The picker does not offer " + name + " among " + Offered().join(", "));
+            _ui.Tap(*Tile(name));
+        }
+        if (!_ui.WaitUntil([&] { return Open().isEnabled(); }))
+            throw Error("Open stays disabled once " + taps.join("/") + " is chosen.");
+        _ui.Tap(Open());
         return Await(std::move(picking));
     }
 
+    void TearDown() override { QLoggingCategory::setFilterRules({}); }
+
     Testing::TestLog _log;
     QTemporaryDir _pictures;
-    Testing::UiDriver _ui{{1024, 720}};
-    PhotoPicker _picker{_ui.Engine(), _ui.Window(), _pictures.path()};
+    Testing::UiDriver _ui{{1280, 800}};
+    Controls::PopupStack _popups{_ui.Engine(), _ui.Layer()};
+    PhotoPicker _picker{_ui.Engine(), _popups, _pictures.path()};
 };
 
-TEST_F(PhotoPickerTest, OffersOnlyJpegAndPngPictures)
+TEST_F(PhotoPickerTest, ShowsEachPictureAsItsThumbnailUnderItsName)
 {
-    Async<std::optional<App::SelectedImage>> picking = _picker.SelectImageAsync();
-    EXPECT_TRUE(WaitUntil([&] { return ListsOnlyPictures(); })) << Offered().join(", ").toStdString();
-    _ui.Click(*Button("Cancel"));
-    Await(std::move(picking));
+    for (const QSize size : {QSize(1280, 800), QSize(1024, 768)}) {
+        const QString screen = QString("photo-picker-%1x%2").arg(size.width()).arg(size.height());
+        SCOPED_TRACE(screen.toStdString());
+        _ui.Resize(size);
+        Async<std::optional<App::SelectedImage>> picking = Show();
+
+        // The sub-folder first, then only the JPEG and PNG files, in the order of their names.
+        EXPECT_EQ(Offered(), QStringList({"DCIM", "empty.png", "IMG_0412.jpg", "IMG_0413.JPG", "IMG_0414.jpeg",
+                                          "plan.png", "site.jpg", "wall 50% #2?.jpg"}));
+        EXPECT_FALSE(Open().isEnabled()) << "nothing is chosen yet";
+        for (const Photo& photo : Photos) {
+            QQuickItem* tile = Tile(photo.Name);
+            ASSERT_TRUE(tile) << photo.Name.toStdString();
+            QQuickItem* thumbnail = ThumbnailOf(*tile);
+            ASSERT_TRUE(thumbnail);
+            ASSERT_TRUE(_ui.WaitUntil([&] { return thumbnail->property("status").toInt() == 1; }))
+                << photo.Name.toStdString() << " is not decoded";
+            // Decoded small, upright: a photo stored on its side shows standing.
+            const QSizeF decoded(thumbnail->implicitWidth(), thumbnail->implicitHeight());
+            EXPECT_TRUE(decoded.width() > 0 && decoded.width() <= 160 && decoded.height() <= 120)
+                << photo.Name.toStdString() << " is decoded at " << decoded.width() << " by " << decoded.height();
+            EXPECT_EQ(decoded.width() < decoded.height(), photo.Turned) << photo.Name.toStdString();
+            // And drawn where its tile shows, over the tile's name.
+            _ui.Settle();
+            const QImage window = _ui.Window().grabWindow();
+            const QPoint centre
+                = thumbnail->mapToScene(QPointF(thumbnail->width() / 2, thumbnail->height() / 2)).toPoint();
+            const QColor shown = window.pixelColor(centre * window.devicePixelRatio());
+            EXPECT_LE(std::abs(shown.red() - photo.Colour.red()) + std::abs(shown.green() - photo.Colour.green())
+                          + std::abs(shown.blue() - photo.Colour.blue()),
+                      30)
+                << photo.Name.toStdString() << " shows as " << shown.name().toStdString();
+            EXPECT_FALSE(_ui.FindAll(photo.Name, tile).isEmpty()) << photo.Name.toStdString();
+        }
+        // The kinds of file offered are said whole, whatever the width.
+        QQuickItem& types = _ui.Get(AppResources::LabelPictureTypes());
+        EXPECT_FALSE(types.property("truncated").toBool());
+        EXPECT_EQ(types.property("text").toString(), AppResources::LabelPictureTypes());
+        _ui.Get(AppResources::TitleSelectPicture());
+        _ui.Screenshot(screen);
+        Testing::ExpectSound(_ui, screen);
+        for (QQuickItem* control : {&Open(), &_ui.Get(AppResources::ButtonCancel()), Tile("plan.png")})
+            EXPECT_GE(std::min(control->width(), control->height()), 44)
+                << Testing::UiDriver::AccessibleName(*control).toStdString();
+
+        _ui.Tap(_ui.Get(AppResources::ButtonCancel()));
+        EXPECT_EQ(Await(std::move(picking)), std::nullopt);
+        ASSERT_TRUE(_ui.WaitUntil([&] { return _popups.IsEmpty(); }));
+    }
 }
 
 TEST_F(PhotoPickerTest, GivesThePickedFileWholeWithItsName)
 {
     const struct
     {
+        QStringList Taps;
         QString Name;
         QByteArray Data;
     } cases[] = {
-        {"site.jpg", "\xFF\xD8 a photo of the site"},
-        {"empty.png", ""},
+        {{"site.jpg"}, "site.jpg", "\xFF\xD8 not a photo after all"},
+        {{"empty.png"}, "empty.png", ""},
+        {{"DCIM", "IMG_0001.JPG"}, "IMG_0001.JPG", "\xFF\xD8 in a sub-folder"},
     };
-    for (const auto& [name, data] : cases) {
-        const std::optional<App::SelectedImage> picked = Pick(name);
+    for (const auto& [taps, name, data] : cases) {
+        const std::optional<App::SelectedImage> picked = Pick(taps);
         ASSERT_TRUE(picked) << name.toStdString();
         EXPECT_EQ(picked->Name, name);
         EXPECT_EQ(picked->Data, data);
+        ASSERT_TRUE(_ui.WaitUntil([&] { return _popups.IsEmpty(); }));
     }
+}
+
+TEST_F(PhotoPickerTest, APictureHighlightedByTheKeysIsTheChoice)
+{
+    Async<std::optional<App::SelectedImage>> picking = Show();
+    EXPECT_FALSE(Open().isEnabled());
+    // The first tile is the sub-folder, which is no picture; the next one is.
+    _ui.Press(Qt::Key_Right);
+    EXPECT_FALSE(Open().isEnabled());
+    _ui.Press(Qt::Key_Right);
+    ASSERT_TRUE(_ui.WaitUntil([&] { return Open().isEnabled(); }));
+    _ui.Tap(Open());
+
+    const std::optional<App::SelectedImage> picked = Await(std::move(picking));
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->Name, "empty.png");
 }
 
 TEST_F(PhotoPickerTest, CancellingGivesNothing)
 {
-    Async<std::optional<App::SelectedImage>> picking = _picker.SelectImageAsync();
-    ASSERT_TRUE(WaitUntil([&] { return ListsOnlyPictures(); }));
-    // A file chosen and then cancelled is no pick.
-    _ui.Click(*Delegate("site.jpg"));
-    _ui.Click(*Button("Cancel"));
+    Async<std::optional<App::SelectedImage>> picking = Show();
+    // A picture chosen and then cancelled is no pick.
+    _ui.Tap(*Tile("plan.png"));
+    ASSERT_TRUE(_ui.WaitUntil([&] { return Open().isEnabled(); }));
+    _ui.Tap(_ui.Get(AppResources::ButtonCancel()));
 
     EXPECT_EQ(Await(std::move(picking)), std::nullopt);
 }

@@ -20,6 +20,7 @@
 #include "ViewModels/Work/ColumnWidths.h"
 #include "Views/Shell/WindowScreen.h"
 
+#include <QPainter>
 #include <QTimeZone>
 
 namespace Vontarel::Testing {
@@ -413,6 +414,32 @@ TEST_F(EveryScreen, TheKitsDialogsWithHardTexts)
     Settled();
 }
 
+/// A plant room as a camera leaves it in the picture folder: pipes in front of a unit on a wall, each photo in its
+/// own light, named by the camera.
+void WriteSitePhotos(const QString& folder)
+{
+    QDir(folder).mkpath("DCIM");
+    const QList<QColor> walls{QColor(0x8a, 0x9b, 0xa8), QColor(0xb5, 0xa4, 0x86), QColor(0x6f, 0x7f, 0x6a),
+                              QColor(0x9d, 0x8c, 0x9a), QColor(0xa9, 0xb3, 0xb9), QColor(0x7d, 0x74, 0x68)};
+    for (int shot = 0; shot < walls.size(); ++shot) {
+        QImage photo(1600, 1200, QImage::Format_RGB32);
+        QPainter painter(&photo);
+        QLinearGradient light(0, 0, 0, 1200);
+        light.setColorAt(0, walls[shot].lighter(130));
+        light.setColorAt(1, walls[shot].darker(160));
+        painter.fillRect(photo.rect(), light);
+        painter.fillRect(QRect(0, 900, 1600, 300), QColor(0x55, 0x55, 0x5a));
+        painter.fillRect(QRect(250 + 120 * shot, 300, 600, 520), QColor(0xd8, 0xd8, 0xd0));
+        painter.fillRect(QRect(290 + 120 * shot, 340, 200, 120), QColor(0x30, 0x60, 0x90));
+        painter.setPen(QPen(QColor(0xc0, 0x50, 0x30), 70, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(0, 200 + 60 * shot, 1600, 200 + 60 * shot);
+        painter.setPen(QPen(QColor(0x40, 0x80, 0xb0), 90, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(1300 - 80 * shot, 0, 1300 - 80 * shot, 1200);
+        painter.end();
+        photo.save(QString("%1/IMG_%2.jpg").arg(folder).arg(412 + shot, 4, 10, QChar('0')), "JPEG", 85);
+    }
+}
+
 /// The demo as the README shows it, at the landscape size: "readme-<name>.png" under the build folder, which
 /// scripts/screenshots copies into docs/screenshots.
 using ReadmeScreenshots = ScreensTest;
@@ -425,6 +452,7 @@ TEST_F(ReadmeScreenshots, OfTheDemo)
         Ui().Screenshot("readme-" + name);
         ExpectSound(Ui(), name);
     };
+    WriteSitePhotos(PictureFolder());
     Start();
     SignIn();
     keep("project-list");
@@ -469,6 +497,30 @@ TEST_F(ReadmeScreenshots, OfTheDemo)
     Ui().Tap(Control(AppResources::ButtonAddIssue()));
     Ui().Get(AppResources::ButtonSelectFile());
     keep("new-issue");
+
+    // The picture picker over the form, whose attachment row lies at its end.
+    QQuickItem& selectFile = Control(AppResources::ButtonSelectFile());
+    for (QQuickItem* each = selectFile.parentItem(); each; each = each->parentItem())
+        if (each->inherits("QQuickFlickable"))
+            each->setProperty("contentY", each->property("contentHeight").toReal() - each->height());
+    Ui().Settle();
+    Ui().Tap(selectFile);
+    ASSERT_TRUE(Ui().WaitUntil([&] { return app->Shows(AppResources::TitleSelectPicture()); }));
+    QQuickItem* picker = app->Shell().Popups().Top();
+    const auto thumbnails = [&] {
+        return Ui().FindAll(
+            [](QQuickItem& item) { return item.inherits("QQuickImage") && !item.property("source").toUrl().isEmpty(); },
+            picker);
+    };
+    ASSERT_TRUE(Ui().WaitUntil([&] {
+        const auto shown = thumbnails();
+        return shown.size() == 6
+               && std::ranges::all_of(shown, [](QQuickItem* image) { return image->property("status").toInt() == 1; });
+    }));
+    Ui().Settle();
+    Ui().Screenshot("readme-photo-picker");
+    ExpectSound(Ui(), "photo-picker");
+    Ui().Tap(Ui().Get(AppResources::ButtonCancel(), picker));
 }
 
 } // namespace

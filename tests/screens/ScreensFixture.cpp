@@ -86,24 +86,7 @@ QString ScreensTest::PictureFolder()
 
 void ScreensTest::Pick(const QString& name)
 {
-    const auto delegate = [&]() -> QQuickItem* {
-        const auto found = Ui().FindAll([&](QQuickItem& item) {
-            return item.objectName().startsWith("fileDialogDelegate") && item.property("fileName") == name;
-        });
-        return found.isEmpty() ? nullptr : found.first();
-    };
-    const auto open = [&]() -> QQuickItem* {
-        const auto found = Ui().FindAll([&](QQuickItem& item) {
-            return item.inherits("QQuickAbstractButton") && item.property("text") == "Open" && item.isEnabled();
-        });
-        return found.isEmpty() ? nullptr : found.first();
-    };
-    if (!Ui().WaitUntil([&] { return delegate() != nullptr; }))
-        throw Error("The picker does not offer " + name);
-    Ui().Click(*delegate());
-    if (!Ui().WaitUntil([&] { return open() != nullptr; }))
-        throw Error("The picker offers no Open button.");
-    Ui().Click(*open());
+    app->PickPicture(name);
 }
 
 void ScreensTest::ChooseTab(const QString& title)

@@ -30,19 +30,23 @@ PopupStack::PopupStack(QQmlEngine& engine, QQuickItem& layer, QObject* parent)
 
 PopupStack::~PopupStack() = default;
 
-QQmlComponent& PopupStack::Layout(const QString& layout)
+QUrl PopupStack::LayoutUrl(const QString& layout)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Vontarel/Controls/Popups/%1.qml").arg(layout));
+}
+
+QQmlComponent& PopupStack::Layout(const QUrl& layout)
 {
     auto*& component = _layouts[layout];
-    if (!component) {
-        const QUrl url(QStringLiteral("qrc:/qt/qml/Vontarel/Controls/Popups/%1.qml").arg(layout));
-        component = new QQmlComponent(&_engine, url, QQmlComponent::PreferSynchronous, this);
-    }
+    if (!component)
+        component = new QQmlComponent(&_engine, layout, QQmlComponent::PreferSynchronous, this);
     if (component->isError())
-        throw Error(QStringLiteral("The popup layout %1 does not load: %2").arg(layout, component->errorString()));
+        throw Error(
+            QStringLiteral("The popup layout %1 does not load: %2").arg(layout.fileName(), component->errorString()));
     return *component;
 }
 
-PopupPage* PopupStack::CreatePage(const QString& layout, const QMetaObject* type,
+PopupPage* PopupStack::CreatePage(const QUrl& layout, const QMetaObject* type,
                                   const std::function<void(PopupPage&)>& setUp)
 {
     auto& component = Layout(layout);
@@ -50,7 +54,8 @@ PopupPage* PopupStack::CreatePage(const QString& layout, const QMetaObject* type
     auto* page = qobject_cast<PopupPage*>(object);
     if (!page || !object->metaObject()->inherits(type)) {
         delete object;
-        throw Error(QStringLiteral("The popup layout %1 does not make a %2.").arg(layout, type->className()));
+        throw Error(
+            QStringLiteral("The popup layout %1 does not make a %2.").arg(layout.fileName(), type->className()));
     }
     QQmlEngine::setObjectOwnership(page, QQmlEngine::CppOwnership);
     page->setParent(this);

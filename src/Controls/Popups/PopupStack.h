@@ -13,6 +13,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
 
 #include <functional>
 
@@ -35,6 +36,12 @@ public:
     /// bindings first run. Throws when the layout does not load.
     template <typename Page>
     Page* Create(const QString& layout, const std::function<void(Page&)>& setUp)
+    {
+        return Create<Page>(LayoutUrl(layout), setUp);
+    }
+    /// The same with a layout of another module, for a page that the head of the app brings.
+    template <typename Page>
+    Page* Create(const QUrl& layout, const std::function<void(Page&)>& setUp)
     {
         return static_cast<Page*>(CreatePage(layout, &Page::staticMetaObject,
                                              [&setUp](PopupPage& page) { setUp(static_cast<Page&>(page)); }));
@@ -63,8 +70,9 @@ signals:
     void pageStateChanged();
 
 private:
-    PopupPage* CreatePage(const QString& layout, const QMetaObject* type, const std::function<void(PopupPage&)>& setUp);
-    QQmlComponent& Layout(const QString& layout);
+    static QUrl LayoutUrl(const QString& layout);
+    PopupPage* CreatePage(const QUrl& layout, const QMetaObject* type, const std::function<void(PopupPage&)>& setUp);
+    QQmlComponent& Layout(const QUrl& layout);
     void Animate(PopupPage& page, qreal opacity, std::function<void()> done);
     void BeginClose(PopupPage& page);
     void Finish(PopupPage& page);
@@ -73,7 +81,7 @@ private:
 
     QQmlEngine& _engine;
     QPointer<QQuickItem> _layer;
-    QHash<QString, QQmlComponent*> _layouts;
+    QHash<QUrl, QQmlComponent*> _layouts;
     QList<QPointer<PopupPage>> _pages;
     QPointer<QQuickItem> _focusBefore;
 };

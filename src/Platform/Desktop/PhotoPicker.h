@@ -4,10 +4,14 @@
 
 #include <QPointer>
 #include <QQmlEngine>
-#include <QQuickWindow>
 
-/// Picks a JPEG or PNG picture with a file dialog over the app's window, starting in the user's picture folder,
-/// and reads it whole.
+/// Picks a JPEG or PNG picture with the app's own picker dialog over the window, starting in the user's picture
+/// folder, and reads it whole. The dialog shows each picture as its thumbnail: on site, photos named by the
+/// camera (IMG_0412.jpg) are told apart only by what they show.
+namespace Vontarel::Controls {
+class PopupStack;
+}
+
 namespace Vontarel::Desktop {
 
 class PhotoPicker final : public App::IPhotoPickerService
@@ -16,14 +20,13 @@ public:
     /// The extensions offered, in either case: cameras name their files ".JPG".
     static const QStringList Extensions;
 
-    /// `startFolder` empty: the user's picture folder.
-    PhotoPicker(QQmlEngine& engine, QQuickWindow& window, QString startFolder = {});
+    /// Shows its dialog on `popups`, whose engine is `engine`. `startFolder` empty: the user's picture folder.
+    PhotoPicker(QQmlEngine& engine, Controls::PopupStack& popups, QString startFolder = {});
 
     Async<std::optional<App::SelectedImage>> SelectImageAsync() override;
 
 private:
-    QPointer<QQmlEngine> _engine;
-    QPointer<QQuickWindow> _window;
+    QPointer<Controls::PopupStack> _popups;
     QString _startFolder;
 };
 

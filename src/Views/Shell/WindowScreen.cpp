@@ -1,5 +1,6 @@
 #include "Views/Shell/WindowScreen.h"
 
+#include "Controls/Popups/AnswerOf.h"
 #include "Controls/Popups/EditDateDialog.h"
 #include "Controls/Popups/EditDialog.h"
 #include "Controls/Popups/EditDoubleDialog.h"
@@ -10,10 +11,9 @@
 #include "Controls/Popups/PopupStack.h"
 #include "Controls/Popups/SimpleDialog.h"
 
-#include <QPromise>
-
 namespace Vontarel::Views::Shell {
 
+using Controls::AnswerOf;
 using Controls::PopupStack;
 
 namespace {
@@ -31,26 +31,6 @@ public:
 private:
     Controls::BusyScope _scope;
 };
-
-/// Shows the editor and ends with what its Save reported, or none when it closed otherwise. The stack resolves
-/// the wait when the editor has gone, whichever way it went.
-template <typename Args, typename Dialog>
-Async<std::optional<Args>> AnswerOf(QPointer<PopupStack> popups, Dialog* dialog)
-{
-    auto answer = std::make_shared<std::optional<Args>>();
-    auto gone = std::make_shared<QPromise<void>>();
-    QFuture<void> closed = gone->future();
-    gone->start();
-    dialog->SaveClicked.Subscribe(dialog, [answer](const Args& args) { *answer = args; });
-    dialog->Closed.Subscribe(popups, [gone] { gone->finish(); });
-    const QPointer<Dialog> shown(dialog);
-    co_await popups->Push(dialog);
-    // A stack without its window shows nothing, and nothing will close.
-    if (!shown || shown->CurrentState() == Controls::PopupPage::State::Created)
-        co_return std::nullopt;
-    co_await closed;
-    co_return *answer;
-}
 
 } // namespace
 

@@ -140,4 +140,21 @@ void AppDriver::Dismiss(const QString& message)
         throw Error("The message box does not close: " + message);
 }
 
+void AppDriver::PickPicture(const QString& name)
+{
+    using Resx::AppResources;
+    if (!_ui->WaitUntil([&] { return Shows(AppResources::TitleSelectPicture()); }))
+        throw Error("The picture picker does not open.");
+    const QPointer<Controls::PopupPage> picker(_shell->Popups().Top());
+    _ui->Tap(_ui->Get(name, picker));
+    QQuickItem& open = _ui->Get(AppResources::ButtonOpen(), picker);
+    if (!_ui->WaitUntil([&] { return open.isEnabled(); }))
+        throw Error("The picture picker's Open stays disabled once " + name + " is chosen.");
+    _ui->Tap(open);
+    // Its tiles bear the pictures' names, which the page shows next.
+    if (!_ui->WaitUntil(
+            [&] { return picker.isNull() || picker->CurrentState() == Controls::PopupPage::State::Closed; }))
+        throw Error("The picture picker does not close.");
+}
+
 } // namespace Vontarel::Testing

@@ -85,6 +85,9 @@ public:
     bool Shows(const QString& text) const;
     /// Waits until a message box with this text shows, then closes it with its button.
     void Dismiss(const QString& message);
+    /// Waits until the picture picker shows the picture `name`, taps it and then Open, as a user does, and waits
+    /// until the picker has gone.
+    void PickPicture(const QString& name);
 
 private:
     RecordingLauncher* _launcher = nullptr;

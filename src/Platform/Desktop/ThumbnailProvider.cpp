@@ -1,0 +1,97 @@
+#include "Platform/Desktop/ThumbnailProvider.h"
+
+#include "Attachments/ScaledDecode.h"
+
+#include <QQmlEngine>
+#include <QRunnable>
+
+#include <atomic>
+
+namespace Vontarel::Desktop {
+namespace {
+
+/// Asked without a size, a thumbnail fits this box.
+constexpr QSize DefaultBox{256, 256};
+
+/// A decode on its way. The engine may cancel it while it waits for a worker; it reports finished either way, for
+/// the engine deletes it only then.
+class ThumbnailResponse final : public QQuickImageResponse, public QRunnable
+{
+public:
+    ThumbnailResponse(QString path, QSize box)
+        : _path(std::move(path))
+        , _box(box)
+    {
+        setAutoDelete(false);
+    }
+
+    void run() override
+    {
+        if (!_cancelled) {
+            try {
+                _image = Attachments::DecodeScaled(_path, _box);
+            } catch (const std::exception&) {
+                // Not a picture after all, or a damaged one: its tile keeps the glyph.
+                _image = QImage();
+            }
+        }
+        emit finished();
+    }
+
+    QQuickTextureFactory* textureFactory() const override
+    {
+        return QQuickTextureFactory::textureFactoryForImage(_image);
+    }
+
+    void cancel() override { _cancelled = true; }
+
+private:
+    QString _path;
+    QSize _box;
+    QImage _image;
+    std::atomic_bool _cancelled = false;
+};
+
+} // namespace
+
+const QString ThumbnailProvider::Name = QStringLiteral("thumbnail");
+
+QUrl ThumbnailProvider::Source(const QString& path)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("image"));
+    url.setHost(Name);
+    url.setPath(path.startsWith(u'/') ? path : u'/' + path);
+    return url;
+}
+
+void ThumbnailProvider::AddTo(QQmlEngine& engine)
+{
+    if (!engine.imageProvider(Name))
+        engine.addImageProvider(Name, new ThumbnailProvider);
+}
+
+ThumbnailProvider::ThumbnailProvider()
+{
+    // Enough to keep a window of tiles filling quickly, and to leave the other cores to the screens and the store.
+    _workers.setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 4));
+}
+
+ThumbnailProvider::~ThumbnailProvider()
+{
+    _workers.clear();
+    _workers.waitForDone();
+}
+
+QQuickImageResponse* ThumbnailProvider::requestImageResponse(const QString& id, const QSize& requestedSize)
+{
+    const QSize box(requestedSize.width() > 0 ? requestedSize.width() : DefaultBox.width(),
+                    requestedSize.height() > 0 ? requestedSize.height() : DefaultBox.height());
+    // The engine hands over the address's path without its leading slash, and with the signs that an address
+    // reads as its own ("%", "#", "?") still escaped.
+    auto* response = new ThumbnailResponse(u'/' + QUrl::fromPercentEncoding(id.toUtf8()), box);
+    _workers.start(response);
+    return response;
+}
+
+} // namespace Vontarel::Desktop
