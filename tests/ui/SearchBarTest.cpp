@@ -24,7 +24,8 @@ double Luminance(QColor colour)
 
 double Contrast(QColor one, QColor other)
 {
-    const auto [dark, light] = std::minmax(Luminance(one), Luminance(other));
+    // The list form: the pair form hands back references to the two temporaries.
+    const auto [dark, light] = std::minmax({Luminance(one), Luminance(other)});
     return (light + 0.05) / (dark + 0.05);
 }
 
