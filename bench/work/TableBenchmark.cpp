@@ -2,9 +2,10 @@
 // of 10 cells against one of 20. The grid makes only the rows on show, so the figure grows with the cells' view
 // models and the measuring of their widths alone, not with the items of rows out of sight.
 //
-// work.formula: one number typed into the first cell of a chain of 2,000 formulas, each adding one to the one
-// above, against a chain of 200: entering the value, recalculating what reads it and comparing each formula's text
-// with the stored one. The request that saves them is the store's and the client's, timed elsewhere.
+// work.formula: numbers typed into the first cell of a chain of 2,000 formulas, each adding one to the one above,
+// against a chain of 200, 150 edits in a row a sample: entering each value, recalculating what reads it and
+// comparing each formula's text with the stored one. The request that saves them is the store's and the client's,
+// timed elsewhere.
 //
 // The real app in this process, on a virtual display of its own, against a development server with the demo
 // projects: signed in, the hospital opened, the block shown over it at the window's width, as the task's details page
@@ -89,35 +90,59 @@ double TableToFrame(AppDriver& app, QQuickItem& page, int dataRows)
     return Median(opens);
 }
 
-/// The chain A2 = 1, B2 = A2+1, B3 = B2+1 ... of `formulas` formulas, then the time to enter a new A2.
-double ChainEdit(int formulas)
+/// The chain A2 = 1, B2 = A2+1, B3 = B2+1 ... of `formulas` formulas, and its cells.
+class Chain
 {
-    std::vector<double> edits;
-    for (int round = 0; round < Rounds; ++round) {
-        ViewModels::TableSheet sheet;
-        std::vector<std::unique_ptr<TableCellViewModel>> cells;
-        cells.push_back(std::make_unique<TableCellViewModel>(Cell(1, 0, "1"), true, 0, 0, nullptr));
-        sheet.Add(cells.back().get(), 1);
+public:
+    explicit Chain(int formulas)
+        : _formulas(formulas)
+    {
+        _cells.push_back(std::make_unique<TableCellViewModel>(Cell(1, 0, "1"), true, 0, 0, nullptr));
+        _sheet.Add(_cells.back().get(), 1);
         for (int index = 1; index <= formulas; ++index) {
             const QString above = index == 1 ? QString("A2") : QString("B%1").arg(index);
-            cells.push_back(std::make_unique<TableCellViewModel>(
+            _cells.push_back(std::make_unique<TableCellViewModel>(
                 Cell(index, 1, QString::number(index + 1), above + "+1"), false, index - 1, 1, nullptr));
-            sheet.Add(cells.back().get(), index);
+            _sheet.Add(_cells.back().get(), index);
         }
-        sheet.Calculate();
-        ViewModels::TableSheet::Recalculation change;
-        edits.push_back(Milliseconds([&] { change = sheet.Change(cells.front().get(), "2"); }));
-        if (change.Changed.size() != formulas)
-            throw std::runtime_error("The chain did not recalculate whole.");
+        _sheet.Calculate();
     }
-    return Median(edits);
-}
+
+    /// The time of `edits` numbers entered into A2 in a row. Each differs from the one before, so that each
+    /// recalculates the whole chain, and none is kept, so that each compares every formula with a stale text.
+    double Edit(int edits)
+    {
+        return Milliseconds([&] {
+            for (int edit = 0; edit < edits; ++edit) {
+                const auto change = _sheet.Change(_cells.front().get(), ++_entered % 2 ? "3" : "2");
+                if (change.Changed.size() != _formulas)
+                    throw std::runtime_error("The chain did not recalculate whole.");
+            }
+        });
+    }
+
+private:
+    int _formulas;
+    int _entered = 0;
+    ViewModels::TableSheet _sheet;
+    std::vector<std::unique_ptr<TableCellViewModel>> _cells;
+};
 
 int Run()
 {
     Report report;
-    // The chain needs no window; it is timed first, before the app's start-up has spread the heap about.
-    report.Print("work.formula", 12.0, ChainEdit(2000), ChainEdit(200));
+    // The chain needs no window; it is timed first, before the app's start-up has spread the heap about. One edit
+    // of the short chain takes a tenth of a millisecond: a sample is 150 edits of a chain, in runs of ten that take
+    // turns between the two chains.
+    {
+        Chain shortChain(200);
+        Chain longChain(2000);
+        Sampling sampling = Growth;
+        sampling.Turns = 15;
+        report.Compare(
+            "work.formula", 12.0, [&] { return longChain.Edit(10); }, [&] { return shortChain.Edit(10); }, "ms",
+            sampling);
+    }
 
     const DevServer server;
     const Testing::Device device;
