@@ -65,30 +65,45 @@ std::shared_ptr<Models::Table> Readings(int dataRows)
     return table;
 }
 
-double TableToFrame(AppDriver& app, QQuickItem& page, int dataRows)
+/// A table of `dataRows` readings, opened as its block over `page`.
+class TableOpening
 {
-    const auto table = Readings(dataRows);
-    auto& ui = app.Ui();
-    QQmlComponent component(qmlEngine(&page));
-    component.setData("import Vontarel.Views.Work\nTaskTable {}", QUrl());
-    std::vector<double> opens;
-    for (int round = 0; round < Rounds; ++round) {
+public:
+    TableOpening(AppDriver& app, QQuickItem& page, int dataRows)
+        : _app(app)
+        , _page(page)
+        , _table(Readings(dataRows))
+        , _component(qmlEngine(&page))
+    {
+        _component.setData("import Vontarel.Views.Work\nTaskTable {}", QUrl());
+    }
+
+    /// The time from opening the block to its first frame; the block is closed again after.
+    double ToFrame()
+    {
+        auto& ui = _app.Ui();
         std::unique_ptr<TableViewModel> model;
         std::unique_ptr<QObject> block;
-        opens.push_back(ActionToFrame(ui.Window(), [&] {
-            model = std::make_unique<TableViewModel>(Views::Shell::Screen(), table, true, true);
-            block.reset(component.createWithInitialProperties({{"table", QVariant::fromValue(model.get())}}));
+        const double time = ActionToFrame(ui.Window(), [&] {
+            model = std::make_unique<TableViewModel>(Views::Shell::Screen(), _table, true, true);
+            block.reset(_component.createWithInitialProperties({{"table", QVariant::fromValue(model.get())}}));
             auto* item = qobject_cast<QQuickItem*>(block.get());
             if (!item)
-                throw std::runtime_error(component.errorString().toStdString());
-            item->setParentItem(&page);
-            item->setWidth(page.width());
-        }));
+                throw std::runtime_error(_component.errorString().toStdString());
+            item->setParentItem(&_page);
+            item->setWidth(_page.width());
+        });
         block.reset();
         ui.Settle();
+        return time;
     }
-    return Median(opens);
-}
+
+private:
+    AppDriver& _app;
+    QQuickItem& _page;
+    std::shared_ptr<Models::Table> _table;
+    QQmlComponent _component;
+};
 
 /// The chain A2 = 1, B2 = A2+1, B3 = B2+1 ... of `formulas` formulas, and its cells.
 class Chain
@@ -161,9 +176,9 @@ int Run()
     page->setZ(1);
     ui.Settle();
 
-    const double small = TableToFrame(app, *page, 20);
-    const double large = TableToFrame(app, *page, 200);
-    report.Print("work.table", 3.0, large, small);
+    TableOpening small(app, *page, 20);
+    TableOpening large(app, *page, 200);
+    report.Compare("work.table", 3.0, [&] { return large.ToFrame(); }, [&] { return small.ToFrame(); }, "ms", Growth);
     return report.ExitCode();
 }
 
