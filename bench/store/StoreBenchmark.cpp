@@ -1,7 +1,8 @@
 // store.write: storing the large project, against bare prepared inserts of the same rows, from Qt values, into
 // the same schema. store.read: reading it back as its tree of records, against a bare scan that reads every
 // column of every row into Qt values. store.growth.*: both on the large project against the medium one, which is
-// a tenth of it. store.edit: queuing one edit in the large project against the small one.
+// a tenth of it, each into a new store of its own. Freeing the records read, or the floor's values, is not
+// timed. store.edit: queuing one edit in the large project against the small one.
 
 #include "Downloaded.h"
 #include "support/Await.h"
@@ -131,9 +132,9 @@ double BareInserts(const QList<QByteArray>& schema, const QList<TableRows>& tabl
 double BareScan(const QString& file, const QList<TableRows>& tables)
 {
     Bare bare(file);
+    QList<QVariantList> all;
     return Milliseconds([&] {
         bare.Execute("BEGIN");
-        QList<QVariantList> all;
         for (const TableRows& table : tables) {
             sqlite3_stmt* rows = nullptr;
             sqlite3_prepare_v2(bare.Handle(), "SELECT * FROM \"" + table.Name + "\"", -1, &rows, nullptr);
@@ -155,30 +156,104 @@ struct Figures
 {
     double Write = 0;
     double Read = 0;
-    double WriteFloor = 0;
-    double ReadFloor = 0;
 };
 
-Figures Measure(Device& device)
+/// A store of its own, on a new file, for the device's project.
+class Copy
 {
-    std::vector<double> writes, reads, writeFloors, readFloors;
+public:
+    explicit Copy(Device& device)
+        : _device(device)
+        , _store(device.NewStore(_folder))
+    {
+    }
+
+    double Write()
+    {
+        return Milliseconds([&] { Await(_store->StoreProjectAsync(_device.Project), std::chrono::minutes(5)); });
+    }
+    /// The records read stay until the store closes: freeing them is not reading, and the floor's scan frees its
+    /// values untimed too.
+    double Read()
+    {
+        return Milliseconds(
+            [&] { _records = Await(_store->GetProjectAsync(_device.Host.Project), std::chrono::minutes(5)); });
+    }
+    /// Closes the store, and gives its file.
+    QString Close()
+    {
+        _records.reset();
+        _store.reset();
+        return DatabaseFile(_folder);
+    }
+
+private:
+    Device& _device;
+    QTemporaryDir _folder;
+    std::unique_ptr<Store::LocalService> _store;
+    std::shared_ptr<Models::Project> _records;
+};
+
+struct Samples
+{
+    std::vector<double> Write;
+    std::vector<double> Read;
+
+    void Add(const Figures& figures)
+    {
+        Write.push_back(figures.Write);
+        Read.push_back(figures.Read);
+    }
+    Figures Medians() const { return {Median(Write), Median(Read)}; }
+};
+
+struct Measured
+{
+    Figures Large;
+    Figures Floor;
+    /// One store of the medium project.
+    Figures Medium;
+};
+
+/// The medium project is stored in this many stores of its own a round, and read back from them.
+constexpr int MediumStores = 6;
+
+/// The large project stored and read back, the medium one likewise per store, and the floor's inserts and scan of
+/// the large project's rows, round by round. Half the medium stores are stored and read back just before the large
+/// one and half just after: the growth then divides times taken side by side, while other work on the machine
+/// rises and falls.
+Measured Measure(Device& large, Device& medium)
+{
+    Samples ours, floors, tenths;
     QList<QByteArray> schema;
     QList<TableRows> tables;
-    for (int round = 0; round < Rounds; ++round) {
-        QTemporaryDir folder;
-        auto store = device.NewStore(folder);
-        writes.push_back(
-            Milliseconds([&] { Await(store->StoreProjectAsync(device.Project), std::chrono::minutes(5)); }));
-        reads.push_back(
-            Milliseconds([&] { Await(store->GetProjectAsync(device.Host.Project), std::chrono::minutes(5)); }));
-        if (tables.isEmpty()) {
-            store.reset();
-            tables = ReadTables(DatabaseFile(folder), schema);
-        }
-        writeFloors.push_back(BareInserts(schema, tables));
-        readFloors.push_back(BareScan(DatabaseFile(device.Folder), tables));
+    for (int round = -Growth.WarmUps; round < Growth.Rounds; ++round) {
+        Copy big(large);
+        std::vector<std::unique_ptr<Copy>> copies;
+        for (int copy = 0; copy < MediumStores; ++copy)
+            copies.push_back(std::make_unique<Copy>(medium));
+        Figures tenth;
+        const auto storeMedium = [&](int from) {
+            for (int copy = from; copy < from + MediumStores / 2; ++copy) {
+                tenth.Write += copies[copy]->Write() / MediumStores;
+                tenth.Read += copies[copy]->Read() / MediumStores;
+            }
+        };
+        storeMedium(0);
+        const double bigWrite = big.Write();
+        const double bigRead = big.Read();
+        storeMedium(MediumStores / 2);
+        const QString file = big.Close();
+        if (tables.isEmpty())
+            tables = ReadTables(file, schema);
+        const Figures floor{BareInserts(schema, tables), BareScan(DatabaseFile(large.Folder), tables)};
+        if (round < 0)
+            continue;
+        ours.Add({bigWrite, bigRead});
+        tenths.Add(tenth);
+        floors.Add(floor);
     }
-    return {Median(writes), Median(reads), Median(writeFloors), Median(readFloors)};
+    return {ours.Medians(), floors.Medians(), tenths.Medians()};
 }
 
 double EditMilliseconds(Device& device)
@@ -211,15 +286,15 @@ int Run()
     Device large("large");
     // The floor's scan reads the large project's own file, stored once.
     Await(large.Store->StoreProjectAsync(large.Project), std::chrono::minutes(5));
-    const Figures big = Measure(large);
-    report.Print("store.write", 1.5, big.Write, big.WriteFloor);
-    report.Print("store.read", 1.5, big.Read, big.ReadFloor);
+    Measured measured;
     {
         Device medium("medium");
-        const Figures tenth = Measure(medium);
-        report.Print("store.growth.write", 12, big.Write, tenth.Write);
-        report.Print("store.growth.read", 12, big.Read, tenth.Read);
+        measured = Measure(large, medium);
     }
+    report.Print("store.write", 1.5, measured.Large.Write, measured.Floor.Write);
+    report.Print("store.read", 1.5, measured.Large.Read, measured.Floor.Read);
+    report.Print("store.growth.write", 12, measured.Large.Write, measured.Medium.Write);
+    report.Print("store.growth.read", 12, measured.Large.Read, measured.Medium.Read);
     Device small("small");
     report.Print("store.edit", 1.5, EditMilliseconds(large), EditMilliseconds(small));
     return report.ExitCode();

@@ -21,13 +21,23 @@ double Median(std::vector<double> figures)
 }
 
 void Report::Compare(std::string_view name, double limit, const Sample& ours, const Sample& floor,
-                     std::string_view unit)
+                     std::string_view unit, Sampling sampling)
 {
+    for (int round = 0; round < sampling.WarmUps * sampling.Turns; ++round) {
+        ours();
+        floor();
+    }
     std::vector<double> ourFigures;
     std::vector<double> floorFigures;
-    for (int round = 0; round < Rounds; ++round) {
-        ourFigures.push_back(ours());
-        floorFigures.push_back(floor());
+    for (int round = 0; round < sampling.Rounds; ++round) {
+        double ourSum = 0;
+        double floorSum = 0;
+        for (int turn = 0; turn < sampling.Turns; ++turn) {
+            ourSum += ours();
+            floorSum += floor();
+        }
+        ourFigures.push_back(ourSum);
+        floorFigures.push_back(floorSum);
     }
     Print(name, limit, Median(ourFigures), Median(floorFigures), unit);
 }

@@ -12,13 +12,29 @@ using Sample = std::function<double()>;
 /// How long `work` takes, in milliseconds.
 double Milliseconds(const std::function<void()>& work);
 
+/// How many samples a comparison takes of each side, after rounds that warm the heap and the caches up and are not
+/// counted.
+struct Sampling
+{
+    int Rounds = 5;
+    int WarmUps = 0;
+    /// A sample is the sum of this many turns, the two sides taking turns: a spell of load from other work on the
+    /// machine then falls on both alike, even when a sample of one side is too short to time on its own.
+    int Turns = 1;
+};
+
+/// The sides of a growth, the same work at two sizes, taking turns. On a machine that others build on, one round's
+/// ratio wanders by a tenth or more; the median of twenty-one holds to a few percent.
+inline constexpr Sampling Growth{.Rounds = 21, .WarmUps = 1};
+
 /// Prints the figures of one benchmark program, and remembers whether each kept its limit.
 class Report
 {
 public:
-    /// Samples ours and the floor in turn, five times each, and prints the ratio of their medians.
+    /// Samples ours and the floor in turn, five times each unless `sampling` says otherwise, and prints the ratio
+    /// of their medians.
     void Compare(std::string_view name, double limit, const Sample& ours, const Sample& floor,
-                 std::string_view unit = "ms");
+                 std::string_view unit = "ms", Sampling sampling = {});
 
     /// Prints "name ratio limit", then the two raw figures.
     void Print(std::string_view name, double limit, double ours, double floor, std::string_view unit = "ms");
@@ -29,7 +45,7 @@ private:
     bool _missed = false;
 };
 
-inline constexpr int Rounds = 5;
+inline constexpr int Rounds = Sampling().Rounds;
 
 double Median(std::vector<double> figures);
 

@@ -2,9 +2,10 @@
 // of 10 cells against one of 20. The grid makes only the rows on show, so the figure grows with the cells' view
 // models and the measuring of their widths alone, not with the items of rows out of sight.
 //
-// work.formula: one number typed into the first cell of a chain of 2,000 formulas, each adding one to the one
-// above, against a chain of 200: entering the value, recalculating what reads it and comparing each formula's text
-// with the stored one. The request that saves them is the store's and the client's, timed elsewhere.
+// work.formula: numbers typed into the first cell of a chain of 2,000 formulas, each adding one to the one above,
+// against a chain of 200, 150 edits in a row a sample: entering each value, recalculating what reads it and
+// comparing each formula's text with the stored one. The request that saves them is the store's and the client's,
+// timed elsewhere.
 //
 // The real app in this process, on a virtual display of its own, against a development server with the demo
 // projects: signed in, the hospital opened, the block shown over it at the window's width, as the task's details page
@@ -64,60 +65,99 @@ std::shared_ptr<Models::Table> Readings(int dataRows)
     return table;
 }
 
-double TableToFrame(AppDriver& app, QQuickItem& page, int dataRows)
+/// A table of `dataRows` readings, opened as its block over `page`.
+class TableOpening
 {
-    const auto table = Readings(dataRows);
-    auto& ui = app.Ui();
-    QQmlComponent component(qmlEngine(&page));
-    component.setData("import Vontarel.Views.Work\nTaskTable {}", QUrl());
-    std::vector<double> opens;
-    for (int round = 0; round < Rounds; ++round) {
+public:
+    TableOpening(AppDriver& app, QQuickItem& page, int dataRows)
+        : _app(app)
+        , _page(page)
+        , _table(Readings(dataRows))
+        , _component(qmlEngine(&page))
+    {
+        _component.setData("import Vontarel.Views.Work\nTaskTable {}", QUrl());
+    }
+
+    /// The time from opening the block to its first frame; the block is closed again after.
+    double ToFrame()
+    {
+        auto& ui = _app.Ui();
         std::unique_ptr<TableViewModel> model;
         std::unique_ptr<QObject> block;
-        opens.push_back(ActionToFrame(ui.Window(), [&] {
-            model = std::make_unique<TableViewModel>(Views::Shell::Screen(), table, true, true);
-            block.reset(component.createWithInitialProperties({{"table", QVariant::fromValue(model.get())}}));
+        const double time = ActionToFrame(ui.Window(), [&] {
+            model = std::make_unique<TableViewModel>(Views::Shell::Screen(), _table, true, true);
+            block.reset(_component.createWithInitialProperties({{"table", QVariant::fromValue(model.get())}}));
             auto* item = qobject_cast<QQuickItem*>(block.get());
             if (!item)
-                throw std::runtime_error(component.errorString().toStdString());
-            item->setParentItem(&page);
-            item->setWidth(page.width());
-        }));
+                throw std::runtime_error(_component.errorString().toStdString());
+            item->setParentItem(&_page);
+            item->setWidth(_page.width());
+        });
         block.reset();
         ui.Settle();
+        return time;
     }
-    return Median(opens);
-}
 
-/// The chain A2 = 1, B2 = A2+1, B3 = B2+1 ... of `formulas` formulas, then the time to enter a new A2.
-double ChainEdit(int formulas)
+private:
+    AppDriver& _app;
+    QQuickItem& _page;
+    std::shared_ptr<Models::Table> _table;
+    QQmlComponent _component;
+};
+
+/// The chain A2 = 1, B2 = A2+1, B3 = B2+1 ... of `formulas` formulas, and its cells.
+class Chain
 {
-    std::vector<double> edits;
-    for (int round = 0; round < Rounds; ++round) {
-        ViewModels::TableSheet sheet;
-        std::vector<std::unique_ptr<TableCellViewModel>> cells;
-        cells.push_back(std::make_unique<TableCellViewModel>(Cell(1, 0, "1"), true, 0, 0, nullptr));
-        sheet.Add(cells.back().get(), 1);
+public:
+    explicit Chain(int formulas)
+        : _formulas(formulas)
+    {
+        _cells.push_back(std::make_unique<TableCellViewModel>(Cell(1, 0, "1"), true, 0, 0, nullptr));
+        _sheet.Add(_cells.back().get(), 1);
         for (int index = 1; index <= formulas; ++index) {
             const QString above = index == 1 ? QString("A2") : QString("B%1").arg(index);
-            cells.push_back(std::make_unique<TableCellViewModel>(
+            _cells.push_back(std::make_unique<TableCellViewModel>(
                 Cell(index, 1, QString::number(index + 1), above + "+1"), false, index - 1, 1, nullptr));
-            sheet.Add(cells.back().get(), index);
+            _sheet.Add(_cells.back().get(), index);
         }
-        sheet.Calculate();
-        ViewModels::TableSheet::Recalculation change;
-        edits.push_back(Milliseconds([&] { change = sheet.Change(cells.front().get(), "2"); }));
-        if (change.Changed.size() != formulas)
-            throw std::runtime_error("The chain did not recalculate whole.");
+        _sheet.Calculate();
     }
-    return Median(edits);
-}
+
+    /// The time of `edits` numbers entered into A2 in a row. Each differs from the one before, so that each
+    /// recalculates the whole chain, and none is kept, so that each compares every formula with a stale text.
+    double Edit(int edits)
+    {
+        return Milliseconds([&] {
+            for (int edit = 0; edit < edits; ++edit) {
+                const auto change = _sheet.Change(_cells.front().get(), ++_entered % 2 ? "3" : "2");
+                if (change.Changed.size() != _formulas)
+                    throw std::runtime_error("The chain did not recalculate whole.");
+            }
+        });
+    }
+
+private:
+    int _formulas;
+    int _entered = 0;
+    ViewModels::TableSheet _sheet;
+    std::vector<std::unique_ptr<TableCellViewModel>> _cells;
+};
 
 int Run()
 {
     Report report;
-    // The chain needs no window; it is timed first, before the app's start-up has spread the heap about.
-    report.Print("work.formula", 12.0, ChainEdit(2000), ChainEdit(200));
+    // The chain needs no window; it is timed first, before the app's start-up has spread the heap about. One edit
+    // of the short chain takes a tenth of a millisecond: a sample is 150 edits of a chain, in runs of ten that take
+    // turns between the two chains.
+    {
+        Chain shortChain(200);
+        Chain longChain(2000);
+        Sampling sampling = Growth;
+        sampling.Turns = 15;
+        report.Compare(
+            "work.formula", 12.0, [&] { return longChain.Edit(10); }, [&] { return shortChain.Edit(10); }, "ms",
+            sampling);
+    }
 
     const DevServer server;
     const Testing::Device device;
@@ -136,9 +176,9 @@ int Run()
     page->setZ(1);
     ui.Settle();
 
-    const double small = TableToFrame(app, *page, 20);
-    const double large = TableToFrame(app, *page, 200);
-    report.Print("work.table", 3.0, large, small);
+    TableOpening small(app, *page, 20);
+    TableOpening large(app, *page, 200);
+    report.Compare("work.table", 3.0, [&] { return large.ToFrame(); }, [&] { return small.ToFrame(); }, "ms", Growth);
     return report.ExitCode();
 }
 
