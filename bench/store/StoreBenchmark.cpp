@@ -1,14 +1,16 @@
 // store.write: storing the large project, against bare prepared inserts of the same rows, from Qt values, into
 // the same schema. store.read: reading it back as its tree of records, against a bare scan that reads every
 // column of every row into Qt values. store.growth.*: both on the large project against the medium one, which is
-// a tenth of it, each into a new store of its own. Freeing the records read, or the floor's values, is not
-// timed. store.edit: queuing one edit in the large project against the small one.
+// a tenth of it, each into a new store of its own; the four are the medians over processes of their own. Freeing the
+// records read, or the floor's values, is not timed. store.edit: queuing one edit in the large project against the
+// small one.
 
 #include "Downloaded.h"
 #include "support/Await.h"
 #include "support/Benchmark.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QVariant>
 
 #include <iostream>
@@ -217,6 +219,14 @@ struct Measured
 
 /// The medium project is stored in this many stores of its own a round, and read back from them.
 constexpr int MediumStores = 6;
+/// The rounds of one process, after one that warms it up.
+constexpr int ProcessRounds = 5;
+/// How many processes measure, one after another. Within one process the rounds agree to a few percent, but the
+/// large side of one process differs from the next's by a fifth, as its heap happens to lie: the median over
+/// processes holds still where the median within one does not.
+constexpr int Processes = 7;
+/// Set in a measuring process of its own: it prints its figures on one line, and nothing else.
+constexpr const char* MeasuringVariable = "VONTAREL_BENCH_STORE_MEASURE";
 
 /// The large project stored and read back, the medium one likewise per store, and the floor's inserts and scan of
 /// the large project's rows, round by round. Half the medium stores are stored and read back just before the large
@@ -227,7 +237,7 @@ Measured Measure(Device& large, Device& medium)
     Samples ours, floors, tenths;
     QList<QByteArray> schema;
     QList<TableRows> tables;
-    for (int round = -Growth.WarmUps; round < Growth.Rounds; ++round) {
+    for (int round = -1; round < ProcessRounds; ++round) {
         Copy big(large);
         std::vector<std::unique_ptr<Copy>> copies;
         for (int copy = 0; copy < MediumStores; ++copy)
@@ -256,6 +266,43 @@ Measured Measure(Device& large, Device& medium)
     return {ours.Medians(), floors.Medians(), tenths.Medians()};
 }
 
+/// Measures in this process and prints the figures, for the process that started it.
+int MeasureHere()
+{
+    Device large("large");
+    // The floor's scan reads the large project's own file, stored once.
+    Await(large.Store->StoreProjectAsync(large.Project), std::chrono::minutes(5));
+    Device medium("medium");
+    const Measured measured = Measure(large, medium);
+    std::cout << measured.Large.Write << ' ' << measured.Large.Read << ' ' << measured.Floor.Write << ' '
+              << measured.Floor.Read << ' ' << measured.Medium.Write << ' ' << measured.Medium.Read << std::endl;
+    return 0;
+}
+
+/// Runs this program again in `Processes` processes of its own, one after another, and gives the median of each
+/// figure over them.
+Measured MeasureInProcesses()
+{
+    std::vector<double> figures[6];
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(MeasuringVariable, "1");
+    for (int process = 0; process < Processes; ++process) {
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        const bool finished = child.waitForFinished(600'000);
+        const QList<QByteArray> line = child.readAllStandardOutput().trimmed().split(' ');
+        if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || line.size() != 6)
+            throw std::runtime_error("A measuring process of the store's benchmark failed.");
+        for (int figure = 0; figure < 6; ++figure)
+            figures[figure].push_back(line[figure].toDouble());
+    }
+    return {{Median(figures[0]), Median(figures[1])},
+            {Median(figures[2]), Median(figures[3])},
+            {Median(figures[4]), Median(figures[5])}};
+}
+
 double EditMilliseconds(Device& device)
 {
     QTemporaryDir folder;
@@ -282,19 +329,15 @@ double EditMilliseconds(Device& device)
 
 int Run()
 {
+    if (qEnvironmentVariableIsSet(MeasuringVariable))
+        return MeasureHere();
     Report report;
-    Device large("large");
-    // The floor's scan reads the large project's own file, stored once.
-    Await(large.Store->StoreProjectAsync(large.Project), std::chrono::minutes(5));
-    Measured measured;
-    {
-        Device medium("medium");
-        measured = Measure(large, medium);
-    }
+    const Measured measured = MeasureInProcesses();
     report.Print("store.write", 1.5, measured.Large.Write, measured.Floor.Write);
     report.Print("store.read", 1.5, measured.Large.Read, measured.Floor.Read);
     report.Print("store.growth.write", 12, measured.Large.Write, measured.Medium.Write);
     report.Print("store.growth.read", 12, measured.Large.Read, measured.Medium.Read);
+    Device large("large");
     Device small("small");
     report.Print("store.edit", 1.5, EditMilliseconds(large), EditMilliseconds(small));
     return report.ExitCode();
