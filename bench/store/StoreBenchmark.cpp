@@ -10,10 +10,8 @@
 #include "support/Benchmark.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QVariant>
 
-#include <iostream>
 #include <sqlite3.h>
 
 namespace Vontarel::Bench {
@@ -221,9 +219,8 @@ struct Measured
 constexpr int MediumStores = 6;
 /// The rounds of one process, after one that warms it up.
 constexpr int ProcessRounds = 5;
-/// How many processes measure, one after another. Within one process the rounds agree to a few percent, but the
-/// large side of one process differs from the next's by a fifth, as its heap happens to lie: the median over
-/// processes holds still where the median within one does not.
+/// How many processes measure, one after another: within one process the rounds agree to a few percent, but the
+/// large side of one process differs from the next's by up to a fifth.
 constexpr int Processes = 7;
 /// Set in a measuring process of its own: it prints its figures on one line, and nothing else.
 constexpr const char* MeasuringVariable = "VONTAREL_BENCH_STORE_MEASURE";
@@ -274,33 +271,9 @@ int MeasureHere()
     Await(large.Store->StoreProjectAsync(large.Project), std::chrono::minutes(5));
     Device medium("medium");
     const Measured measured = Measure(large, medium);
-    std::cout << measured.Large.Write << ' ' << measured.Large.Read << ' ' << measured.Floor.Write << ' '
-              << measured.Floor.Read << ' ' << measured.Medium.Write << ' ' << measured.Medium.Read << std::endl;
+    PrintFigures({measured.Large.Write, measured.Large.Read, measured.Floor.Write, measured.Floor.Read,
+                  measured.Medium.Write, measured.Medium.Read});
     return 0;
-}
-
-/// Runs this program again in `Processes` processes of its own, one after another, and gives the median of each
-/// figure over them.
-Measured MeasureInProcesses()
-{
-    std::vector<double> figures[6];
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(MeasuringVariable, "1");
-    for (int process = 0; process < Processes; ++process) {
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        const bool finished = child.waitForFinished(600'000);
-        const QList<QByteArray> line = child.readAllStandardOutput().trimmed().split(' ');
-        if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || line.size() != 6)
-            throw std::runtime_error("A measuring process of the store's benchmark failed.");
-        for (int figure = 0; figure < 6; ++figure)
-            figures[figure].push_back(line[figure].toDouble());
-    }
-    return {{Median(figures[0]), Median(figures[1])},
-            {Median(figures[2]), Median(figures[3])},
-            {Median(figures[4]), Median(figures[5])}};
 }
 
 double EditMilliseconds(Device& device)
@@ -332,11 +305,11 @@ int Run()
     if (qEnvironmentVariableIsSet(MeasuringVariable))
         return MeasureHere();
     Report report;
-    const Measured measured = MeasureInProcesses();
-    report.Print("store.write", 1.5, measured.Large.Write, measured.Floor.Write);
-    report.Print("store.read", 1.5, measured.Large.Read, measured.Floor.Read);
-    report.Print("store.growth.write", 12, measured.Large.Write, measured.Medium.Write);
-    report.Print("store.growth.read", 12, measured.Large.Read, measured.Medium.Read);
+    const auto figures = MedianOverProcesses(Processes, MeasuringVariable, 6);
+    report.Print("store.write", 1.5, figures[0], figures[2]);
+    report.Print("store.read", 1.5, figures[1], figures[3]);
+    report.Print("store.growth.write", 12, figures[0], figures[4]);
+    report.Print("store.growth.read", 12, figures[1], figures[5]);
     Device large("large");
     Device small("small");
     report.Print("store.edit", 1.5, EditMilliseconds(large), EditMilliseconds(small));

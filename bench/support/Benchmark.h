@@ -49,4 +49,13 @@ inline constexpr int Rounds = Sampling().Rounds;
 
 double Median(std::vector<double> figures);
 
+/// Where the rounds of one process agree but one process differs from the next, as its heap happens to lie, the
+/// median within one process moves between runs and the median over processes holds still. Runs this program
+/// again in `processes` processes of its own, one after another, with `variable` set, and gives the median of
+/// each of the `count` figures over them. A process started so measures once, prints its figures with
+/// PrintFigures, and ends.
+std::vector<double> MedianOverProcesses(int processes, const char* variable, int count);
+/// Prints the figures of a measuring process, on one line, for the process that started it.
+void PrintFigures(const std::vector<double>& figures);
+
 } // namespace Vontarel::Bench

@@ -2,8 +2,9 @@
 // its groups, on the large project (20,000 tasks) against the medium one (2,000). Grouping walks every task once;
 // the list then makes only the rows on show, so the figure may grow with the tasks but not with their square.
 //
-// The real app in this process, on a virtual display of its own, against a development server of each project
-// set: signed in, the generated project opened through its row, and its Work tab opened as the tab page does.
+// The real app on a virtual display, against a development server of each project set: signed in, the generated
+// project opened through its row, and its Work tab opened as the tab page does; the median over seven processes
+// of their own, each measuring both sizes.
 
 #include "Converters/RoleConverters.h"
 #include "ViewModels/Shared/ProjectRecords.h"
@@ -49,12 +50,21 @@ double MeasureOn(const QString& projectSet)
     return Median(opens);
 }
 
+/// Set in a measuring process of its own.
+constexpr const char* MeasuringVariable = "VONTAREL_BENCH_WORK_OPEN_MEASURE";
+
 int Run()
 {
-    const double medium = MeasureOn(QStringLiteral("medium"));
-    const double large = MeasureOn(QStringLiteral("large"));
+    if (qEnvironmentVariableIsSet(MeasuringVariable)) {
+        const double medium = MeasureOn(QStringLiteral("medium"));
+        PrintFigures({MeasureOn(QStringLiteral("large")), medium});
+        return 0;
+    }
+    // One app window a process: the two sizes cannot take turns in one, and one process's pair differs from the
+    // next's by up to a half.
+    const auto figures = MedianOverProcesses(7, MeasuringVariable, 2);
     Report report;
-    report.Print("work.open", 12.0, large, medium);
+    report.Print("work.open", 12.0, figures[0], figures[1]);
     return report.ExitCode();
 }
 
