@@ -465,10 +465,6 @@ TEST_F(SessionEndTest, AWriteWhoseEndCannotBeStoredWaitsAndGoesOutUnderItsMaker)
     const auto system = SystemWithSubSystems();
     ASSERT_TRUE(system);
     ViewModels::SystemDetailsViewModel systemPage(Screen(), records, system);
-    QList<int> badge;
-    QObject counts;
-    context->Hub().Subscribe<Messaging::UnsyncedChangeMessage, int>(
-        &counts, Messaging::MessageIds::UnsyncedCountChanged, [&](int count) { badge.append(count); });
 
     struct Case
     {
@@ -487,7 +483,7 @@ TEST_F(SessionEndTest, AWriteWhoseEndCannotBeStoredWaitsAndGoesOutUnderItsMaker)
         const QString token = Bearer();
         const QString value = QString("Plant room 2: %1").arg(each.Name);
         server.ClearRequests();
-        badge.clear();
+        QList<int>& badge = Badge();
         FailToEndWrites(true);
 
         if (each.Fault)
