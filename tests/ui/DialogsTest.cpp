@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace Vontarel::Testing {
 
@@ -123,6 +124,23 @@ TEST_F(KitTest, PicturePopupDecodesAPhotoAtTheSizeItShows)
     auto& missing = Show(PicturePopup::Create(popups, folder.filePath("gone.jpg")));
     ui.Tap(In(missing, "Close"));
     EXPECT_TRUE(WaitClosed(&missing));
+}
+
+// A page stays open whole however late the window draws: a thread kept busy while it fades in, as by a large
+// decode, must not leave the fade to set a page already open half see-through.
+TEST_F(KitTest, APageOpenedWhileTheWindowStallsStaysWhollyOpaque)
+{
+    const BusyScope scope(popups, "Please Wait", "Loading Tower B, please wait.");
+    QPointer<IrregularDialog> busy = scope.Dialog();
+    QThread::msleep(400);
+    ASSERT_TRUE(ui.WaitUntil([&] { return busy->CurrentState() == State::Open; }));
+    // Its spinner keeps the window drawing.
+    QList<qreal> drawn;
+    const auto connection
+        = QObject::connect(&ui.Window(), &QQuickWindow::afterAnimating, busy, [&] { drawn.append(busy->opacity()); });
+    EXPECT_TRUE(ui.WaitUntil([&] { return drawn.size() >= 20; }));
+    QObject::disconnect(connection);
+    EXPECT_THAT(drawn, testing::Each(1.0));
 }
 
 TEST_F(KitTest, UploadLogsDialogHandsOnTheExplanationAsTyped)

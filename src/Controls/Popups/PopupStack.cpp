@@ -4,6 +4,7 @@
 
 #include <QCoroFuture>
 
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -163,11 +164,14 @@ void PopupStack::Animate(PopupPage& page, qreal opacity, std::function<void()> d
     animation->start(QAbstractAnimation::DeleteWhenStopped);
     auto* timer = new QTimer(&page);
     timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, &page, [&page, timer, opacity, done = std::move(done)] {
-        timer->deleteLater();
-        page.setOpacity(opacity);
-        done();
-    });
+    // The clock's end ends the fade as well: its frames can lag, and would go on fading a page already open.
+    connect(timer, &QTimer::timeout, &page,
+            [&page, timer, animation = QPointer(animation), opacity, done = std::move(done)] {
+                timer->deleteLater();
+                delete animation;
+                page.setOpacity(opacity);
+                done();
+            });
     timer->start(duration);
 }
 
