@@ -35,30 +35,30 @@ LocalService::LocalService(IStoreHost& host, MessageHub& hub, const QString& fol
 LocalService::~LocalService() = default;
 
 template <typename Job, typename Result>
-Async<std::pair<Result, std::optional<CountChange>>> LocalService::Commit(Job job)
-{
-    co_return co_await _database.Run([job = std::move(job)](Connection& connection) mutable {
-        auto result = job(connection);
-        return std::pair(std::move(result), Recount(connection));
-    });
-}
-
-template <typename Job, typename Result>
 Async<Result> LocalService::Write(Job job)
 {
-    auto [result, change] = co_await Commit(std::move(job));
-    Announce(change);
+    auto [result, tally] = co_await Commit(std::move(job));
+    Announce(tally);
     co_return std::move(result);
 }
 
-void LocalService::Announce(const std::optional<CountChange>& change)
+void LocalService::Announce(const std::optional<Tally>& tally)
 {
-    if (change && change->Changed())
-        AnnounceCount(Waiting(change->After), change->Rose());
+    if (tally)
+        Announce(*tally, tally->Marks.Rose(), false);
+}
+
+void LocalService::Announce(const Tally& tally, bool queued, bool linesChanged)
+{
+    _known = Known{tally.Waiting, tally.Lines};
+    _guessing = false;
+    if (tally.Marks.Changed() || linesChanged)
+        AnnounceCount(CurrentCount(), queued);
 }
 
 void LocalService::AnnounceCount(int count, bool queued)
 {
+    _guessed = _guessing;
     if (count == _announced)
         return;
     _announced = count;
@@ -232,14 +232,15 @@ Async<bool> LocalService::StoreSendingAsync(std::shared_ptr<Models::Task> editTa
 
 template <typename Record>
 bool LocalService::Ended(const std::vector<Record>& ended, const std::optional<std::vector<int>>& rows,
-                         const std::optional<CountChange>& change, bool queued)
+                         const std::optional<Tally>& tally, bool queued)
 {
     bool outlives = false;
     bool linesChanged = false;
     for (std::size_t i = 0; i < ended.size(); ++i) {
         const auto line = _onTheWire.find({TableOf<Record>::Name, ended[i].Id});
         if (rows) {
-            // The stored end removed the row's line from the file, whichever write of the row left it there.
+            // The stored end removed the row's line from the file, whichever write of the row left it there: the
+            // next pass must not queue the row again for it.
             linesChanged = _outlived.erase({TableOf<Record>::Name, (*rows)[i]}) > 0 || linesChanged;
         } else if (line != _onTheWire.end()) {
             // A line that stays queues the row as it is now, with this write's edit, even when an earlier write of
@@ -250,10 +251,10 @@ bool LocalService::Ended(const std::vector<Record>& ended, const std::optional<s
         if (line != _onTheWire.end())
             _onTheWire.erase(line);
     }
-    // One announcement, of the count that the commit and the lines give together.
-    if (change && (change->Changed() || linesChanged))
-        AnnounceCount(Waiting(change->After), change->Rose());
-    else if (!change && linesChanged)
+    // One announcement, of the count that the commit read, or of the one that the new lines make.
+    if (tally)
+        Announce(*tally, tally->Marks.Rose(), linesChanged);
+    else if (linesChanged)
         AnnounceCount(GetUnsyncedChangeCount(), queued);
     return outlives;
 }
@@ -268,15 +269,16 @@ Async<> LocalService::QueueWritesLeftAsync()
     if (lines.empty())
         co_return;
     try {
-        const auto change = co_await _database.Run([lines](Connection& connection) {
+        const auto tally = co_await Commit([lines](Connection& connection) {
             QueueWritesLeft(connection, lines);
-            return Recount(connection);
+            return true;
         });
         for (const WireLine& line : lines)
             _outlived.erase(line);
-        // The marks take the lines' place: the count stays as it was, unless a line's row was gone.
-        if (change)
-            AnnounceCount(Waiting(change->After), false);
+        // The marks take the lines' place: nothing new waits, and the count stays as it was, unless a line's row
+        // was gone.
+        if (tally.second)
+            Announce(*tally.second, false, true);
     } catch (const std::exception& error) {
         Logger::Error(error, "Error queueing {0} changes whose end could not be stored.", int(lines.size()));
     }
@@ -293,7 +295,7 @@ Async<bool> LocalService::Edit(std::shared_ptr<Record> edited, bool syncRequired
         throw ArgumentError(parameter, argumentMessage);
     }
     const std::vector<Record> ended{RowOf(*edited).Model};
-    std::pair<int, std::optional<CountChange>> stored;
+    std::pair<int, std::optional<Tally>> stored;
     try {
         stored = co_await Commit([copy = ended.front(), syncRequired](Connection& connection) {
             return RecordEdit(connection, copy, syncRequired);
@@ -373,7 +375,7 @@ Async<bool> LocalService::UpdateCellsAsync(QList<std::shared_ptr<Models::TableCe
     std::vector<Models::TableCell> cells;
     for (const auto& cell : editCells)
         cells.push_back(RowOf(*cell).Model);
-    std::pair<std::vector<int>, std::optional<CountChange>> stored;
+    std::pair<std::vector<int>, std::optional<Tally>> stored;
     try {
         stored = co_await Commit([cells, syncRequired](Connection& connection) {
             // All of them or none: a half-written table is worse than a refused edit.
@@ -481,32 +483,60 @@ int LocalService::GetCurrentProjectId()
     return _host.ProjectId();
 }
 
-std::optional<int> LocalService::CountUnsyncedChanges()
+std::optional<int> LocalService::ReadCount()
 {
     try {
-        return _database.RunBlocking([lines = OutlivedLines()](Connection& connection) {
+        auto lines = OutlivedLines();
+        const int count = _database.RunBlocking([&lines](Connection& connection) {
             auto& total = connection.Prepare(
                 "SELECT COALESCE(SUM(\"UnsyncedChanges\"), 0) FROM \"Projects\" WHERE \"UnsyncedChanges\" > 0");
             total.Step();
-            const int count = total.Int(0);
+            const int marked = total.Int(0);
             total.Reset();
-            return count + CountUnmarked(connection, lines);
+            return marked + CountUnmarked(connection, lines);
         });
+        _known = Known{count, std::move(lines)};
+        _guessing = false;
+        return count;
     } catch (const std::exception& error) {
         Logger::Error(error, "Error getting GetUnsyncedChangeCount");
         return std::nullopt;
     }
 }
 
-int LocalService::GetUnsyncedChangeCount()
+std::optional<int> LocalService::CountUnsyncedChanges()
 {
-    // Without the file, each line that outlived its write is known to wait.
-    return CountUnsyncedChanges().value_or(OutlivedCount());
+    return ReadCount();
 }
 
-int LocalService::Waiting(int marked)
+int LocalService::GetUnsyncedChangeCount()
 {
-    return _outlived.empty() ? marked : GetUnsyncedChangeCount();
+    const std::optional<int> count = ReadCount();
+    if (!count)
+        return GuessCount();
+    // The screens were told a guess while the file could not be read: now they hear what it holds.
+    if (_guessed)
+        AnnounceCount(*count, false);
+    return *count;
+}
+
+int LocalService::CurrentCount()
+{
+    if (_known && std::ranges::all_of(_outlived, [&](const WireLine& line) {
+            return std::ranges::find(_known->Lines, line) != _known->Lines.end();
+        }))
+        return _known->Count;
+    return GetUnsyncedChangeCount();
+}
+
+int LocalService::GuessCount()
+{
+    _guessing = true;
+    if (!_known)
+        return OutlivedCount();
+    const auto since = std::ranges::count_if(
+        _outlived, [&](const WireLine& line) { return std::ranges::find(_known->Lines, line) == _known->Lines.end(); });
+    return _known->Count + int(since);
 }
 
 int LocalService::GetPendingSyncCount(int id)

@@ -75,9 +75,23 @@ public:
     /// Whether a synchronisation pass runs now.
     bool IsSyncing() const { return _syncing; }
 
-    /// After a commit that counted the marked rows again: announces the count of waiting changes and, when the
-    /// commit queued a change, shows the offline prompt.
-    void Announce(const std::optional<CountChange>& change);
+    /// The count of waiting changes as one transaction read it, together with what the transaction changed.
+    struct Tally
+    {
+        CountChange Marks;           ///< what the transaction did to the count of marked rows
+        int Waiting = 0;             ///< those rows, and each of `Lines` that no mark counts
+        std::vector<WireLine> Lines; ///< the lines that had outlived their writes when the transaction began
+    };
+
+    /// Runs a job that changes rows and counts the waiting changes again in the same transaction.
+    template <typename Job, typename Result = std::invoke_result_t<Job&, Connection&>>
+    Async<std::pair<Result, std::optional<Tally>>> Commit(Job job);
+    /// After such a commit: announces the count of waiting changes and, when the commit queued a change, shows the
+    /// offline prompt.
+    void Announce(const std::optional<Tally>& tally);
+    /// The same, saying whether the commit queued a change and whether the lines that outlived their writes
+    /// changed with it. Nothing is announced when neither they nor the marked rows did.
+    void Announce(const Tally& tally, bool queued, bool linesChanged);
     /// Tells the screens the count of waiting changes when it is not what they were told last, so that they hear
     /// each change once; when it rose because a change was queued, shows the offline prompt.
     void AnnounceCount(int count, bool queued);
@@ -92,12 +106,9 @@ private:
         QStringList Values;
     };
 
-    /// Runs a job that changes rows and counts the marked rows again in the same transaction, then announces.
+    /// Commits a job, then announces.
     template <typename Job, typename Result = std::invoke_result_t<Job&, Connection&>>
     Async<Result> Write(Job job);
-    /// The same, for the caller to announce once it has settled what else the job changed.
-    template <typename Job, typename Result = std::invoke_result_t<Job&, Connection&>>
-    Async<std::pair<Result, std::optional<CountChange>>> Commit(Job job);
 
     template <typename Record>
     Async<bool> Sending(QList<std::shared_ptr<Record>> edits, const char* what);
@@ -108,15 +119,21 @@ private:
     /// the count, once.
     template <typename Record>
     bool Ended(const std::vector<Record>& ended, const std::optional<std::vector<int>>& rows,
-               const std::optional<CountChange>& change, bool queued);
+               const std::optional<Tally>& tally, bool queued);
     /// Queues the rows of the lines that outlived their writes, where no newer write of the row is on the wire.
     Async<> QueueWritesLeftAsync();
     int OutlivedCount() const { return int(_outlived.size()); }
     /// A copy of those lines, for a job: the store's memory of them belongs to the thread of the screens.
     std::vector<WireLine> OutlivedLines() const { return {_outlived.begin(), _outlived.end()}; }
-    /// The count of waiting changes with the marked rows counted: each line that outlived its write adds its row
-    /// when no mark counts it already. When it cannot be read, what is known without reading.
-    int Waiting(int marked);
+    /// The count of waiting changes read from the file: the marked rows, and each line that outlived its write
+    /// whose row no mark counts yet. None when it cannot be read.
+    std::optional<int> ReadCount();
+    /// The count of waiting changes: the last one a transaction read, while no line has outlived its write since;
+    /// else read again; and when it cannot be read, what is known without reading.
+    int CurrentCount();
+    /// What is known without reading: the count last read, and each line that has outlived its write since, whose
+    /// row may or may not be counted already. A guess is told as such, and the next count read corrects it.
+    int GuessCount();
     template <typename Record>
     Async<bool> Edit(std::shared_ptr<Record> edited, bool syncRequired, const char* nullText, QString parameter,
                      QString argumentMessage, Sentence failure);
@@ -133,10 +150,35 @@ private:
     std::set<WireLine> _outlived;
     /// The count the screens were told last; none before the first.
     std::optional<int> _announced;
+    /// Whether that count was a guess, made while the file could not be read, and whether the last count worked
+    /// out was.
+    bool _guessed = false;
+    bool _guessing = false;
+    /// The count of waiting changes last read, and the lines that had outlived their writes then; none before the
+    /// first read.
+    struct Known
+    {
+        int Count = 0;
+        std::vector<WireLine> Lines;
+    };
+    std::optional<Known> _known;
     bool _syncing = false;
     bool _compoundCreate = false;
     int _promptHolds = 0;
     std::unique_ptr<SyncPass> _pass;
 };
+
+template <typename Job, typename Result>
+Async<std::pair<Result, std::optional<LocalService::Tally>>> LocalService::Commit(Job job)
+{
+    // A line that a commit before this one ended is no longer in the file, and no longer counts.
+    co_return co_await _database.Run([job = std::move(job), lines = OutlivedLines()](Connection& connection) mutable {
+        auto result = job(connection);
+        std::optional<Tally> tally;
+        if (const auto change = Recount(connection))
+            tally = Tally{*change, change->After + CountUnmarked(connection, lines), lines};
+        return std::pair(std::move(result), std::move(tally));
+    });
+}
 
 } // namespace Vontarel::Store

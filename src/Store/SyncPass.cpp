@@ -294,13 +294,8 @@ private:
             co_return;
         }
 
-        struct Replaced
-        {
-            std::optional<CountChange> Change;
-            Record Now;
-        };
-        const auto replaced
-            = co_await _database.Run([localId, sent, copy = RowOf(*created).Model](Connection& connection) {
+        const auto [now, tally]
+            = co_await _store.Commit([localId, sent, copy = RowOf(*created).Model](Connection& connection) {
                   auto current = SelectFirst<Record>(connection, "WHERE \"LocalId\" = ?", localId);
                   Row<Record> replacement;
                   replacement.Model = copy;
@@ -318,10 +313,10 @@ private:
                   }
                   Repoint(connection, kind, sent.Id, copy.Id);
                   connection.Remember(static_cast<int>(kind), sent.Id, copy.Id);
-                  return Replaced{Recount(connection), replacement.Model};
+                  return replacement.Model;
               });
         _client.Writes().Renamed(kind, temporaryId, created->Id);
-        _store.Announce(replaced.Change);
+        _store.Announce(tally);
 
         bool shown = true;
         if constexpr (std::is_same_v<Record, Models::File>) {
@@ -332,8 +327,7 @@ private:
         }
         if (shown) {
             Tell(*step.Deleted, temporaryId, step.UiError);
-            Tell(*step.Added,
-                 Messaging::Synced<Record>{std::make_shared<Record>(sent), std::make_shared<Record>(replaced.Now)},
+            Tell(*step.Added, Messaging::Synced<Record>{std::make_shared<Record>(sent), std::make_shared<Record>(now)},
                  step.UiError);
         }
     }
@@ -343,7 +337,7 @@ private:
         Logger::Error("The local file {0} of new file {1} is gone; the file cannot be sent and is dropped.",
                       row.Model.FilePath, row.Model.Id);
         Success = false;
-        const auto change = co_await _database.Run([row](Connection& connection) {
+        const auto dropped = co_await _store.Commit([row](Connection& connection) {
             Delete(connection, row);
             // A photo whose low-resolution copy is gone goes without one.
             connection
@@ -351,9 +345,9 @@ private:
                          "\"LowResVersionId\" = ?")
                 .With(row.Model.Id)
                 .Run();
-            return Recount(connection);
+            return true;
         });
-        _store.Announce(change);
+        _store.Announce(dropped.second);
     }
 
     template <IsStored Record>
@@ -376,16 +370,17 @@ private:
             co_await Refused();
             co_return;
         }
-        const auto change = co_await _database.Run([localId, sent](Connection& connection) {
+        const auto unmarked = co_await _store.Commit([localId, sent](Connection& connection) {
             auto current = SelectFirst<Record>(connection, "WHERE \"LocalId\" = ?", localId);
             // Unmarked only when nothing changed since it was read: else the newer values go out next time.
-            if (current && SameColumns(current->Model, sent)) {
+            const bool same = current && SameColumns(current->Model, sent);
+            if (same) {
                 current->IsChanged = false;
                 Update(connection, *current);
             }
-            return Recount(connection);
+            return same;
         });
-        _store.Announce(change);
+        _store.Announce(unmarked.second);
         if (step.Updated) {
             const auto taken = std::make_shared<Record>(sent);
             Tell(*step.Updated, Messaging::Synced<Record>{taken, taken}, step.UiError);

@@ -21,8 +21,7 @@
 #include "ViewModels/Work/TableCellViewModel.h"
 #include "ViewModels/Work/TableViewModel.h"
 #include "ViewModels/Work/WorkDetailsViewModel.h"
-
-#include <sqlite3.h>
+#include "support/DeviceFile.h"
 
 namespace Vontarel::Testing {
 namespace {
@@ -122,6 +121,20 @@ protected:
         return nullptr;
     }
 
+    /// Every system of the project, down the whole tree of groups.
+    QList<std::shared_ptr<System>> Systems() const
+    {
+        QList<std::shared_ptr<System>> found;
+        std::function<void(const ChildList<SystemGroup>&)> walk = [&](const ChildList<SystemGroup>& groups) {
+            for (const auto& group : groups.value_or(QList<std::shared_ptr<SystemGroup>>())) {
+                found.append(group->Systems.value_or(QList<std::shared_ptr<System>>()));
+                walk(group->Children);
+            }
+        };
+        walk(records->Project()->Systems);
+        return found;
+    }
+
     /// The task of the demo project with a table of numbers and formulas.
     std::shared_ptr<Task> CoilTask() const
     {
@@ -150,50 +163,10 @@ protected:
         return tokens;
     }
 
-    /// Makes the end of every write fail to be stored from now on, as on a failing disk: the line that says a write
-    /// is on the wire cannot be removed. False heals the disk.
-    static void FailToEndWrites(bool failing)
-    {
-        sqlite3* database = nullptr;
-        const QByteArray path = QDir(App::Folders::Data()).filePath("VontarelMirelV4.db3").toUtf8();
-        ASSERT_EQ(sqlite3_open_v2(path.constData(), &database, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-        QString sql = "DROP TRIGGER IF EXISTS \"Failing\";";
-        if (failing)
-            sql += "CREATE TRIGGER \"Failing\" BEFORE DELETE ON \"WritesOnTheWire\" "
-                   "BEGIN SELECT RAISE(ABORT, 'the disk is failing'); END";
-        EXPECT_EQ(sqlite3_exec(database, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(database);
-        sqlite3_close(database);
-    }
-
-    /// Makes every read of the stored projects' counts fail from now on, as on a failing disk; false heals it. The
-    /// rest of the project's row still reads.
-    static void FailToReadCounts(bool failing)
-    {
-        sqlite3* database = nullptr;
-        const QByteArray path = QDir(App::Folders::Data()).filePath("VontarelMirelV4.db3").toUtf8();
-        ASSERT_EQ(sqlite3_open_v2(path.constData(), &database, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-        QString sql;
-        if (failing) {
-            // A view in the table's place whose count overflows whenever it is read.
-            QStringList columns;
-            sqlite3_stmt* info = nullptr;
-            sqlite3_prepare_v2(database, "PRAGMA table_info(\"Projects\")", -1, &info, nullptr);
-            while (sqlite3_step(info) == SQLITE_ROW) {
-                const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
-                columns.append(name == "UnsyncedChanges" ? "abs(-9223372036854775808) AS \"UnsyncedChanges\""
-                                                         : '"' + name + '"');
-            }
-            sqlite3_finalize(info);
-            sql = "ALTER TABLE \"Projects\" RENAME TO \"ProjectRows\"; CREATE VIEW \"Projects\" AS SELECT "
-                  + columns.join(", ") + " FROM \"ProjectRows\"";
-        } else {
-            sql = "DROP VIEW \"Projects\"; ALTER TABLE \"ProjectRows\" RENAME TO \"Projects\"";
-        }
-        EXPECT_EQ(sqlite3_exec(database, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(database);
-        sqlite3_close(database);
-    }
+    /// Makes the end of every write fail to be stored from now on, as on a failing disk; false heals the disk.
+    static void FailToEndWrites(bool failing) { DeviceFile::FailToEndWrites(App::Folders::Data(), failing); }
+    /// Makes every read of the stored projects' counts fail from now on; false heals it.
+    static void FailToReadCounts(bool failing) { DeviceFile::FailToReadCounts(App::Folders::Data(), failing); }
 
     /// The counts the store announces from now on.
     QList<int>& Badge()
@@ -578,7 +551,9 @@ TEST_F(SessionEndTest, ACountThatCannotBeReadRefusesTheLogOutAndTheDownload)
     EXPECT_EQ(navigator.Count(App::Pages::Login), 0);
     dialogs.Messages.clear();
     Await(list.OpenAsync(RowOf(otherId)));
-    EXPECT_EQ(dialogs.Messages, QStringList{Format(AppResources::LabelTextDownloadingProjectError(), otherName)});
+    // The list would then offer what waits, but the file cannot tell it either, and the rows shown stay.
+    EXPECT_EQ(dialogs.Messages, (QStringList{Format(AppResources::LabelTextDownloadingProjectError(), otherName),
+                                             AppResources::ErrorGettingProjectsList()}));
     EXPECT_TRUE(Requests("GET", QString("api/projects/%1").arg(otherId)).isEmpty())
         << "the other project must not even be fetched";
     FailToReadCounts(false);
@@ -641,12 +616,15 @@ TEST_F(SessionEndTest, OneWaitingRowCountsOnceAndTheBadgeHearsItOnce)
         const char* Name;
         std::function<void(const QString&)> First;
         std::function<void(const QString&)> Second;
+        int WaitingAfter = 1; ///< after the second write
     };
     const Case cases[] = {
         {"a waiting system whose next write fails and cannot end", offline, unstorable},
         {"a write that outlived its end, then an offline edit", unstorable, offline},
         {"a write that outlived its end, then a write that the server fails", unstorable, failing},
         {"two writes that outlive their ends", unstorable, unstorable},
+        // The second write's stored end removes the line of the first: nothing waits, and the pass sends nothing.
+        {"a write that outlived its end, then a write that the server takes", unstorable, save, 0},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Name);
@@ -659,17 +637,77 @@ TEST_F(SessionEndTest, OneWaitingRowCountsOnceAndTheBadgeHearsItOnce)
         EXPECT_EQ(Waiting(), 1);
         EXPECT_EQ(badge, QList<int>{1});
         each.Second(value);
-        EXPECT_EQ(Waiting(), 1);
-        EXPECT_EQ(context->Store().GetUnsyncedChangeCount(), 1);
-        EXPECT_EQ(context->SignIn().GetPendingSyncCount(), 1);
-        EXPECT_EQ(badge, QList<int>{1}) << "the count stayed 1";
+        const QList<int> told = each.WaitingAfter == 1 ? QList<int>{1} : QList<int>{1, 0};
+        EXPECT_EQ(Waiting(), each.WaitingAfter);
+        EXPECT_EQ(context->Store().GetUnsyncedChangeCount(), each.WaitingAfter);
+        EXPECT_EQ(context->SignIn().GetPendingSyncCount(), each.WaitingAfter);
+        EXPECT_EQ(badge, told) << "each change of the count told once";
 
+        const auto systemWrites = [&] {
+            return std::ranges::count_if(server.Requests(), [](const QJsonValue& request) {
+                return request["method"] == "PUT" && request["path"].toString().startsWith("/api/systems/");
+            });
+        };
+        const auto before = systemWrites();
         EXPECT_TRUE(Await(context->Store().SyncChangesWithServerAsync()));
         EXPECT_EQ(Waiting(), 0);
         EXPECT_EQ(badge, (QList<int>{1, 0}));
+        EXPECT_EQ(systemWrites() - before, each.WaitingAfter) << "what the pass sent";
         EXPECT_EQ(OnServer(system->Id, "SystemName")["Location"], value);
         EXPECT_EQ(WritesCarried(), QStringList(WritesCarried().size(), token));
     }
+}
+
+// When the count cannot be read, the badge is told what the store knows without reading: the marked rows and the
+// lines that each commit counted in its own transaction, and each line that has outlived its write since, whose
+// row may be counted already. A guess is put right once the count reads again.
+TEST_F(SessionEndTest, ACountThatCannotBeReadIsToldAsTheStoreKnowsItAndPutRightOnceItReads)
+{
+    const auto systems = Systems();
+    ASSERT_GE(systems.size(), 6);
+    auto& client = context->Facade().Systems();
+    const auto edit = [&](const std::shared_ptr<System>& system, const QString& value) {
+        system->Location = value;
+        EXPECT_TRUE(Await(client.UpdateAsync(system, false)));
+    };
+    QList<int>& badge = Badge();
+
+    // A write that outlives its end, on the first system.
+    FailToEndWrites(true);
+    server.AddFault({"PUT", "/api/systems/*", Fault::Status, 500});
+    edit(systems[0], "Plant room 7");
+    server.ClearFaults();
+    FailToEndWrites(false);
+    ASSERT_EQ(badge, QList<int>{1});
+
+    // Five offline edits, each of which the store counts in its own commit while the count cannot be read.
+    DeviceFile::FailToAddUpCounts(App::Folders::Data(), true);
+    ASSERT_FALSE(context->Store().CountUnsyncedChanges()) << "the fixture must make the sum unreadable";
+    server.SetOffline(true);
+    for (int i = 1; i <= 5; ++i)
+        edit(systems[i], QString("Plant room 7.%1").arg(i));
+    server.SetOffline(false);
+    EXPECT_EQ(badge, (QList<int>{1, 2, 3, 4, 5, 6}));
+
+    // A write of a waiting system that outlives its end as well: without reading, the store cannot tell that its row
+    // is counted already, and says so by erring on the side of what waits.
+    FailToEndWrites(true);
+    server.AddFault({"PUT", "/api/systems/*", Fault::Status, 500});
+    edit(systems[1], "Plant room 7.1, again");
+    server.ClearFaults();
+    FailToEndWrites(false);
+    EXPECT_EQ(badge.last(), 7);
+    EXPECT_EQ(context->Store().GetUnsyncedChangeCount(), 7) << "still a guess";
+
+    DeviceFile::FailToAddUpCounts(App::Folders::Data(), false);
+    EXPECT_EQ(context->Store().GetUnsyncedChangeCount(), 6);
+    EXPECT_EQ(badge, (QList<int>{1, 2, 3, 4, 5, 6, 7, 6}));
+    EXPECT_EQ(Waiting(), 6);
+
+    EXPECT_TRUE(Await(context->Store().SyncChangesWithServerAsync()));
+    EXPECT_EQ(Waiting(), 0);
+    EXPECT_EQ(badge.last(), 0);
+    EXPECT_EQ(OnServer(systems[1]->Id, "SystemName")["Location"], "Plant room 7.1, again");
 }
 
 TEST_F(SessionEndTest, TheDownloadOfAnotherProjectWaitsForTheWriteOnTheWireAndKeepsWhatItLeftQueued)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+/// The device's database file as a failing disk treats it, one refusal at a time, set from outside the app as the
+/// disk's own failure would come. Each takes the folder that holds the file; false heals what true broke.
+namespace Vontarel::Testing::DeviceFile {
+
+/// Runs `sql` on the file; a failure fails the test.
+void Execute(const QString& folder, const QString& sql);
+
+/// The end of a write cannot be stored: the line that says a write is on the wire cannot be removed.
+void FailToEndWrites(const QString& folder, bool failing);
+
+/// No count of waiting changes can be read, nor written: a view whose count overflows stands in the projects
+/// table's place. The rest of the project's row still reads.
+void FailToReadCounts(const QString& folder, bool failing);
+
+/// Only the sum of the stored projects' counts cannot be read, as a read that fails after a write went through: two
+/// more project rows whose counts overflow any sum. A write's own count, of the first row, still reads.
+void FailToAddUpCounts(const QString& folder, bool failing);
+
+} // namespace Vontarel::Testing::DeviceFile
