@@ -49,6 +49,7 @@ protected:
         QStringList failures = run.Run(steps);
         outlived += run.Outlived() ? 1 : 0;
         refusedForOutlived += run.RefusedForOutlived();
+        refusedUnread += run.RefusedUnread();
         return {failures, run.Trace()};
     }
     static QString Report(const std::pair<QStringList, QStringList>& outcome)
@@ -65,9 +66,11 @@ protected:
 
     TestLog log;
     int runs = 0;
-    /// The runs in which a line outlived its write, and the log-outs and downloads refused while one waited.
+    /// The runs in which a line outlived its write, and the log-outs and downloads refused while one waited, and
+    /// while no count could be read.
     int outlived = 0;
     int refusedForOutlived = 0;
+    int refusedUnread = 0;
     DevServer server;
     Account account;
 };
@@ -146,7 +149,8 @@ TEST_P(ModelCheck, OverlappingWritesEndAsTheUserLastWroteThem)
         break;
     }
     std::cout << "shard " << shard << ": " << runs << " runs, " << outlived << " with a line that outlived its write, "
-              << refusedForOutlived << " log-outs or downloads refused while one waited\n";
+              << refusedForOutlived << " log-outs or downloads refused while one waited, " << refusedUnread
+              << " while no count could be read\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, ModelCheck, testing::Range(0, Shards));

@@ -15,7 +15,7 @@ QList<Step> MakeSchedule(int seed)
         {Op::Fail, 3},       {Op::Drop, 3},          {Op::Lose, 3},
         {Op::Release, 8},    {Op::Tick, 10},         {Op::Restart, 3},
         {Op::LogOut, 3},     {Op::Download, 3},      {Op::Refuse, 2},
-        {Op::FailDisk, 6},
+        {Op::FailDisk, 6},   {Op::FailCounts, 4},
     };
     int total = 0;
     for (const auto& [op, weight] : weights)
@@ -41,9 +41,9 @@ QList<Step> MakeSchedule(int seed)
             steps.append({random.bounded(2) == 0 ? Op::LogOut : Op::Download, 0, int(random.bounded(1000))});
             continue;
         }
-        // So is a write whose end the device cannot store: now and then an edit ends while the disk fails, and a
-        // log-out or a download comes to find its line waiting.
-        if (op == Op::FailDisk && random.bounded(2) == 0) {
+        // So is a write whose end the device cannot store, and a count that it cannot read: now and then an edit
+        // ends while the disk fails, and a log-out or a download comes to find its line waiting.
+        if ((op == Op::FailDisk || op == Op::FailCounts) && random.bounded(2) == 0) {
             static const Op edits[] = {Op::EditSystem, Op::EditTask, Op::EditIssue, Op::EditPriority, Op::EditNote};
             steps.append({op, int(random.bounded(1000)), int(random.bounded(1000))});
             steps.append({edits[random.bounded(5)], int(random.bounded(1000)), int(random.bounded(1000))});
@@ -103,6 +103,8 @@ QString Describe(const Step& step)
         return "the server refuses the sign-in, and the user signs in again";
     case Op::FailDisk:
         return QString("the device cannot store the end of a write for the next %1 steps").arg(DiskFailingSteps(step));
+    case Op::FailCounts:
+        return QString("the device cannot add up what waits for the next %1 steps").arg(DiskFailingSteps(step));
     }
     return "?";
 }

@@ -33,6 +33,9 @@ enum class Op {
     /// For the next few steps the device's file refuses to remove a write's line on the wire: the end of a write
     /// cannot be stored, and the line outlives it.
     FailDisk,
+    /// For the next few steps the device's file cannot add up the changes that wait: every guard must refuse what
+    /// a waiting change forbids, and the badge is told what the device knows without reading.
+    FailCounts,
 };
 
 struct Step
@@ -46,7 +49,7 @@ struct Step
 inline const QStringList FaultRoutes{"issues",  "issues",  "issues", "tasks", "tasks",
                                      "systems", "systems", "notes",  "files"};
 
-/// How many of the steps after a FailDisk the disk fails for.
+/// How many of the steps after a FailDisk or a FailCounts the disk fails for.
 inline int DiskFailingSteps(const Step& step)
 {
     return 2 + step.Value % 5;

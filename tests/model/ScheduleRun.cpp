@@ -11,6 +11,7 @@
 #include "Models/Json.h"
 #include "store/OnlineFixture.h"
 #include "support/Await.h"
+#include "support/DeviceFile.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -429,8 +430,9 @@ Async<> ScheduleRun::LogOutAsync()
     const auto ended = qScopeGuard([this] { _ending = false; });
     Tell(QString("  %1 writes run, %2 requests are held").arg(_client->Writes().RunningCount()).arg(_server.Hanging()));
     if (!co_await _client->SettleAsync(Client::LongestWrite)) {
-        Tell("  the log-out is refused: a change waits");
+        Tell("  the log-out is refused: a change waits, or no count could be read");
         _refusedForOutlived += InFile().Lines > 0 ? 1 : 0;
+        _refusedUnread += _diskFault == DiskFault::Counts ? 1 : 0;
         co_return;
     }
     CheckNothingWaits("a log-out");
@@ -445,8 +447,9 @@ Async<> ScheduleRun::DownloadAsync(bool another)
     _ending = true;
     const auto ended = qScopeGuard([this] { _ending = _storing = false; });
     if (!co_await _client->SettleAsync(Client::LongestWrite)) {
-        Tell("  the download is refused: a change waits");
+        Tell("  the download is refused: a change waits, or no count could be read");
         _refusedForOutlived += InFile().Lines > 0 ? 1 : 0;
+        _refusedUnread += _diskFault == DiskFault::Counts ? 1 : 0;
         co_return;
     }
     CheckNothingWaits("a download");
@@ -783,7 +786,11 @@ void ScheduleRun::Apply(const Step& step)
             break;
         }
         Tell(Describe(step));
-        FailDisk(DiskFailingSteps(step) + 1);
+        FailDisk(DiskFailingSteps(step) + 1, DiskFault::Ends);
+        break;
+    case Op::FailCounts:
+        Tell(Describe(step));
+        FailDisk(DiskFailingSteps(step) + 1, DiskFault::Counts);
         break;
     }
     Settle();
@@ -861,26 +868,26 @@ ScheduleRun::Waiting ScheduleRun::InFile()
     return waiting;
 }
 
-void ScheduleRun::FailDisk(int steps)
+void ScheduleRun::FailDisk(int steps, DiskFault fault)
 {
     _diskFailing = steps;
-    if ((steps > 0) == _diskDown)
+    const DiskFault now = steps > 0 ? fault : DiskFault::None;
+    if (now == _diskFault)
         return;
-    // As a failing disk does to the transaction that ends a write: the line's removal aborts it whole.
-    sqlite3* database = nullptr;
-    const QString file = QDir(_folder.path()).filePath(Store::LocalService::DatabaseFilename);
-    sqlite3_open_v2(file.toUtf8().constData(), &database, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(database, 10'000);
-    const char* sql = steps > 0 ? "CREATE TRIGGER \"FailingDisk\" BEFORE DELETE ON \"WritesOnTheWire\" "
-                                  "BEGIN SELECT RAISE(ABORT, 'the disk is failing'); END"
-                                : "DROP TRIGGER IF EXISTS \"FailingDisk\"";
-    if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        Fail(QString("the disk's failure could not be set: ") + sqlite3_errmsg(database));
-        _broken = true;
-    }
-    sqlite3_close(database);
-    _diskDown = steps > 0;
-    if (!_diskDown)
+    // A disk fails in one way at a time.
+    const QString folder = _folder.path();
+    if (_diskFault == DiskFault::Ends)
+        DeviceFile::FailToEndWrites(folder, false);
+    if (_diskFault == DiskFault::Counts)
+        DeviceFile::FailToAddUpCounts(folder, false);
+    // As a failing disk does to the transaction that ends a write, whose line's removal aborts it whole, or to the
+    // reads that add up what waits.
+    if (now == DiskFault::Ends)
+        DeviceFile::FailToEndWrites(folder, true);
+    if (now == DiskFault::Counts)
+        DeviceFile::FailToAddUpCounts(folder, true);
+    _diskFault = now;
+    if (now == DiskFault::None)
         Tell("  the disk works again");
 }
 
@@ -888,6 +895,10 @@ void ScheduleRun::CheckCounts(const QString& when)
 {
     // Only where nothing is in flight: a write or a pass between its transactions may hold what is not yet told.
     if (_ending || _store->IsSyncing() || _client->Writes().RunningCount() != 0 || Outstanding::Count() != 0)
+        return;
+    // Nor while the count cannot be read: the guards must refuse then, and the badge may be told a guess, which the
+    // first count read afterwards puts right.
+    if (_diskFault == DiskFault::Counts)
         return;
     const Waiting waiting = InFile();
     _outlived = _outlived || waiting.Lines > 0;

@@ -72,6 +72,8 @@ public:
     /// Whether a line outlived its write, and how many log-outs and downloads were refused while one waited.
     bool Outlived() const { return _outlived; }
     int RefusedForOutlived() const { return _refusedForOutlived; }
+    /// The log-outs and downloads refused while no count could be read.
+    int RefusedUnread() const { return _refusedUnread; }
 
 private:
     /// A field of a record as the user last wrote it. A downloaded record is known by its id, one made on the
@@ -148,8 +150,14 @@ private:
     void CheckNothingWaits(const QString& what);
     int Marked() const;
     Waiting InFile();
-    /// The device's file refuses to remove a line on the wire for so many steps, or with none works again.
-    void FailDisk(int steps);
+    /// How the device's file fails.
+    enum class DiskFault {
+        None,
+        Ends,   ///< it refuses to remove a line on the wire
+        Counts, ///< it can neither read nor write a count
+    };
+    /// The device's file fails so for so many steps, or with none works again.
+    void FailDisk(int steps, DiskFault fault = DiskFault::None);
     void Fail(const QString& what);
     void Tell(const QString& what);
     void Write(const QString& kind, int id, const QString& name, const QString& field, QJsonValue value);
@@ -202,13 +210,14 @@ private:
     bool _storing = false;
     /// How many more steps the disk fails for.
     int _diskFailing = 0;
-    bool _diskDown = false;
+    DiskFault _diskFault = DiskFault::None;
     bool _offline = false;
     /// The last count of waiting changes that the badge was told.
     int _badge = 0;
     QObject _badgeListener;
     bool _outlived = false;
     int _refusedForOutlived = 0;
+    int _refusedUnread = 0;
     /// The project was downloaded anew, with whatever copies the server holds.
     bool _downloaded = false;
     std::vector<Async<>> _saves;
