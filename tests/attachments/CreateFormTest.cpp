@@ -11,6 +11,7 @@
 #include "ProjectsFixture.h"
 #include "Resx/AppResources.h"
 #include "ViewModels/Files/CreateFormViewModel.h"
+#include "ViewModels/Shared/Stamps.h"
 #include "support/Printers.h"
 
 #include <QDir>
@@ -26,14 +27,12 @@ using Resx::AppResources;
 using ViewModels::CreateSteps;
 using ViewModels::ScreenContext;
 
-Async<> StampIssueAsync(ScreenContext screen, std::shared_ptr<Issue> issue)
+Async<ViewModels::SaveVerdict> StampAsync(ScreenContext screen, std::shared_ptr<Issue> issue)
 {
-    const auto user = screen.SignIn.GetUserInfo();
-    issue->LastOwnerEdit = Models::DateTime::UtcNow();
-    issue->LastOwnerEditById = user->Id;
-    issue->LastOwnerEditByEmail = user->Email;
-    co_await screen.Client.Issues().UpdateAsync(issue, false);
+    const auto verdict = co_await ViewModels::StampIssueAsync(&screen.Client, issue, screen.SignIn.GetUserInfo(),
+                                                              "Error stamping the parent of a new record.");
     screen.Hub.Send<EntityUpdatedMessage, std::shared_ptr<Issue>>(MessageIds::IssueUpdated, issue);
+    co_return verdict;
 }
 
 /// A new note on an issue, as small as a form can be.
@@ -63,7 +62,7 @@ protected:
             .Item = note,
             .Create
             = [screen](std::shared_ptr<Note> sent) { return screen.Client.Notes().AddToIssueAsync(sent, false); },
-            .StampParent = [screen, issue = _issue] { return StampIssueAsync(screen, issue); },
+            .StampParent = [screen, issue = _issue] { return StampAsync(screen, issue); },
             .AttachTo =
                 [companyId](const Note& created) {
                     return Attachments::UploadTarget{ParentEntityType::Note, created.Id, companyId};

@@ -1,8 +1,10 @@
+#include "App/Folders.h"
 #include "Attachments/LocalCopies.h"
 #include "FilesFixture.h"
 #include "Messaging/MessageIds.h"
 #include "Messaging/Messages.h"
 #include "Resx/AppResources.h"
+#include "support/DeviceFile.h"
 #include "support/Printers.h"
 
 #include <QBuffer>
@@ -119,6 +121,53 @@ TEST_F(FileAddTest, ListsTheUploadOnceAndStampsItsParent)
             EXPECT_EQ(Count(test.Parent.Task->Files, row->File()), 1);
         if (test.Parent.Kind == ParentEntityType::Note)
             EXPECT_EQ(Count(test.Parent.Note->Files, row->File()), 1);
+    }
+}
+
+// The file is kept, but its parent's stamp neither reaches the server nor the device: the screen must not show a last
+// edit that nobody holds.
+TEST_F(FileAddTest, AParentsStampThatNothingKeptComesOffAgain)
+{
+    struct Case
+    {
+        QString Name;
+        ViewModels::FileParent Parent;
+        QString Table;
+    };
+    const Case cases[] = {
+        {"an issue", Parent(ParentEntityType::Issue), "Issues"},
+        {"a task", Parent(ParentEntityType::Task), "Tasks"},
+        {"a note of an issue", Parent(ParentEntityType::Note), "Issues"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name.toStdString());
+        const auto issue = test.Parent.Kind == ParentEntityType::Task ? nullptr : FilterIssue();
+        const auto task = test.Parent.Task;
+        const auto ownerEdit = issue ? issue->LastOwnerEdit : std::nullopt;
+        const QString ownerEditBy = issue ? issue->LastOwnerEditById : QString();
+        const auto taskEdit = task ? task->LastEdit : std::nullopt;
+        const QString taskEditBy = task ? task->LastEditById : QString();
+        FileListViewModel list(Screen(), records, test.Parent);
+        const int before = list.Items()->rowCount();
+        server.ClearRequests();
+
+        DeviceFile::RefuseChanges(App::Folders::Data(), test.Table, true);
+        Await(list.AddAsync(Staged()));
+        DeviceFile::RefuseChanges(App::Folders::Data(), test.Table, false);
+
+        EXPECT_EQ(list.Items()->rowCount(), before + 1) << "the file itself is kept";
+        const QJsonArray puts = Requests("PUT", "");
+        EXPECT_TRUE(std::ranges::none_of(puts, [&](const QJsonValue& put) {
+            return put["path"].toString().contains(test.Parent.Kind == ParentEntityType::Task ? "UpdateTask/"
+                                                                                              : "UpdateIssue/");
+        })) << "a stamp that the device cannot keep is not sent";
+        if (issue) {
+            EXPECT_EQ(issue->LastOwnerEdit, ownerEdit);
+            EXPECT_EQ(issue->LastOwnerEditById, ownerEditBy);
+        } else {
+            EXPECT_EQ(task->LastEdit, taskEdit);
+            EXPECT_EQ(task->LastEditById, taskEditBy);
+        }
     }
 }
 

@@ -1,9 +1,11 @@
+#include "App/Folders.h"
 #include "Messaging/MessageIds.h"
 #include "Messaging/Messages.h"
 #include "ProjectsFixture.h"
 #include "Resx/AppResources.h"
 #include "ViewModels/Notes/AddNoteViewModel.h"
 #include "ViewModels/Notes/NoteListViewModel.h"
+#include "support/DeviceFile.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -162,6 +164,44 @@ TEST_F(AddNoteTest, ATaskNoteStampsTheTaskAndSendsNoTaskUpdate)
     EXPECT_EQ(taskUpdates, 0);
     ASSERT_TRUE(task->Notes);
     EXPECT_EQ(task->Notes->last()->NoteText, "Flow proven again.");
+}
+
+// The note is kept, but the stamp of its parent reaches neither the server nor the device: no screen may show it.
+TEST_F(AddNoteTest, AParentsStampThatNothingKeptComesOffAgain)
+{
+    const auto task = records->Project()->Worklist->first();
+    const auto issue = records->Project()->Issues->first();
+    struct Case
+    {
+        const char* Name;
+        ParentEntityType Type;
+        QString Table;
+    } cases[] = {{"a task", ParentEntityType::Task, "Tasks"}, {"an issue", ParentEntityType::Issue, "Issues"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Name);
+        const Task taskBefore = *task;
+        const Issue issueBefore = *issue;
+        const bool onTask = each.Type == ParentEntityType::Task;
+        AddNoteViewModel form(Screen(), records, each.Type, onTask ? nullptr : issue, onTask ? task : nullptr);
+        form.SetNoteText(QString("Seen on %1.").arg(each.Name));
+        server.ClearRequests();
+        DeviceFile::RefuseChanges(App::Folders::Data(), each.Table, true);
+        Await(form.SaveAsync());
+        DeviceFile::RefuseChanges(App::Folders::Data(), each.Table, false);
+
+        EXPECT_FALSE(
+            Posts(onTask ? QString("AddToTask/%1").arg(task->Id) : QString("AddToIssue/%1").arg(issue->Id)).isEmpty())
+            << "the note itself is sent";
+        const QJsonArray puts = Requests("PUT", "");
+        EXPECT_TRUE(std::ranges::none_of(puts, [&](const QJsonValue& put) {
+            return put["path"].toString().contains(onTask ? "UpdateTask/" : "UpdateIssue/");
+        })) << "a stamp that the device cannot keep is not sent";
+        EXPECT_EQ(task->LastEdit, taskBefore.LastEdit);
+        EXPECT_EQ(task->LastEditByEmail, taskBefore.LastEditByEmail);
+        EXPECT_EQ(issue->LastOwnerEdit, issueBefore.LastOwnerEdit);
+        EXPECT_EQ(issue->LastRespondentEdit, issueBefore.LastRespondentEdit);
+        EXPECT_EQ(issue->LastOwnerEditByEmail, issueBefore.LastOwnerEditByEmail);
+    }
 }
 
 } // namespace

@@ -22,6 +22,16 @@ void Execute(const QString& folder, const QString& sql)
     sqlite3_close(database);
 }
 
+void RefuseChanges(const QString& folder, const QString& table, bool refusing)
+{
+    QString sql = QString("DROP TRIGGER IF EXISTS \"Refuse%1\";").arg(table);
+    if (refusing)
+        sql += QString("CREATE TRIGGER \"Refuse%1\" BEFORE UPDATE ON \"%1\" "
+                       "BEGIN SELECT RAISE(ABORT, 'the disk is failing'); END")
+                   .arg(table);
+    Execute(folder, sql);
+}
+
 void FailToEndWrites(const QString& folder, bool failing)
 {
     QString sql = "DROP TRIGGER IF EXISTS \"FailingDisk\";";

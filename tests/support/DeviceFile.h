@@ -9,6 +9,9 @@ namespace Vontarel::Testing::DeviceFile {
 /// Runs `sql` on the file; a failure fails the test.
 void Execute(const QString& folder, const QString& sql);
 
+/// No row of `table` can be changed: every update of one aborts its transaction.
+void RefuseChanges(const QString& folder, const QString& table, bool refusing);
+
 /// The end of a write cannot be stored: the line that says a write is on the wire cannot be removed.
 void FailToEndWrites(const QString& folder, bool failing);
 

@@ -6,6 +6,7 @@
 #include "Messaging/MessageIds.h"
 #include "Messaging/Messages.h"
 #include "Resx/AppResources.h"
+#include "ViewModels/Shared/Stamps.h"
 
 #include <QScopeGuard>
 
@@ -173,15 +174,8 @@ Async<bool> CreateFormViewModel::CreateAsync(CreateSteps<Record> steps)
     }
     steps.Item->Id = created->Id;
 
-    if (steps.StampParent) {
-        try {
-            co_await steps.StampParent();
-        } catch (const Client::ApiNotAuthorizedException&) {
-            notAuthorized = true;
-        } catch (const std::exception& error) {
-            Logger::Error(error, "Error stamping the parent of a new record.");
-        }
-    }
+    if (steps.StampParent)
+        notAuthorized = Refused(co_await steps.StampParent()) || notAuthorized;
 
     Uploaded uploaded;
     {

@@ -18,6 +18,7 @@
 #include "App/BaseViewModel.h"
 #include "Attachments/Uploader.h"
 #include "ViewModels/Files/AttachmentDrafts.h"
+#include "ViewModels/Shared/FieldEdit.h"
 
 namespace Vontarel::ViewModels {
 
@@ -30,8 +31,8 @@ struct CreateSteps
     std::shared_ptr<Record> Item;
     /// Creates Item under its parent; none when neither the server nor the store took it.
     std::function<Async<std::shared_ptr<Record>>(std::shared_ptr<Record>)> Create;
-    /// Stamps and saves the parent once the record exists, and announces the parent.
-    std::function<Async<>()> StampParent;
+    /// Stamps and saves the parent once the record exists, and announces the parent; how its save ended.
+    std::function<Async<SaveVerdict>()> StampParent;
     /// Where the attachments of the created record go.
     std::function<Attachments::UploadTarget(const Record&)> AttachTo;
     /// Where the announced record carries its files.

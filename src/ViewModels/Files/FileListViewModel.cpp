@@ -11,6 +11,7 @@
 #include "Messaging/Messages.h"
 #include "Resx/AppResources.h"
 #include "ViewModels/Shared/ProjectRecords.h"
+#include "ViewModels/Shared/Stamps.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -31,72 +32,49 @@ void LogFailure(const std::exception& failure)
     Logger::Error(failure, "Error on a file list.");
 }
 
-/// The respondent's stamps when the user works for the assigned company, the owner's otherwise.
-void StampIssue(Models::Issue& issue, const Models::ApplicationUser& user)
-{
-    const auto now = Models::DateTime::UtcNow();
-    if (user.CompanyModelId == issue.AssignedToCompanyId) {
-        issue.LastRespondentEdit = now;
-        issue.LastRespondentEditById = user.Id;
-        issue.LastRespondentEditByEmail = user.Email;
-    } else {
-        issue.LastOwnerEdit = now;
-        issue.LastOwnerEditById = user.Id;
-        issue.LastOwnerEditByEmail = user.Email;
-    }
-}
-
-/// Stamps and saves the parent that an attachment changes, and announces it. A failure is only logged: the file
-/// exists by then. Holds everything by value: the page may have closed.
+/// Stamps and saves the parent that an attachment changes, and announces it. The file exists by then, whatever
+/// becomes of the stamp. Holds everything by value: the page may have closed.
 Async<> StampParentAsync(ScreenContext screen, FileParent parent, std::shared_ptr<ProjectRecords> records, int parentId)
 {
     const auto user = screen.SignIn.GetUserInfo();
     if (!user)
         co_return;
-    bool refused = false;
-    try {
-        switch (parent.Kind) {
-        case ParentEntityType::Issue: {
-            const auto issue = parent.Issue;
-            StampIssue(*issue, *user);
-            co_await screen.Client.Issues().UpdateAsync(issue, false);
-            screen.Hub.Send<EntityUpdatedMessage, std::shared_ptr<Models::Issue>>(MessageIds::IssueUpdated, issue);
+    const QString failureLog
+        = Format("Error updating the parent of a file on {0} {1}.", KindName(parent.Kind), parentId);
+    SaveVerdict verdict = SaveVerdict::Kept;
+    switch (parent.Kind) {
+    case ParentEntityType::Issue:
+        verdict = co_await StampIssueAsync(&screen.Client, parent.Issue, user, failureLog);
+        screen.Hub.Send<EntityUpdatedMessage, std::shared_ptr<Models::Issue>>(MessageIds::IssueUpdated, parent.Issue);
+        break;
+    case ParentEntityType::Task:
+        verdict = co_await StampTaskAsync(&screen.Client, parent.Task, user, failureLog);
+        screen.Hub.Send<EntityUpdatedMessage, std::shared_ptr<Models::Task>>(MessageIds::TaskUpdated, parent.Task);
+        break;
+    case ParentEntityType::Note: {
+        const int issueId = parent.Note->IssueId;
+        if (issueId == 0)
             break;
-        }
-        case ParentEntityType::Task: {
-            const auto task = parent.Task;
-            task->LastEdit = Models::DateTime::UtcNow();
-            task->LastEditById = user->Id;
-            task->LastEditByEmail = user->Email;
-            co_await screen.Client.Tasks().UpdateAsync(task, false);
-            screen.Hub.Send<EntityUpdatedMessage, std::shared_ptr<Models::Task>>(MessageIds::TaskUpdated, task);
-            break;
-        }
-        case ParentEntityType::Note: {
-            const int issueId = parent.Note->IssueId;
-            if (issueId == 0)
-                break;
-            // The project's own record when the project holds it, so that every screen sees the stamp.
-            auto issue = records ? records->FindIssue(issueId) : nullptr;
-            if (!issue)
+        // The project's own record when the project holds it, so that every screen sees the stamp.
+        auto issue = records ? records->FindIssue(issueId) : nullptr;
+        if (!issue) {
+            try {
                 issue = co_await screen.Client.Issues().GetByIdAsync(issueId);
-            if (!issue)
-                break;
-            StampIssue(*issue, *user);
-            co_await screen.Client.Issues().UpdateAsync(issue, false);
-            screen.Hub.Send<EntityUpdatedMessage, std::shared_ptr<Models::Issue>>(MessageIds::IssueUpdated, issue);
-            break;
+            } catch (const std::exception& failure) {
+                Logger::Error(failure, failureLog);
+            }
         }
-        default:
+        if (!issue)
             break;
-        }
-    } catch (const Client::ApiNotAuthorizedException&) {
-        refused = true;
-    } catch (const std::exception& failure) {
-        Logger::Error(failure, "Error updating the parent of a file on {0} {1}.", KindName(parent.Kind), parentId);
+        verdict = co_await StampIssueAsync(&screen.Client, issue, user, failureLog);
+        screen.Hub.Send<EntityUpdatedMessage, std::shared_ptr<Models::Issue>>(MessageIds::IssueUpdated, issue);
+        break;
     }
-    // The update is queued all the same; the user is told once.
-    if (refused)
+    default:
+        break;
+    }
+    // The user is told once.
+    if (Refused(verdict))
         co_await screen.Prompt.NotAuthorizedAsync();
 }
 

@@ -9,6 +9,7 @@
 #include "Messaging/Messages.h"
 #include "Resx/AppResources.h"
 #include "ViewModels/Shared/ProjectRecords.h"
+#include "ViewModels/Shared/Stamps.h"
 
 namespace Vontarel::ViewModels {
 
@@ -77,32 +78,19 @@ Async<std::shared_ptr<Models::Note>> AddNoteViewModel::CreateNoteAsync(Client::I
     }
 }
 
-Async<> AddNoteViewModel::StampParentAsync(ScreenContext screen, NoteParent parent,
-                                           std::shared_ptr<Models::ApplicationUser> user)
+Async<SaveVerdict> AddNoteViewModel::StampParentAsync(ScreenContext screen, NoteParent parent,
+                                                      std::shared_ptr<Models::ApplicationUser> user)
 {
-    const auto now = Models::DateTime::UtcNow();
+    const QString failureLog = "Error stamping the parent of a new record.";
     if (parent.Type == ParentEntityType::Issue) {
-        auto& issue = *parent.Issue;
-        // A note by the company the issue is assigned to is the respondent's; any other the owner's.
-        if (user->CompanyModelId == issue.AssignedToCompanyId) {
-            issue.LastRespondentEdit = now;
-            issue.LastRespondentEditByEmail = user->Email;
-            issue.LastRespondentEditById = user->Id;
-        } else {
-            issue.LastOwnerEdit = now;
-            issue.LastOwnerEditByEmail = user->Email;
-            issue.LastOwnerEditById = user->Id;
-        }
-        co_await screen.Client.Issues().UpdateAsync(parent.Issue, false);
+        const SaveVerdict verdict = co_await StampIssueAsync(&screen.Client, parent.Issue, user, failureLog);
         screen.Hub.Send<Messaging::EntityUpdatedMessage, std::shared_ptr<Models::Issue>>(
             Messaging::MessageIds::IssueUpdated, parent.Issue);
-    } else if (parent.Type == ParentEntityType::Task) {
-        auto& task = *parent.Task;
-        task.LastEdit = now;
-        task.LastEditByEmail = user->Email;
-        task.LastEditById = user->Id;
-        co_await screen.Client.Tasks().UpdateAsync(parent.Task, false);
+        co_return verdict;
     }
+    if (parent.Type == ParentEntityType::Task)
+        co_return co_await StampTaskAsync(&screen.Client, parent.Task, user, failureLog);
+    co_return SaveVerdict::Kept;
 }
 
 Async<bool> AddNoteViewModel::SaveFormAsync()

@@ -8,6 +8,7 @@
 #include "Core/Errors.h"
 #include "Messaging/MessageIds.h"
 #include "ViewModels/Shared/ProjectRecords.h"
+#include "ViewModels/Shared/Stamps.h"
 #include "ViewModels/Work/TaskRights.h"
 
 #include <algorithm>
@@ -19,39 +20,12 @@ using Resx::AppResources;
 
 namespace {
 
-/// The stamp of who edited the task last, and the save that carries it.
-Async<> StampAsync(Client::IVontarelClient* client, App::SignInState* signIn, std::shared_ptr<Models::Task> task)
-{
-    const auto user = signIn->GetUserInfo();
-    task->LastEdit = Models::DateTime::UtcNow();
-    task->LastEditByEmail = user ? user->Email : QString();
-    task->LastEditById = user ? user->Id : QString();
-    co_await client->Tasks().UpdateAsync(task, false);
-}
-
-/// The stamp after a kept edit, watched as every save is: a stamp that was stored nowhere goes back, a refused
-/// sign-in is reported once for the whole app, and any other failure is logged. The edit it follows stands
-/// whatever becomes of the stamp.
+/// The stamp after a kept edit, watched as every save is: a refused sign-in is reported once for the whole app.
 Async<> StampWatchedAsync(Client::IVontarelClient* client, App::SignInState* signIn, SignInPrompt* prompt,
                           std::shared_ptr<Models::Task> task)
 {
-    const auto lastEdit = task->LastEdit;
-    const QString lastEditByEmail = task->LastEditByEmail;
-    const QString lastEditById = task->LastEditById;
-    bool refused = false;
-    try {
-        co_await StampAsync(client, signIn, task);
-    } catch (const Client::ApiNotAuthorizedException& refusal) {
-        refused = true;
-        if (refusal.StoredNothing()) {
-            task->LastEdit = lastEdit;
-            task->LastEditByEmail = lastEditByEmail;
-            task->LastEditById = lastEditById;
-        }
-    } catch (const std::exception& failure) {
-        Logger::Error(failure, "Error updating task {0}.", task->Id);
-    }
-    if (refused)
+    const QString failureLog = Format("Error updating task {0}.", task->Id);
+    if (Refused(co_await StampTaskAsync(client, std::move(task), signIn->GetUserInfo(), failureLog)))
         co_await prompt->NotAuthorizedAsync();
 }
 

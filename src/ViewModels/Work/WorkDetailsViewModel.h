@@ -71,7 +71,7 @@ public:
     /// Saves the status as its editor would, without asking.
     Async<EditOutcome> SetStatusAsync(Vontarel::TaskStatus status);
     /// Stamps the task as edited now by the signed-in user and saves it, handling its failures as every save does,
-    /// for nobody waits for it; whether the save was kept is not asked.
+    /// for nobody waits for it: a stamp that nothing kept comes off again.
     Async<> UpdateTaskLastModifiedAsync();
 
     /// Opens the status's editor and saves the answer; does nothing for a user who may not change it.
