@@ -185,7 +185,7 @@ protected:
     QTemporaryDir _pictures;
     Testing::UiDriver _ui{{1280, 800}};
     Controls::PopupStack _popups{_ui.Engine(), _ui.Layer()};
-    PhotoPicker _picker{_ui.Engine(), _popups, _pictures.path()};
+    PhotoPicker _picker{_popups, _pictures.path()};
 };
 
 TEST_F(PhotoPickerTest, ShowsEachPictureAsItsThumbnailUnderItsName)
