@@ -7,8 +7,8 @@
 // The real picker in this process, in a window on a virtual display of its own. Each round opens another folder,
 // hard links to the same photos, so that no round finds the thumbnails of another in the engine's cache.
 
-#include "Attachments/ScaledDecode.h"
 #include "Controls/Popups/PopupStack.h"
+#include "Converters/ScaledDecode.h"
 #include "Platform/Desktop/PhotoPicker.h"
 #include "Resx/AppResources.h"
 #include "support/Benchmark.h"
@@ -59,7 +59,7 @@ QList<QQuickItem*> Thumbnails(Testing::UiDriver& ui, QQuickItem* within)
 
 Opening Open(Testing::UiDriver& ui, Controls::PopupStack& popups, const QString& folder)
 {
-    Desktop::PhotoPicker picker(ui.Engine(), popups, folder);
+    Desktop::PhotoPicker picker(popups, folder);
     LoopWatch watch;
     watch.Start();
     Async<std::optional<App::SelectedImage>> picking = picker.SelectImageAsync();
@@ -88,8 +88,8 @@ double Floor(const QString& folder, int shown)
 {
     return Milliseconds([&] {
         for (int picture = 0; picture < shown; ++picture)
-            Attachments::DecodeScaled(QDir(folder).filePath(QString("IMG_%1.jpg").arg(picture + 1, 4, 10, QChar('0'))),
-                                      {160, 120});
+            Converters::DecodeScaled(QDir(folder).filePath(QString("IMG_%1.jpg").arg(picture + 1, 4, 10, QChar('0'))),
+                                     {160, 120});
     });
 }
 

@@ -1,6 +1,6 @@
 #include "Attachments/LowResCopy.h"
 
-#include "Attachments/ScaledDecode.h"
+#include "Converters/ScaledDecode.h"
 #include "Core/Errors.h"
 #include "Core/Text.h"
 #include "Logging/Logger.h"
@@ -56,8 +56,8 @@ Async<std::optional<LocalCopy>> MakeLowResCopyAsync(QString source, QString fold
 {
     try {
         LocalCopy copy = co_await RunOnWorker([source, folder = std::move(folder)] {
-            const LocalCopy written
-                = WriteCopy(folder, LowResName(source), EncodeJpeg(OnWhite(DecodeScaled(source, LowResBox))));
+            const LocalCopy written = WriteCopy(folder, LowResName(source),
+                                                EncodeJpeg(OnWhite(Converters::DecodeScaled(source, LowResBox))));
             // The record names the copy as the picture's, whatever name was free for its file.
             return LocalCopy{LowResName(source), written.Path};
         });

@@ -1,5 +1,6 @@
 #include "Controls/Kit.h"
 
+#include "Converters/PictureProvider.h"
 #include "Helpers/Fonts.h"
 
 #include <QQmlEngine>
@@ -18,6 +19,7 @@ void InitializeKit(QQmlEngine& engine)
     Helpers::Fonts::Load();
     // Static modules live in the program's resources.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    Converters::PictureProvider::AddTo(engine);
 }
 
 } // namespace Vontarel::Controls

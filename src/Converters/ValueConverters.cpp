@@ -1,5 +1,6 @@
 #include "Converters/ValueConverters.h"
 
+#include "Converters/PictureProvider.h"
 #include "Core/Text.h"
 #include "Resx/AppResources.h"
 
@@ -49,7 +50,7 @@ bool TextToEnabled(const QString& text)
 
 QUrl ImagePathToImageSource(const QString& path)
 {
-    return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
+    return path.isEmpty() ? QUrl() : PictureProvider::Source(path);
 }
 
 } // namespace Vontarel::Converters

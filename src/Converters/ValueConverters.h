@@ -19,7 +19,7 @@ QString TextCellToFormat(const QString& value);
 /// Whether the text holds anything but white space.
 bool TextToEnabled(const QString& text);
 
-/// The image source for a local file; an empty path gives no source.
+/// The image source for a local file, decoded at the size it is shown; an empty path gives no source.
 QUrl ImagePathToImageSource(const QString& path);
 
 } // namespace Vontarel::Converters

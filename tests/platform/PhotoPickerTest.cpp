@@ -2,19 +2,27 @@
 
 #include "Controls/Popups/PopupStack.h"
 #include "Core/Errors.h"
+#include "Core/Text.h"
+#include "Platform/Desktop/PhotoPickerDialog.h"
 #include "Resx/AppResources.h"
+#include "Themes/Theme.h"
 #include "support/Await.h"
 #include "support/Printers.h"
 #include "support/TestLog.h"
+#include "support/ui/Contrast.h"
 #include "support/ui/UiDriver.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImageWriter>
 #include <QLoggingCategory>
+#include <QStyleHints>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace Vontarel;
 using namespace Vontarel::Desktop;
@@ -130,13 +138,54 @@ protected:
         return Await(std::move(picking));
     }
 
+    enum class Input { Finger, Mouse };
+
+    /// Two taps on the centre of `tile`, 80 ms apart as a quick hand gives them, under a desktop's double-tap time;
+    /// the second waits for `ready` too, as on a slow machine it would come a little later.
+    void DoubleTap(Input input, QQuickItem& tile, const std::function<bool()>& ready)
+    {
+        constexpr int Gap = 80;
+        constexpr int DoubleTapTime = 400;
+        QStyleHints& hints = *QGuiApplication::styleHints();
+        const int usual = hints.mouseDoubleClickInterval();
+        hints.setMouseDoubleClickInterval(DoubleTapTime);
+        _ui.Settle();
+        const QPoint centre = tile.mapToScene(QPointF(tile.width() / 2, tile.height() / 2)).toPoint();
+        QElapsedTimer clock;
+        clock.start();
+        if (input == Input::Finger) {
+            _ui.TapAt(centre);
+        } else {
+            QTest::mouseClick(&_ui.Window(), Qt::LeftButton, Qt::NoModifier, centre);
+            // QtTest moves the clock of its mouse events on by a double-click time after each release, so that
+            // two clicks never pair: the second press is to come the gap after the first, as a hand's does.
+            QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+        }
+        const bool readyInTime = _ui.WaitUntil(ready);
+        QTest::qWait(std::max(0, Gap - static_cast<int>(clock.elapsed())));
+        const qint64 gap = clock.elapsed();
+        if (input == Input::Finger)
+            _ui.TapAt(centre);
+        else
+            QTest::mouseClick(&_ui.Window(), Qt::LeftButton, Qt::NoModifier, centre, static_cast<int>(gap));
+        _ui.Settle();
+        hints.setMouseDoubleClickInterval(usual);
+        if (!readyInTime)
+            throw Error("The window is not ready for the second tap.");
+        if (gap >= DoubleTapTime - Gap)
+            throw Error(Format("The second tap came {0} ms after the first: no double tap.", gap));
+    }
+
+    /// The open picker, if any.
+    PhotoPickerDialog* Dialog() { return qobject_cast<PhotoPickerDialog*>(_popups.Top()); }
+
     void TearDown() override { QLoggingCategory::setFilterRules({}); }
 
     Testing::TestLog _log;
     QTemporaryDir _pictures;
     Testing::UiDriver _ui{{1280, 800}};
     Controls::PopupStack _popups{_ui.Engine(), _ui.Layer()};
-    PhotoPicker _picker{_ui.Engine(), _popups, _pictures.path()};
+    PhotoPicker _picker{_popups, _pictures.path()};
 };
 
 TEST_F(PhotoPickerTest, ShowsEachPictureAsItsThumbnailUnderItsName)
@@ -179,6 +228,10 @@ TEST_F(PhotoPickerTest, ShowsEachPictureAsItsThumbnailUnderItsName)
         QQuickItem& types = _ui.Get(AppResources::LabelPictureTypes());
         EXPECT_FALSE(types.property("truncated").toBool());
         EXPECT_EQ(types.property("text").toString(), AppResources::LabelPictureTypes());
+        // And read as clearly as any text on the dialog (4.5 : 1), in the colour that the window draws.
+        const QColor card = Themes::Theme::BasePageColor();
+        const QColor drawn = Testing::BrightestDrawn(_ui, types.mapRectToScene(types.boundingRect()), card);
+        EXPECT_GE(Testing::Contrast(drawn, card), 4.5) << drawn.name().toStdString();
         _ui.Get(AppResources::TitleSelectPicture());
         _ui.Screenshot(screen);
         Testing::ExpectSound(_ui, screen);
@@ -210,6 +263,47 @@ TEST_F(PhotoPickerTest, GivesThePickedFileWholeWithItsName)
         EXPECT_EQ(picked->Name, name);
         EXPECT_EQ(picked->Data, data);
         ASSERT_TRUE(_ui.WaitUntil([&] { return _popups.IsEmpty(); }));
+    }
+}
+
+// The first tap of a double tap on a folder opens it, and the second lands on whatever tile stands there now: the
+// pair opens the folder and picks nothing, while a double tap on a picture picks it.
+TEST_F(PhotoPickerTest, ADoubleTapOpensAFolderAndPicksOnlyThePictureBothTapsFellOn)
+{
+    const QString sub = QDir(_pictures.path()).filePath("DCIM");
+    for (const QSize size : {QSize(1280, 800), QSize(1024, 768)}) {
+        _ui.Resize(size);
+        for (const Input input : {Input::Finger, Input::Mouse}) {
+            const QString screen = QString("photo-picker-double-tap-%1-%2x%3")
+                                       .arg(input == Input::Finger ? "finger" : "mouse")
+                                       .arg(size.width())
+                                       .arg(size.height());
+            SCOPED_TRACE(screen.toStdString());
+
+            Async<std::optional<App::SelectedImage>> picking = Show();
+            // The second tap comes once the sub-folder shows, where the folder's tile was: on its first picture.
+            DoubleTap(input, *Tile("DCIM"),
+                      [&] { return Dialog() && Dialog()->Folder()->Path() == sub && Tile("IMG_0001.JPG"); });
+            ASSERT_EQ(Tile("IMG_0001.JPG"), Tiles().value(0));
+            if (!Dialog() || Dialog()->CurrentState() != Controls::PopupPage::State::Open) {
+                const std::optional<App::SelectedImage> picked = Await(std::move(picking));
+                FAIL() << "the picker closed and gave " << (picked ? picked->Name.toStdString() : "nothing");
+            }
+            EXPECT_EQ(Dialog()->Folder()->Path(), sub);
+            EXPECT_FALSE(Open().isEnabled()) << "the picture under the second tap is chosen";
+            _ui.Screenshot(screen);
+            Testing::ExpectSound(_ui, screen);
+            _ui.Tap(_ui.Get(AppResources::ButtonCancel()));
+            EXPECT_EQ(Await(std::move(picking)), std::nullopt);
+            ASSERT_TRUE(_ui.WaitUntil([&] { return _popups.IsEmpty(); }));
+
+            picking = Show();
+            DoubleTap(input, *Tile("plan.png"), [] { return true; });
+            const std::optional<App::SelectedImage> picked = Await(std::move(picking));
+            ASSERT_TRUE(picked);
+            EXPECT_EQ(picked->Name, "plan.png");
+            ASSERT_TRUE(_ui.WaitUntil([&] { return _popups.IsEmpty(); }));
+        }
     }
 }
 

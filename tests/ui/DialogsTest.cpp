@@ -6,7 +6,9 @@
 #include "KitFixture.h"
 #include "support/TestLog.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -120,10 +122,68 @@ TEST_F(KitTest, PicturePopupDecodesAPhotoAtTheSizeItShows)
 
     ui.Tap(*ui.FindAll("Close", &popup).last());
     ASSERT_TRUE(WaitClosed(&popup));
+}
 
-    auto& missing = Show(PicturePopup::Create(popups, folder.filePath("gone.jpg")));
-    ui.Tap(In(missing, "Close"));
-    EXPECT_TRUE(WaitClosed(&missing));
+/// The first third of a PNG drawing: its header tells its size, and its pixels stop short.
+QByteArray CutDrawing()
+{
+    QImage drawing(800, 600, QImage::Format_RGB32);
+    for (int y = 0; y < drawing.height(); ++y)
+        for (int x = 0; x < drawing.width(); ++x)
+            drawing.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    drawing.save(&buffer, "PNG");
+    return bytes.left(bytes.size() / 3);
+}
+
+// An attachment is whatever a user or the server made it, and the viewer has no word for what it cannot show: it
+// opens empty, says nothing on the console or in the log, and closes as usual.
+TEST_F(KitTest, PicturePopupOpensEmptyAndSilentOnWhatIsNoPicture)
+{
+    const QTemporaryDir folder;
+    const QByteArray pdf = "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+                           "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\n"
+                           "trailer << /Root 1 0 R >>\n%%EOF\n";
+    const struct
+    {
+        QString Name;
+        std::optional<QByteArray> Content;
+        bool Damaged = false;
+    } files[] = {
+        {"report.pdf", pdf},
+        {"report.jpg", pdf},
+        {"readings.jpg", "Pump 3: 4.2 bar at 10:40\n"},
+        {"empty.png", ""},
+        {"gone.jpg", std::nullopt},
+        {"", std::nullopt},
+        // A camera's start and nothing after it, and a drawing cut short.
+        {"site.jpg", "\xFF\xD8\xFF\xE0 cut off", true},
+        {"cut.png", CutDrawing(), true},
+    };
+    const TestLog log;
+    for (const auto& [name, content, damaged] : files) {
+        SCOPED_TRACE(name.toStdString());
+        // The decoder's own complaint of a damaged picture, which names no file, comes with any decode of it.
+        QLoggingCategory::setFilterRules(damaged ? QStringLiteral("qt.gui.imageio.jpeg.warning=false") : QString());
+        const QString path = name.isEmpty() ? QString() : folder.filePath(name);
+        if (content)
+            WriteFile(path, *content);
+        auto& popup = Show(PicturePopup::Create(popups, path));
+        QQuickItem& image = In(popup, "Image Viewer");
+        // Whatever the decoder makes of the file has been said once the picture is no longer loading.
+        ASSERT_TRUE(ui.WaitUntil([&] { return image.property("status").toInt() != 2; }));
+        ui.Settle();
+        EXPECT_EQ(image.implicitWidth(), 0);
+        if (name == "readings.jpg")
+            ui.Screenshot("PicturePopup-empty");
+
+        ui.Tap(In(popup, "Close"));
+        EXPECT_TRUE(WaitClosed(&popup));
+    }
+    QLoggingCategory::setFilterRules({});
+    EXPECT_EQ(log.Text(), QString());
 }
 
 // A page stays open whole however late the window draws: a thread kept busy while it fades in, as by a large

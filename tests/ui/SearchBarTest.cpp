@@ -2,32 +2,15 @@
 #include "KitFixture.h"
 #include "Resx/AppResources.h"
 #include "Themes/Theme.h"
+#include "support/ui/Contrast.h"
 
 #include <QQmlComponent>
 #include <QSignalSpy>
-
-#include <algorithm>
-#include <cmath>
 
 namespace Vontarel::Testing {
 namespace {
 
 using Resx::AppResources;
-
-/// The relative luminance of a colour, as the contrast ratio of readable text is reckoned from it.
-double Luminance(QColor colour)
-{
-    const auto channel
-        = [](double value) { return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double Contrast(QColor one, QColor other)
-{
-    // The list form: the pair form hands back references to the two temporaries.
-    const auto [dark, light] = std::minmax({Luminance(one), Luminance(other)});
-    return (light + 0.05) / (dark + 0.05);
-}
 
 /// One search bar across the top of an empty page, as the lists have it.
 class SearchBarTest : public KitTest
@@ -49,21 +32,11 @@ protected:
     QColor BrightestText()
     {
         ui.Settle();
-        const QImage shot = ui.Window().grabWindow();
-        const QRectF area = bar->mapRectToScene(
-            QRectF(bar->property("leftPadding").toReal(), Border,
-                   bar->width() - bar->property("leftPadding").toReal() - bar->property("rightPadding").toReal(),
-                   bar->height() - 2 * Border));
-        const QRect pixels = QTransform::fromScale(shot.devicePixelRatio(), shot.devicePixelRatio())
-                                 .mapRect(area)
-                                 .toAlignedRect()
-                                 .intersected(shot.rect());
-        QColor brightest = Themes::Theme::MainWrapperBackgroundColor();
-        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-            for (int x = pixels.left(); x <= pixels.right(); ++x)
-                if (const QColor colour = shot.pixelColor(x, y); Luminance(colour) > Luminance(brightest))
-                    brightest = colour;
-        return brightest;
+        const qreal left = bar->property("leftPadding").toReal();
+        const qreal right = bar->property("rightPadding").toReal();
+        return BrightestDrawn(
+            ui, bar->mapRectToScene(QRectF(left, Border, bar->width() - left - right, bar->height() - 2 * Border)),
+            Themes::Theme::MainWrapperBackgroundColor());
     }
 
     QQuickItem* ClearButton() { return ui.Find(AppResources::ButtonClearSearch(), bar.get()); }

@@ -4,8 +4,6 @@
 #include "Converters/ValueConverters.h"
 #include "Resx/AppResources.h"
 
-#include <QFileInfo>
-
 namespace Vontarel::Controls {
 
 PicturePopup* PicturePopup::Create(PopupStack& popups, const QString& path)
@@ -18,8 +16,7 @@ PicturePopup* PicturePopup::Create(PopupStack& popups, const QString& path)
 
 QUrl PicturePopup::Source() const
 {
-    // A file that has gone shows as an empty picture rather than as a failed load.
-    return QFileInfo::exists(_path) ? Converters::ImagePathToImageSource(_path) : QUrl();
+    return Converters::ImagePathToImageSource(_path);
 }
 
 } // namespace Vontarel::Controls

@@ -26,7 +26,6 @@ PicturePopup {
             sourceSize.height: height
             fillMode: Image.PreserveAspectFit
             asynchronous: true
-            autoTransform: true
             Accessible.role: Accessible.Graphic
             Accessible.name: root.dialogTitle
 

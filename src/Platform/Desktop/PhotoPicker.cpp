@@ -4,7 +4,6 @@
 #include "Core/Errors.h"
 #include "Logging/Logger.h"
 #include "Platform/Desktop/PhotoPickerDialog.h"
-#include "Platform/Desktop/ThumbnailProvider.h"
 #include "Platform/Desktop/WholeFile.h"
 
 #include <QFileInfo>
@@ -17,12 +16,11 @@ namespace Vontarel::Desktop {
 
 const QStringList PhotoPicker::Extensions{".jpg", ".jpeg", ".png"};
 
-PhotoPicker::PhotoPicker(QQmlEngine& engine, Controls::PopupStack& popups, QString startFolder)
+PhotoPicker::PhotoPicker(Controls::PopupStack& popups, QString startFolder)
     : _popups(&popups)
     , _startFolder(startFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
                                          : std::move(startFolder))
 {
-    ThumbnailProvider::AddTo(engine);
 }
 
 Async<std::optional<App::SelectedImage>> PhotoPicker::SelectImageAsync()

@@ -3,7 +3,6 @@
 #include "App/IPhotoPickerService.h"
 
 #include <QPointer>
-#include <QQmlEngine>
 
 /// Picks a JPEG or PNG picture with the app's own picker dialog over the window, starting in the user's picture
 /// folder, and reads it whole. The dialog shows each picture as its thumbnail: on site, photos named by the
@@ -20,8 +19,8 @@ public:
     /// The extensions offered, in either case: cameras name their files ".JPG".
     static const QStringList Extensions;
 
-    /// Shows its dialog on `popups`, whose engine is `engine`. `startFolder` empty: the user's picture folder.
-    PhotoPicker(QQmlEngine& engine, Controls::PopupStack& popups, QString startFolder = {});
+    /// Shows its dialog on `popups`. `startFolder` empty: the user's picture folder.
+    explicit PhotoPicker(Controls::PopupStack& popups, QString startFolder = {});
 
     Async<std::optional<App::SelectedImage>> SelectImageAsync() override;
 

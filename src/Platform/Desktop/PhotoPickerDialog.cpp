@@ -3,18 +3,24 @@
 #include "Controls/Popups/PopupStack.h"
 #include "Resx/AppResources.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
+
 namespace Vontarel::Desktop {
 
 PhotoPickerDialog* PhotoPickerDialog::Create(Controls::PopupStack& popups, const QString& folder,
                                              const QStringList& extensions)
 {
-    return popups.Create<PhotoPickerDialog>(
-        QUrl(QStringLiteral("qrc:/qt/qml/Vontarel/Platform/PhotoPickerView.qml")), [&](PhotoPickerDialog& dialog) {
-            dialog.SetDialogTitle(Resx::AppResources::TitleSelectPicture());
-            dialog._folder = new PictureFolder(extensions, &dialog);
-            connect(dialog._folder, &PictureFolder::reset, &dialog, [&dialog] { dialog.SetChosenRow(-1); });
-            dialog._folder->Open(folder);
-        });
+    return popups.Create<PhotoPickerDialog>(QUrl(QStringLiteral("qrc:/qt/qml/Vontarel/Platform/PhotoPickerView.qml")),
+                                            [&](PhotoPickerDialog& dialog) {
+                                                dialog.SetDialogTitle(Resx::AppResources::TitleSelectPicture());
+                                                dialog._folder = new PictureFolder(extensions, &dialog);
+                                                connect(dialog._folder, &PictureFolder::reset, &dialog, [&dialog] {
+                                                    dialog._tappedRow = -1;
+                                                    dialog.SetChosenRow(-1);
+                                                });
+                                                dialog._folder->Open(folder);
+                                            });
 }
 
 bool PhotoPickerDialog::IsPictureChosen() const
@@ -30,18 +36,40 @@ void PhotoPickerDialog::choose(int row)
 
 void PhotoPickerDialog::tap(int row)
 {
+    if (EndsDoubleTapOnFolder())
+        return;
+    _tappedRow = row;
     const PictureFolder::Entry* entry = _folder ? _folder->At(row) : nullptr;
-    if (entry && entry->IsFolder)
+    if (entry && entry->IsFolder) {
+        _folderTapped.start();
         _folder->Open(entry->Path);
-    else
+    } else {
         choose(row);
+    }
 }
 
 void PhotoPickerDialog::activate(int row)
 {
-    tap(row);
-    if (row == _chosenRow)
+    const PictureFolder::Entry* entry = _folder ? _folder->At(row) : nullptr;
+    if (entry && entry->IsFolder) {
+        _folder->Open(entry->Path);
+    } else {
+        choose(row);
         open();
+    }
+}
+
+void PhotoPickerDialog::doubleTap(int row)
+{
+    // The first tap did what a tap does; all that is left is to open the picture it chose.
+    if (row == _tappedRow && row == _chosenRow)
+        open();
+}
+
+bool PhotoPickerDialog::EndsDoubleTapOnFolder() const
+{
+    return _folderTapped.isValid()
+           && _folderTapped.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 void PhotoPickerDialog::goUp()

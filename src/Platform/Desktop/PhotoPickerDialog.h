@@ -3,12 +3,19 @@
 #include "Controls/Popups/PopupPage.h"
 #include "Platform/Desktop/PictureFolder.h"
 
+#include <QElapsedTimer>
+
 /// The picture picker's dialog: the pictures of a folder as tiles, each its thumbnail over its name, with the
 /// folder's sub-folders first. A tap on a folder opens it, and Up goes back; a tap on a picture chooses it.
 ///
 /// The highlighted tile is the choice, however it came to be highlighted (a tap, or the arrow keys): Open is
 /// enabled whenever a picture is highlighted, and opens that one. Enter or a double tap opens what it stands on.
 /// Another folder starts with nothing chosen.
+///
+/// A double tap is two taps on one spot, and the first one of a double tap on a folder puts another folder's tile
+/// under the second: the window reports the pair as a double tap on that tile, or, where it loses track of the
+/// tile it pressed, the second as a tap of its own. So a double tap picks only the picture its first tap chose in
+/// the same folder, and a tap that follows a folder's within the double-tap time is that double tap's end.
 namespace Vontarel::Controls {
 class PopupStack;
 }
@@ -38,8 +45,10 @@ public:
     Q_INVOKABLE void choose(int row);
     /// A tap on the tile of `row`: a folder opens, a picture is chosen.
     Q_INVOKABLE void tap(int row);
-    /// Enter or a double tap on the tile of `row`: a folder opens, a picture is picked.
+    /// Enter on the tile of `row`: a folder opens, a picture is picked.
     Q_INVOKABLE void activate(int row);
+    /// The second tap of a double tap, on the tile of `row` now: picks the picture that the first one chose.
+    Q_INVOKABLE void doubleTap(int row);
     Q_INVOKABLE void goUp();
     /// Picks the chosen picture; nothing without one.
     Q_INVOKABLE void open();
@@ -57,9 +66,15 @@ protected:
 
 private:
     void SetChosenRow(int row);
+    /// Whether a tap now is the second of a double tap whose first opened a folder.
+    bool EndsDoubleTapOnFolder() const;
 
     PictureFolder* _folder = nullptr;
     int _chosenRow = -1;
+    /// The row of the last tap in the folder shown, or -1 when none fell in it.
+    int _tappedRow = -1;
+    /// Since the last tap that opened a folder.
+    QElapsedTimer _folderTapped;
 };
 
 } // namespace Vontarel::Desktop

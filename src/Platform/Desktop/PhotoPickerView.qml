@@ -37,7 +37,7 @@ PhotoPickerDialog {
         VontarelLabel {
             Layout.fillWidth: true
             text: AppResources.labelPictureTypes
-            color: Theme.placeholderColor
+            color: Theme.baseTextColor
         }
         GridView {
             id: grid
@@ -72,7 +72,7 @@ PhotoPickerDialog {
                 Accessible.role: Accessible.Button
                 Accessible.name: name
                 onClicked: root.tap(index)
-                onDoubleClicked: root.activate(index)
+                onDoubleClicked: root.doubleTap(index)
 
                 background: Rectangle {
                     anchors.fill: parent

@@ -1,8 +1,8 @@
 #include "Platform/Desktop/PictureFolder.h"
 
+#include "Converters/ValueConverters.h"
 #include "Core/Async.h"
 #include "Core/Text.h"
-#include "Platform/Desktop/ThumbnailProvider.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -101,7 +101,7 @@ QVariant PictureFolder::data(const QModelIndex& index, int role) const
     case IsFolderRole:
         return entry->IsFolder;
     case ThumbnailRole:
-        return entry->IsFolder ? QUrl() : ThumbnailProvider::Source(entry->Path);
+        return entry->IsFolder ? QUrl() : Converters::ImagePathToImageSource(entry->Path);
     default:
         return {};
     }

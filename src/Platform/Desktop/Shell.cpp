@@ -104,7 +104,7 @@ Shell::Shell(ShellOptions options)
         CameraTexts{AppResources::LabelCameraNotAvailable(), AppResources::TitleError(),
                     AppResources::ButtonTakePicture(), AppResources::ButtonCancel()},
         [](const QString& message, const QString& title) { Views::Shell::ShowMessage(message, title); });
-    _picker = std::make_unique<PhotoPicker>(_engine, *_popups, options.PictureFolder);
+    _picker = std::make_unique<PhotoPicker>(*_popups, options.PictureFolder);
     _context->AttachWindow({_root->Pages(), _camera.get(), _picker.get()});
     _screen = std::make_unique<Views::Shell::WindowScreen>(*_context, *_popups, *_root->Pages());
     Views::Shell::SetScreen(_screen.get());

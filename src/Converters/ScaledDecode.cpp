@@ -1,11 +1,11 @@
-#include "Attachments/ScaledDecode.h"
+#include "Converters/ScaledDecode.h"
 
 #include "Core/Errors.h"
 #include "Core/Text.h"
 
 #include <QImageReader>
 
-namespace Vontarel::Attachments {
+namespace Vontarel::Converters {
 namespace {
 
 bool TurnsSideways(QImageIOHandler::Transformations transformation)
@@ -54,4 +54,4 @@ QImage DecodeScaled(const QString& source, QSize box)
     return image;
 }
 
-} // namespace Vontarel::Attachments
+} // namespace Vontarel::Converters

@@ -1,24 +1,24 @@
-#include "Platform/Desktop/ThumbnailProvider.h"
+#include "Converters/PictureProvider.h"
 
-#include "Attachments/ScaledDecode.h"
+#include "Converters/ScaledDecode.h"
 
 #include <QQmlEngine>
 #include <QRunnable>
 
 #include <atomic>
 
-namespace Vontarel::Desktop {
+namespace Vontarel::Converters {
 namespace {
 
-/// Asked without a size, a thumbnail fits this box.
+/// Asked without a size, a picture fits this box.
 constexpr QSize DefaultBox{256, 256};
 
 /// A decode on its way. The engine may cancel it while it waits for a worker; it reports finished either way, for
 /// the engine deletes it only then.
-class ThumbnailResponse final : public QQuickImageResponse, public QRunnable
+class PictureResponse final : public QQuickImageResponse, public QRunnable
 {
 public:
-    ThumbnailResponse(QString path, QSize box)
+    PictureResponse(QString path, QSize box)
         : _path(std::move(path))
         , _box(box)
     {
@@ -29,9 +29,9 @@ public:
     {
         if (!_cancelled) {
             try {
-                _image = Attachments::DecodeScaled(_path, _box);
+                _image = DecodeScaled(_path, _box);
             } catch (const std::exception&) {
-                // Not a picture after all, or a damaged one: its tile keeps the glyph.
+                // Not a picture after all, or a damaged one: nothing shows.
                 _image = QImage();
             }
         }
@@ -54,9 +54,9 @@ private:
 
 } // namespace
 
-const QString ThumbnailProvider::Name = QStringLiteral("thumbnail");
+const QString PictureProvider::Name = QStringLiteral("picture");
 
-QUrl ThumbnailProvider::Source(const QString& path)
+QUrl PictureProvider::Source(const QString& path)
 {
     QUrl url;
     url.setScheme(QStringLiteral("image"));
@@ -65,33 +65,33 @@ QUrl ThumbnailProvider::Source(const QString& path)
     return url;
 }
 
-void ThumbnailProvider::AddTo(QQmlEngine& engine)
+void PictureProvider::AddTo(QQmlEngine& engine)
 {
     if (!engine.imageProvider(Name))
-        engine.addImageProvider(Name, new ThumbnailProvider);
+        engine.addImageProvider(Name, new PictureProvider);
 }
 
-ThumbnailProvider::ThumbnailProvider()
+PictureProvider::PictureProvider()
 {
     // Enough to keep a window of tiles filling quickly, and to leave the other cores to the screens and the store.
     _workers.setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 4));
 }
 
-ThumbnailProvider::~ThumbnailProvider()
+PictureProvider::~PictureProvider()
 {
     _workers.clear();
     _workers.waitForDone();
 }
 
-QQuickImageResponse* ThumbnailProvider::requestImageResponse(const QString& id, const QSize& requestedSize)
+QQuickImageResponse* PictureProvider::requestImageResponse(const QString& id, const QSize& requestedSize)
 {
     const QSize box(requestedSize.width() > 0 ? requestedSize.width() : DefaultBox.width(),
                     requestedSize.height() > 0 ? requestedSize.height() : DefaultBox.height());
     // The engine hands over the address's path without its leading slash, and with the signs that an address
     // reads as its own ("%", "#", "?") still escaped.
-    auto* response = new ThumbnailResponse(u'/' + QUrl::fromPercentEncoding(id.toUtf8()), box);
+    auto* response = new PictureResponse(u'/' + QUrl::fromPercentEncoding(id.toUtf8()), box);
     _workers.start(response);
     return response;
 }
 
-} // namespace Vontarel::Desktop
+} // namespace Vontarel::Converters
