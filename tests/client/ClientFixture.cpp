@@ -1,7 +1,5 @@
 #include "ClientFixture.h"
 
-#include "support/OutsidePeer.h"
-
 namespace Vontarel::Testing {
 
 SignedInClient::SignedInClient(const QUrl& api, const QUrl& identity)
@@ -13,11 +11,6 @@ SignedInClient::SignedInClient(const QUrl& api, const QUrl& identity)
     User->Id = "user-7";
     User->Email = "site.lead@example.com";
     Facade.SetCurrentUser(User);
-}
-
-QUrl Unreachable()
-{
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(FreePort()));
 }
 
 } // namespace Vontarel::Testing

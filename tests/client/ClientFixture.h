@@ -21,7 +21,4 @@ public:
     std::shared_ptr<Models::ApplicationUser> User;
 };
 
-/// An address where nothing listens: every request fails at once, as with no network.
-QUrl Unreachable();
-
 } // namespace Vontarel::Testing

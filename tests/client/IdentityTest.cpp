@@ -1,6 +1,7 @@
 // Signing in against a real OAuth2 identity server.
 
 #include "ClientFixture.h"
+#include "support/HeldPort.h"
 #include "support/IdentityServer.h"
 #include "support/Printers.h"
 
@@ -14,7 +15,9 @@ class Identity : public testing::Test
 {
 protected:
     IdentityServer Server;
-    SignedInClient Client{Unreachable(), Server.Url()};
+    // Where every request fails at once, as with no network.
+    const HeldPort Nowhere{HeldPort::Refusing};
+    SignedInClient Client{Nowhere.Url(), Server.Url()};
 
     void SetUp() override { Client.Config.SetClientSecret(Server.ClientSecret()); }
 };
@@ -53,7 +56,7 @@ TEST_F(Identity, ARefusedSignInKeepsTheHeldTokenAndLogsNoSecret)
     }
     EXPECT_EQ(Client.Facade.GetToken(), held);
 
-    Client.Config.SetIdentityEndpoint(Unreachable());
+    Client.Config.SetIdentityEndpoint(Nowhere.Url());
     EXPECT_THROW(Await(Client.Facade.Login({Server.Username(), Server.Password()})), HttpError);
 
     ASSERT_TRUE(log.Contains("Login failed."));

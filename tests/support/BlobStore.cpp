@@ -46,17 +46,18 @@ std::pair<int, QByteArray> Send(const QByteArray& method, const QUrl& address)
 
 BlobStore::BlobStore()
     : _account("vontareltest")
-    , _port(FreePort())
 {
     QByteArray key(32, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(key.data()), key.size() / 4);
     _key = key;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("AZURITE_ACCOUNTS", _account + ':' + QString::fromLatin1(_key.toBase64()));
+    // It binds a port of its own choosing and says which.
     Start("node_modules/azurite/dist/src/blob/main.js",
-          {"--blobHost", "127.0.0.1", "--blobPort", QString::number(_port), "--inMemoryPersistence",
-           "--disableTelemetry", "--skipApiVersionCheck", "--silent"},
-          environment, QRegularExpression("successfully listens"));
+          {"--blobHost", "127.0.0.1", "--blobPort", "0", "--inMemoryPersistence", "--disableTelemetry",
+           "--skipApiVersionCheck", "--silent"},
+          environment, QRegularExpression(R"(successfully listens on http://127\.0\.0\.1:(\d+))"));
+    _port = Captured.toInt();
 }
 
 QByteArray BlobStore::Sign(const QString& text) const

@@ -52,8 +52,8 @@ DevServer::~DevServer()
 void DevServer::Start()
 {
     _process.setProgram(VONTAREL_DEVSERVER_PATH);
-    _process.setArguments({"--port", QString::number(_port), "--state", _state.path(), "--project", _project,
-                           "--password", _password, "--client-secret", _clientSecret});
+    _process.setArguments({"--socket", QString::number(_socket.HandTo(_process)), "--state", _state.path(), "--project",
+                           _project, "--password", _password, "--client-secret", _clientSecret});
     _process.setProcessChannelMode(QProcess::SeparateChannels);
     _process.start();
     // The first line of its output is the address it listens on; generating the large project takes a while.
@@ -71,9 +71,8 @@ void DevServer::Start()
         output += _process.readAllStandardOutput();
     }
     const auto match = address.match(QString::fromUtf8(output));
-    if (!match.hasMatch())
-        throw Error("The development server printed no address: " + QString::fromUtf8(output));
-    _port = match.captured(1).toInt();
+    if (!match.hasMatch() || match.captured(1).toInt() != _socket.Port())
+        throw Error("The development server printed another address: " + QString::fromUtf8(output));
 }
 
 void DevServer::Stop()
@@ -89,7 +88,7 @@ void DevServer::Stop()
 
 QUrl DevServer::Url() const
 {
-    return QUrl(QString("http://127.0.0.1:%1/").arg(_port));
+    return _socket.Url();
 }
 
 QString DevServer::ClientSecret() const
@@ -106,7 +105,7 @@ QJsonValue DevServer::Control(const QByteArray& method, const QString& route, co
 {
     const QByteArray content = body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact);
     const PlainAnswer answer
-        = SendPlain(quint16(_port), method, "/_dev/" + route.toUtf8(), {{"Content-Type", "application/json"}}, content);
+        = SendPlain(_socket.Port(), method, "/_dev/" + route.toUtf8(), {{"Content-Type", "application/json"}}, content);
     if (answer.Status < 200 || answer.Status > 299)
         throw Error("The development server refused " + QString::fromUtf8(method) + " /_dev/" + route + ": "
                     + QString::fromUtf8(answer.Body));
@@ -188,9 +187,11 @@ void DevServer::SetBlobAddresses(const QUrl& write, const QUrl& read)
             {{"Write", write.toString(QUrl::FullyEncoded)}, {"Read", read.toString(QUrl::FullyEncoded)}});
 }
 
-void DevServer::Restart()
+void DevServer::Restart(const std::function<void()>& whileDown)
 {
     Stop();
+    if (whileDown)
+        whileDown();
     Start();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/HeldPort.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
@@ -7,6 +9,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 
 namespace Vontarel::Testing {
 
@@ -39,7 +42,9 @@ struct HeldRequest
     QString Path;
 };
 
-/// The development server in a process of its own, on a free loopback port, with a fresh state of its own.
+/// The development server in a process of its own, with a fresh state of its own, on a loopback port that this side
+/// holds from start to end: the process serves on the listening socket it inherits, so that nothing takes the port
+/// while the server restarts, and connections made meanwhile wait for the new process.
 /// Everything here goes through the server's control routes under "/_dev/", which curl can use as well.
 class DevServer
 {
@@ -80,8 +85,8 @@ public:
     /// empty addresses bring back the server's own blob store.
     void SetBlobAddresses(const QUrl& write, const QUrl& read);
 
-    /// Stops the process and starts it again on the same port and state.
-    void Restart();
+    /// Stops the process and starts it again on the same port and state; `whileDown` runs while no process serves.
+    void Restart(const std::function<void()>& whileDown = {});
 
 private:
     void Start();
@@ -90,8 +95,8 @@ private:
 
     QString _project;
     QTemporaryDir _state;
+    HeldPort _socket{HeldPort::Listening};
     QProcess _process;
-    int _port = 0;
     QString _clientSecret;
     QString _password;
 };

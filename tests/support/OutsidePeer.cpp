@@ -4,8 +4,6 @@
 #include "Core/Text.h"
 #include "support/Await.h"
 
-#include <QTcpServer>
-
 namespace Vontarel::Testing {
 
 OutsidePeer::~OutsidePeer()
@@ -41,14 +39,6 @@ QStringList OutsidePeer::Output()
 {
     _output += _process.readAll();
     return QString::fromUtf8(_output).split(u'\n', Qt::SkipEmptyParts);
-}
-
-int FreePort()
-{
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost))
-        throw Error("No free port.");
-    return server.serverPort();
 }
 
 } // namespace Vontarel::Testing

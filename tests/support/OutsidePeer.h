@@ -8,8 +8,8 @@
 
 namespace Vontarel::Testing {
 
-/// A server of another make that a test runs against, in a process of its own on a loopback port, stopped with
-/// the test. Node and the project's npm packages run it.
+/// A server of another make that a test runs against, in a process of its own on a loopback port that it binds
+/// itself and reports, stopped with the test. Node and the project's npm packages run it.
 class OutsidePeer
 {
 public:
@@ -35,8 +35,5 @@ private:
     QProcess _process;
     QByteArray _output;
 };
-
-/// A port that nothing listens on just now.
-int FreePort();
 
 } // namespace Vontarel::Testing

@@ -13,6 +13,8 @@ Options ParseOptions(const QStringList& arguments)
     parser.setApplicationDescription("Stands in for the API, identity and blob servers, on 127.0.0.1 only.");
     parser.addHelpOption();
     const QCommandLineOption port("port", "The port to listen on; 0 picks a free one.", "N");
+    const QCommandLineOption socket(
+        "socket", "Serves on the inherited socket FD, which listens already, in place of --port.", "FD");
     const QCommandLineOption state("state", "Keeps the state in DIR, so that it survives a restart.", "DIR");
     const QCommandLineOption project(
         "project", "The projects to start with: demo, hard (the demo with hard texts), small, medium or large.", "SET",
@@ -24,7 +26,7 @@ Options ParseOptions(const QStringList& arguments)
     const QCommandLineOption secret("client-secret", "The secret the client must send at sign-in.", "TEXT",
                                     VONTAREL_DEVSERVER_CLIENT_SECRET);
     const QCommandLineOption key("blob-key", "The key that signs blob addresses.", "TEXT", VONTAREL_DEVSERVER_BLOB_KEY);
-    parser.addOptions({port, state, project, lifetime, sasLifetime, password, secret, key});
+    parser.addOptions({port, socket, state, project, lifetime, sasLifetime, password, secret, key});
     parser.process(arguments);
 
     const auto fail = [&](const QString& message) {
@@ -33,11 +35,17 @@ Options ParseOptions(const QStringList& arguments)
     };
     Options options;
     bool number = false;
-    if (!parser.isSet(port))
-        fail("--port is required.");
-    options.Port = parser.value(port).toInt(&number);
-    if (!number || options.Port < 0 || options.Port > 65535)
-        fail("--port takes a number from 0 to 65535.");
+    if (parser.isSet(port) == parser.isSet(socket))
+        fail("Give either --port or --socket.");
+    if (parser.isSet(socket)) {
+        options.Socket = parser.value(socket).toInt(&number);
+        if (!number || options.Socket < 0)
+            fail("--socket takes a file descriptor.");
+    } else {
+        options.Port = parser.value(port).toInt(&number);
+        if (!number || options.Port < 0 || options.Port > 65535)
+            fail("--port takes a number from 0 to 65535.");
+    }
     options.TokenLifetime = parser.value(lifetime).toInt(&number);
     if (!number || options.TokenLifetime < 0)
         fail("--token-lifetime takes a number of seconds.");

@@ -10,6 +10,9 @@ namespace Vontarel::DevServer {
 struct Options
 {
     int Port = 0;
+    /// A socket that listens on 127.0.0.1 already, inherited from the parent, which keeps the port across restarts;
+    /// -1 to bind Port.
+    int Socket = -1;
     QString StateFolder;
     QString Project = "demo";
     int TokenLifetime = 3600;

@@ -49,6 +49,31 @@ void Send(const Call& call, httplib::Response& response, bool truncate)
     });
 }
 
+/// The library's server, which can also take a socket that listens already: one that a parent holds across this
+/// process's restarts, so that the port stays the same and nothing else takes it in between.
+class Server : public httplib::Server
+{
+public:
+    /// The socket's port; -1 when it is not a TCP socket that listens on 127.0.0.1.
+    int Adopt(socket_t socket)
+    {
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        int listening = 0;
+        socklen_t size = sizeof listening;
+        if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 || address.sin_family != AF_INET
+            || ntohl(address.sin_addr.s_addr) != INADDR_LOOPBACK
+            || getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, reinterpret_cast<char*>(&listening), &size) != 0
+            || listening == 0)
+            return -1;
+        // What set_tcp_nodelay does to the sockets that the library makes; connections take it from their listener.
+        const int yes = 1;
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&yes), sizeof yes);
+        svr_sock_ = socket;
+        return ntohs(address.sin_port);
+    }
+};
+
 } // namespace
 
 Service::Service(Options options, Store store)
@@ -65,7 +90,7 @@ Service::Service(Options options, Store store)
 
 bool Service::Run(const std::function<void(const QString&)>& listening)
 {
-    httplib::Server server;
+    Server server;
     server.set_tcp_nodelay(true);
     // Hanging requests hold a thread each; enough threads stay free for the control routes that release them.
     server.new_task_queue = [] { return new httplib::ThreadPool(64); };
@@ -76,8 +101,13 @@ bool Service::Run(const std::function<void(const QString&)>& listening)
     for (const auto& method :
          {&httplib::Server::Get, &httplib::Server::Post, &httplib::Server::Put, &httplib::Server::Delete})
         (server.*method)(".*", handle);
-    const int port = _options.Port == 0 ? server.bind_to_any_port("127.0.0.1")
-                                        : (server.bind_to_port("127.0.0.1", _options.Port) ? _options.Port : -1);
+    int port = -1;
+    if (_options.Socket >= 0)
+        port = server.Adopt(_options.Socket);
+    else if (_options.Port == 0)
+        port = server.bind_to_any_port("127.0.0.1");
+    else if (server.bind_to_port("127.0.0.1", _options.Port))
+        port = _options.Port;
     if (port <= 0)
         return false;
     _baseUrl = QString("http://127.0.0.1:%1").arg(port);

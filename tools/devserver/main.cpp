@@ -50,7 +50,10 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         });
         if (!served) {
-            std::fprintf(stderr, "Cannot listen on 127.0.0.1:%d.\n", options.Port);
+            if (options.Socket >= 0)
+                std::fprintf(stderr, "The socket %d does not listen on 127.0.0.1.\n", options.Socket);
+            else
+                std::fprintf(stderr, "Cannot listen on 127.0.0.1:%d.\n", options.Port);
             return 1;
         }
     } catch (const std::exception& error) {
