@@ -54,15 +54,19 @@ public:
         return time;
     }
 
-    /// The median mean time from a keystroke in the list's search bar to the next frame; the list stays open.
-    double Search()
+    /// The mean time from a keystroke in the list's search bar to the next frame, typing and taking back `Typed`
+    /// once; the list is opened before and closed after, untimed. A first search lower-cases the rows' texts, which
+    /// they keep: it is typed once untimed, so that what is timed is a keystroke in a list that has been searched.
+    double SearchToFrame()
     {
         auto& ui = _app.Ui();
-        _page = Views::Shell::Navigator().Push(App::Pages::IssueList, _inputs);
+        auto& navigator = Views::Shell::Navigator();
+        _page = navigator.Push(App::Pages::IssueList, _inputs);
         WaitForRows();
         ui.Tap(ui.Get(AppResources::PlaceholderFilterIssues()));
-        const double time = TypingToFrame(ui.Window(), Typed);
-        Views::Shell::Navigator().Close(_page);
+        KeystrokeToFrame(ui.Window(), Typed);
+        const double time = KeystrokeToFrame(ui.Window(), Typed);
+        navigator.Close(_page);
         ui.Settle();
         return time;
     }
@@ -111,8 +115,9 @@ int Run()
     sampling.Turns = OpeningsPerSample;
     report.Compare(
         "issues.open", 2.0, [&] { return large.OpenToFrame(); }, [&] { return small.OpenToFrame(); }, "ms", sampling);
-    const double smallSearch = small.Search();
-    report.Print("issues.search", 3.0, large.Search(), smallSearch);
+    report.Compare(
+        "issues.search", 3.0, [&] { return large.SearchToFrame(); }, [&] { return small.SearchToFrame(); }, "ms",
+        Growth);
     return report.ExitCode();
 }
 
