@@ -1,9 +1,9 @@
 // store.write: storing the large project, against bare prepared inserts of the same rows, from Qt values, into
 // the same schema. store.read: reading it back as its tree of records, against a bare scan that reads every
 // column of every row into Qt values. store.growth.*: both on the large project against the medium one, which is
-// a tenth of it, each into a new store of its own; the four are the medians over processes of their own. Freeing the
-// records read, or the floor's values, is not timed. store.edit: queuing one edit in the large project against the
-// small one.
+// a tenth of it, each into a new store of its own. Each of these four is the median over processes of their own of
+// each process's ratio of the two sides it timed side by side. Freeing the records read, or the floor's values, is
+// not timed. store.edit: queuing one edit in the large project against the small one.
 
 #include "Downloaded.h"
 #include "support/Await.h"
@@ -305,11 +305,11 @@ int Run()
     if (qEnvironmentVariableIsSet(MeasuringVariable))
         return MeasureHere();
     Report report;
-    const auto figures = MedianOverProcesses(Processes, MeasuringVariable, 6);
-    report.Print("store.write", 1.5, figures[0], figures[2]);
-    report.Print("store.read", 1.5, figures[1], figures[3]);
-    report.Print("store.growth.write", 12, figures[0], figures[4]);
-    report.Print("store.growth.read", 12, figures[1], figures[5]);
+    const FigureRows figures = MeasureInProcesses(Processes, MeasuringVariable, 6);
+    report.Print("store.write", 1.5, figures, 0, 2);
+    report.Print("store.read", 1.5, figures, 1, 3);
+    report.Print("store.growth.write", 12, figures, 0, 4);
+    report.Print("store.growth.read", 12, figures, 1, 5);
     Device large("large");
     Device small("small");
     report.Print("store.edit", 1.5, EditMilliseconds(large), EditMilliseconds(small));

@@ -23,9 +23,37 @@ double Median(std::vector<double> figures)
     return figures.at(figures.size() / 2);
 }
 
-std::vector<double> MedianOverProcesses(int processes, const char* variable, int count)
+FigureRows::FigureRows(std::vector<std::vector<double>> rows)
+    : _rows(std::move(rows))
 {
-    std::vector<std::vector<double>> figures(count);
+}
+
+double FigureRows::Median(int figure) const
+{
+    std::vector<double> figures;
+    for (const auto& row : _rows)
+        figures.push_back(row.at(figure));
+    return Bench::Median(std::move(figures));
+}
+
+double FigureRows::MedianRatio(int ours, int floor) const
+{
+    std::vector<double> ratios;
+    for (const auto& row : _rows)
+        ratios.push_back(row.at(ours) / row.at(floor));
+    return Bench::Median(std::move(ratios));
+}
+
+void FigureRows::PrintRows(std::string_view name, int ours, int floor) const
+{
+    for (const auto& row : _rows)
+        std::cerr << name << " row: " << row.at(ours) << " / " << row.at(floor) << " = " << row.at(ours) / row.at(floor)
+                  << std::endl;
+}
+
+FigureRows MeasureInProcesses(int processes, const char* variable, int count)
+{
+    std::vector<std::vector<double>> rows;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(variable), QStringLiteral("1"));
     for (int process = 0; process < processes; ++process) {
@@ -37,13 +65,11 @@ std::vector<double> MedianOverProcesses(int processes, const char* variable, int
         const QList<QByteArray> line = child.readAllStandardOutput().trimmed().split(' ');
         if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || line.size() != count)
             throw std::runtime_error("A measuring process of the benchmark failed.");
-        for (int figure = 0; figure < count; ++figure)
-            figures[figure].push_back(line[figure].toDouble());
+        std::vector<double>& row = rows.emplace_back();
+        for (const QByteArray& figure : line)
+            row.push_back(figure.toDouble());
     }
-    std::vector<double> medians;
-    for (auto& each : figures)
-        medians.push_back(Median(std::move(each)));
-    return medians;
+    return FigureRows(std::move(rows));
 }
 
 void PrintFigures(const std::vector<double>& figures)
@@ -60,8 +86,7 @@ void Report::Compare(std::string_view name, double limit, const Sample& ours, co
         ours();
         floor();
     }
-    std::vector<double> ourFigures;
-    std::vector<double> floorFigures;
+    std::vector<std::vector<double>> rows;
     for (int round = 0; round < sampling.Rounds; ++round) {
         double ourSum = 0;
         double floorSum = 0;
@@ -69,15 +94,27 @@ void Report::Compare(std::string_view name, double limit, const Sample& ours, co
             ourSum += ours();
             floorSum += floor();
         }
-        ourFigures.push_back(ourSum);
-        floorFigures.push_back(floorSum);
+        rows.push_back({ourSum, floorSum});
     }
-    Print(name, limit, Median(ourFigures), Median(floorFigures), unit);
+    Print(name, limit, FigureRows(std::move(rows)), 0, 1, unit);
 }
 
 void Report::Print(std::string_view name, double limit, double ours, double floor, std::string_view unit)
 {
-    const double ratio = ours / floor;
+    PrintRatio(name, limit, ours / floor, ours, floor, unit);
+}
+
+void Report::Print(std::string_view name, double limit, const FigureRows& figures, int ours, int floor,
+                   std::string_view unit)
+{
+    if (qEnvironmentVariableIsSet("VONTAREL_BENCH_ROWS"))
+        figures.PrintRows(name, ours, floor);
+    PrintRatio(name, limit, figures.MedianRatio(ours, floor), figures.Median(ours), figures.Median(floor), unit);
+}
+
+void Report::PrintRatio(std::string_view name, double limit, double ratio, double ours, double floor,
+                        std::string_view unit)
+{
     const bool missed = !(ratio <= limit);
     _missed |= missed;
     std::cout << std::fixed << std::setprecision(2) << name << ' ' << ratio << ' ' << limit << "  " << ours << ' '

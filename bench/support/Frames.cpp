@@ -34,17 +34,21 @@ double ActionToFrame(QQuickWindow& window, const std::function<void()>& action)
     return std::chrono::duration<double, std::milli>(shown - started).count();
 }
 
+double KeystrokeToFrame(QQuickWindow& window, const QString& typed)
+{
+    double total = 0;
+    for (const QChar letter : typed)
+        total += ActionToFrame(window, [&] { QTest::keyClick(&window, letter.toLatin1()); });
+    for (qsizetype left = typed.size(); left > 0; --left)
+        total += ActionToFrame(window, [&] { QTest::keyClick(&window, Qt::Key_Backspace); });
+    return total / double(2 * typed.size());
+}
+
 double TypingToFrame(QQuickWindow& window, const QString& typed)
 {
     std::vector<double> rounds;
-    for (int round = 0; round < Rounds; ++round) {
-        double total = 0;
-        for (const QChar letter : typed)
-            total += ActionToFrame(window, [&] { QTest::keyClick(&window, letter.toLatin1()); });
-        for (qsizetype left = typed.size(); left > 0; --left)
-            total += ActionToFrame(window, [&] { QTest::keyClick(&window, Qt::Key_Backspace); });
-        rounds.push_back(total / double(2 * typed.size()));
-    }
+    for (int round = 0; round < Rounds; ++round)
+        rounds.push_back(KeystrokeToFrame(window, typed));
     return Median(rounds);
 }
 

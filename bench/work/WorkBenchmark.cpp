@@ -4,7 +4,7 @@
 //
 // The real app on a virtual display, against a development server of each project set: signed in, the generated
 // project opened through its row, and its Work tab opened as the tab page does; the median over seven processes
-// of their own, each measuring both sizes.
+// of their own of each one's ratio of the two sizes it measured.
 
 #include "Converters/RoleConverters.h"
 #include "ViewModels/Shared/ProjectRecords.h"
@@ -62,9 +62,9 @@ int Run()
     }
     // One app window a process: the two sizes cannot take turns in one, and one process's pair differs from the
     // next's by up to a half.
-    const auto figures = MedianOverProcesses(7, MeasuringVariable, 2);
+    const FigureRows figures = MeasureInProcesses(7, MeasuringVariable, 2);
     Report report;
-    report.Print("work.open", 12.0, figures[0], figures[1]);
+    report.Print("work.open", 12.0, figures, 0, 1);
     return report.ExitCode();
 }
 

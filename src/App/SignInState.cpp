@@ -39,15 +39,24 @@ SignInState::SignInState(Preferences& preferences, ISecretStore& secrets, Client
 {
 }
 
+bool SignInState::SignInKept() const
+{
+    // The expiry is written after the token and removed before it, and a token without one is never restored.
+    return _preferences.Number(PreferenceKeys::AuthTokenExpiry).has_value();
+}
+
 Async<> SignInState::LoadAsync()
 {
+    _token = nullptr;
+    // A device that nobody signed in on starts without asking the keychain, a round trip to another process.
+    if (!SignInKept())
+        co_return;
     std::optional<QByteArray> secret;
     try {
         secret = co_await _secrets.ReadAsync(PreferenceKeys::AuthToken);
     } catch (const SecretStoreError& error) {
         Logger::Error(error, "Error reading the stored sign-in.");
     }
-    _token = nullptr;
     if (secret) {
         try {
             _token = Json::Read<Client::Token>(*secret);

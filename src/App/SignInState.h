@@ -28,7 +28,10 @@ public:
     SignInState(Preferences& preferences, ISecretStore& secrets, Client::IVontarelClient& client,
                 Client::ITokenProvider& tokens);
 
-    /// Reads the stored token. A store that fails or holds no readable token leaves nobody signed in.
+    /// Whether a sign-in was kept for this start. Without one, nobody is signed in whatever the secret store holds.
+    bool SignInKept() const;
+    /// Reads the stored token. A store that fails or holds no readable token leaves nobody signed in; without a
+    /// kept sign-in the secret store is not asked.
     Async<> LoadAsync();
     /// Puts a stored, unexpired sign-in into the facade; false when there is none, and the login page is due.
     bool RestoreSignIn();

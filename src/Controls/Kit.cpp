@@ -16,7 +16,12 @@ namespace Vontarel::Controls {
 
 void InitializeKit(QQmlEngine& engine)
 {
+    AddKitImports(engine);
     Helpers::Fonts::Load();
+}
+
+void AddKitImports(QQmlEngine& engine)
+{
     // Static modules live in the program's resources.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     Converters::PictureProvider::AddTo(engine);

@@ -13,6 +13,42 @@ using App::PreferenceKeys::AuthTokenExpiry;
 
 const QString Sam = "sam.okafor@northbridge.example";
 
+/// A keychain in memory that counts how often it is read.
+class CountingKeychain : public App::ISecretStore
+{
+public:
+    explicit CountingKeychain(int& reads)
+        : _reads(reads)
+    {
+    }
+
+    Async<std::optional<QByteArray>> ReadAsync(QString key) override
+    {
+        ++_reads;
+        co_return Kept().contains(key) ? std::optional(Kept().value(key)) : std::nullopt;
+    }
+    Async<> WriteAsync(QString key, QByteArray secret) override
+    {
+        Kept().insert(key, secret);
+        co_return;
+    }
+    Async<> RemoveAsync(QString key) override
+    {
+        Kept().remove(key);
+        co_return;
+    }
+
+private:
+    /// Outlives each restart, as the system's keychain does.
+    static QHash<QString, QByteArray>& Kept()
+    {
+        static QHash<QString, QByteArray> kept;
+        return kept;
+    }
+
+    int& _reads;
+};
+
 class SignInStateTest : public SignInTest
 {
 protected:
@@ -42,6 +78,31 @@ TEST_F(SignInStateTest, RestartsOfflineFromTheKeptSignInWhichStaysOutOfThePrefer
     const auto user = Await(facade->Users().GetUserInfoAsync());
     ASSERT_TRUE(user);
     EXPECT_EQ(user->Email, Sam);
+}
+
+TEST_F(SignInStateTest, AStartWithoutAKeptSignInAsksNoKeychain)
+{
+    int reads = 0;
+    Restart(std::make_unique<CountingKeychain>(reads));
+    EXPECT_EQ(reads, 0);
+    EXPECT_FALSE(state->RestoreSignIn());
+
+    PretendSignedIn("u1", "User");
+    Restart(std::make_unique<CountingKeychain>(reads));
+    EXPECT_EQ(reads, 1);
+    ASSERT_TRUE(state->RestoreSignIn());
+    EXPECT_EQ(facade->GetToken()->AccessToken, "pretend-u1");
+
+    // Logged out, the secret is gone; an expiry that outlived it, as a crash between the two may leave, still
+    // has the keychain asked, and restores nobody.
+    Await(state->ClearAuthInfo());
+    Restart(std::make_unique<CountingKeychain>(reads));
+    EXPECT_EQ(reads, 1);
+    EXPECT_FALSE(state->RestoreSignIn());
+    SetExpiry(Models::DateTime::TicksPerSecond);
+    Restart(std::make_unique<CountingKeychain>(reads));
+    EXPECT_EQ(reads, 2);
+    EXPECT_FALSE(state->RestoreSignIn());
 }
 
 TEST_F(SignInStateTest, ExpiryKeepsTheUserAndLogOutForgetsTheSignInEverywhere)

@@ -5,6 +5,7 @@
 #include "Controls/Kit.h"
 #include "Controls/Popups/PopupStack.h"
 #include "Core/Errors.h"
+#include "Helpers/Fonts.h"
 #include "Logging/Logger.h"
 #include "Messaging/MessageIds.h"
 #include "Messaging/Messages.h"
@@ -16,6 +17,7 @@
 #include "Platform/Desktop/UsageReporter.h"
 #include "Resx/AppResources.h"
 #include "Themes/Theme.h"
+#include "Views/Shell/Page.h"
 #include "Views/Shell/RootFlyoutPage.h"
 #include "Views/Shell/WindowScreen.h"
 
@@ -73,12 +75,29 @@ std::unique_ptr<App::AppContext> MakeContext(ShellOptions& options, PopupOffline
 
 Shell::Shell(ShellOptions options)
     : _context(MakeContext(options, _prompt))
-    , _window(std::make_unique<QQuickWindow>())
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(VONTAREL_VERSION));
-    Controls::InitializeKit(_engine);
+    // The layouts of the root and of the first page, the modules they import and the types they use load on the
+    // engine's own thread while the fonts load here: making the root and the page waits only for what is left.
+    Controls::AddKitImports(_engine);
+    const QQmlComponent rootLayout(&_engine, RootSource, QQmlComponent::Asynchronous);
+    _firstLayout = std::make_unique<QQmlComponent>(
+        &_engine,
+        Views::Shell::PageSource(_context->SignIn().SignInKept() ? App::Pages::ProjectList : App::Pages::Login),
+        QQmlComponent::Asynchronous);
+    Helpers::Fonts::Load();
+    // Made once the fonts are in: a window made before them lays every text of its first frame out twice, in the
+    // system's font and again when the fonts change.
+    _window = std::make_unique<QQuickWindow>();
     _window->setTitle(AppResources::Vontarel());
-    _window->setIcon(QIcon(QStringLiteral(":/qt/qml/Vontarel/Controls/Assets/Logo.svg")));
+    // The icon belongs to the window manager, not to the first frame: drawn from its SVG at each size the system
+    // asks for, it follows that frame.
+    QObject::connect(
+        _window.get(), &QQuickWindow::frameSwapped, _window.get(),
+        [window = _window.get()] {
+            window->setIcon(QIcon(QStringLiteral(":/qt/qml/Vontarel/Controls/Assets/Logo.svg")));
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     _window->setColor(Themes::Theme::BasePageColor());
     _window->resize(options.WindowSize);
 
@@ -150,6 +169,7 @@ Async<> Shell::StartAsync()
     const bool signedIn = context.SignIn().RestoreSignIn();
     Logger::Info(signedIn ? "Started with the stored sign-in." : "Started without a sign-in.");
     navigator.Reset(signedIn ? App::Pages::ProjectList : App::Pages::Login);
+    _firstLayout.reset();
     context.Usage().Start();
 }
 

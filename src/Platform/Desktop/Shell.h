@@ -2,6 +2,7 @@
 
 #include "App/AppContext.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
@@ -66,6 +67,8 @@ private:
     PopupOfflinePrompt* _prompt = nullptr;
     std::unique_ptr<App::AppContext> _context;
     QQmlEngine _engine;
+    /// The first page's layout, loading ahead until that page is made.
+    std::unique_ptr<QQmlComponent> _firstLayout;
     std::unique_ptr<QQuickWindow> _window;
     Views::Shell::RootFlyoutPage* _root = nullptr;
     std::unique_ptr<Controls::PopupStack> _popups;

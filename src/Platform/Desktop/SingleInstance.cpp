@@ -5,9 +5,12 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace Vontarel::Desktop {
@@ -34,10 +37,8 @@ QString ServerName(const QString& dataFolder)
 SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent)
     : QObject(parent)
     , _serverName((QDir().mkpath(dataFolder), ServerName(dataFolder)))
-    , _lock(QDir(dataFolder).filePath("instance.lock"))
+    , _lockPath(QDir(dataFolder).filePath("instance.lock"))
 {
-    // A lock is stale only when the process that holds it has gone, however long it has run.
-    _lock.setStaleLockTime(0);
     _server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = _server.nextPendingConnection())
@@ -48,14 +49,20 @@ SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent)
 SingleInstance::~SingleInstance()
 {
     _server.close();
+    if (_lock >= 0)
+        close(_lock);
 }
 
 bool SingleInstance::Claim(std::function<void()> raise)
 {
-    if (!_lock.tryLock(0)) {
+    const int file = open(QFile::encodeName(_lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (file < 0 || flock(file, LOCK_EX | LOCK_NB) != 0) {
+        if (file >= 0)
+            close(file);
         AskToRaise();
         return false;
     }
+    _lock = file;
     _raise = std::move(raise);
     // We hold the lock, so a socket of that name can only be left from a process that died.
     QLocalServer::removeServer(_serverName);

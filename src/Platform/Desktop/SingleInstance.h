@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 
 #include <functional>
@@ -11,8 +10,9 @@
 /// changes, so a second launch only asks the running app to raise its window, and then quits before it opens
 /// anything.
 ///
-/// A lock file in the data folder decides which process runs; the lock of a process that died is taken over. A
-/// local socket, open to this user alone, carries the request to raise.
+/// A lock on a file in the data folder decides which process runs: the system lets it go when its process ends,
+/// however that ends, and nothing is written or flushed to the disk to take it. A local socket, open to this user
+/// alone, carries the request to raise.
 namespace Vontarel::Desktop {
 
 class SingleInstance : public QObject
@@ -32,7 +32,9 @@ private:
     void AskToRaise() const;
 
     QString _serverName;
-    QLockFile _lock;
+    QString _lockPath;
+    /// The open lock file, which holds the lock while it stays open; -1 until claimed.
+    int _lock = -1;
     QLocalServer _server;
     std::function<void()> _raise;
 };

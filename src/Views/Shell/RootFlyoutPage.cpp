@@ -99,6 +99,10 @@ void RootFlyoutPage::SetIsPresented(bool presented)
     if (presented == _isPresented)
         return;
     _isPresented = presented;
+    if (presented && !_menuMade) {
+        _menuMade = true;
+        emit menuMadeChanged();
+    }
     emit isPresentedChanged();
     // The keyboard goes with the eye: into the menu, and back to the page when it closes.
     if (presented && _menu)

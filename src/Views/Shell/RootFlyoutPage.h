@@ -28,6 +28,8 @@ class RootFlyoutPage : public QQuickItem
     Q_PROPERTY(QQuickItem* menu READ Menu WRITE SetMenu NOTIFY layersChanged)
     Q_PROPERTY(bool hasNavigationBar READ HasNavigationBar NOTIFY titleViewChanged)
     Q_PROPERTY(bool isPresented READ IsPresented WRITE SetIsPresented NOTIFY isPresentedChanged)
+    /// Whether the menu has been opened: its entries are made then, not at start, where nobody sees them.
+    Q_PROPERTY(bool menuMade READ MenuMade NOTIFY menuMadeChanged)
 
 public:
     explicit RootFlyoutPage(QQuickItem* parent = nullptr);
@@ -52,6 +54,7 @@ public:
     /// Whether the menu is open.
     bool IsPresented() const { return _isPresented; }
     void SetIsPresented(bool presented);
+    bool MenuMade() const { return _menuMade; }
 
     /// A tap, Enter or Space on a menu entry: runs it, then closes the menu.
     Q_INVOKABLE void itemSelected(int index);
@@ -59,6 +62,7 @@ public:
 signals:
     void layersChanged();
     void isPresentedChanged();
+    void menuMadeChanged();
     void titleViewChanged();
 
 private:
@@ -76,6 +80,7 @@ private:
     QPointer<QQuickItem> _titleView;
     QPointer<Page> _titled;
     bool _isPresented = false;
+    bool _menuMade = false;
 };
 
 } // namespace Vontarel::Views::Shell

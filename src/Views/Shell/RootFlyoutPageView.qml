@@ -88,10 +88,15 @@ RootFlyoutPage {
             Keys.onEscapePressed: root.isPresented = false
             Accessible.name: AppResources.titleMainMenu
 
-            MainMenuPage {
+            Loader {
                 anchors.fill: parent
-                entries: root.viewModel.MainMenuEntries
-                onSelected: index => root.itemSelected(index)
+                focus: true
+                active: root.menuMade
+
+                sourceComponent: MainMenuPage {
+                    entries: root.viewModel.MainMenuEntries
+                    onSelected: index => root.itemSelected(index)
+                }
             }
         }
     }
