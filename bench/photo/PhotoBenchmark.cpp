@@ -69,20 +69,20 @@ int Run()
     // Once each uncounted, so that no round pays for loading the image plugins or starting the worker.
     Ours(source, folder.path());
     Floor(source);
-    std::vector<Copying> copies;
-    std::vector<double> floors;
-    for (int round = 0; round < Rounds; ++round) {
-        copies.push_back(Ours(source, folder.path()));
-        floors.push_back(Floor(source));
-    }
+    // One round's ratio wanders between 0.8 and 1.8 on a quiet machine, as the decodes on the two threads and the
+    // copy's write meet the machine's other work: the figure is the median of twenty-one rounds' ratios.
     std::vector<double> wholes;
     std::vector<double> blocks;
-    for (const Copying& copy : copies) {
-        wholes.push_back(copy.Whole);
-        blocks.push_back(copy.LongestBlock);
-    }
     Report report;
-    report.Print("photo.copy", 1.5, Median(wholes), Median(floors));
+    report.Compare(
+        "photo.copy", 1.5,
+        [&] {
+            const Copying copy = Ours(source, folder.path());
+            blocks.push_back(copy.LongestBlock);
+            wholes.push_back(copy.Whole);
+            return copy.Whole;
+        },
+        [&] { return Floor(source); }, "ms", {.Rounds = Growth.Rounds});
     report.Print("photo.stall", 0.1, Median(blocks), Median(wholes));
     return report.ExitCode();
 }
