@@ -83,7 +83,7 @@ int Run()
     Report report;
     report.Compare(
         "startup.time", 2.0, [&] { return starter.Run(ours).Milliseconds; },
-        [&] { return starter.Run(floor).Milliseconds; });
+        [&] { return starter.Run(floor).Milliseconds; }, "ms", {.Rounds = Growth.Rounds});
     report.Compare(
         "startup.memory", 2.0, [&] { return starter.Run(ours).PeakMiB; }, [&] { return starter.Run(floor).PeakMiB; },
         "MiB");
