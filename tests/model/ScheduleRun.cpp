@@ -875,17 +875,24 @@ void ScheduleRun::FailDisk(int steps, DiskFault fault)
     if (now == _diskFault)
         return;
     // A disk fails in one way at a time.
-    const QString folder = _folder.path();
+    QString sql;
     if (_diskFault == DiskFault::Ends)
-        DeviceFile::FailToEndWrites(folder, false);
+        sql += DeviceFile::EndsFailing(false);
     if (_diskFault == DiskFault::Counts)
-        DeviceFile::FailToAddUpCounts(folder, false);
+        sql += DeviceFile::SumsFailing(false) + ';';
     // As a failing disk does to the transaction that ends a write, whose line's removal aborts it whole, or to the
     // reads that add up what waits.
     if (now == DiskFault::Ends)
-        DeviceFile::FailToEndWrites(folder, true);
+        sql += DeviceFile::EndsFailing(true);
     if (now == DiskFault::Counts)
-        DeviceFile::FailToAddUpCounts(folder, true);
+        sql += DeviceFile::SumsFailing(true);
+    // Through the store's own connection, between two of its transactions: a second connection that held the
+    // file's write lock just as the store's worker began a transaction would fail that write as busy, which no
+    // device's file does, with one connection to it.
+    (void)Await(_store->Commit([sql = sql.toUtf8()](Store::Connection& connection) {
+        connection.Execute(sql.constData());
+        return true;
+    }));
     _diskFault = now;
     if (now == DiskFault::None)
         Tell("  the disk works again");

@@ -32,13 +32,18 @@ void RefuseChanges(const QString& folder, const QString& table, bool refusing)
     Execute(folder, sql);
 }
 
-void FailToEndWrites(const QString& folder, bool failing)
+QString EndsFailing(bool failing)
 {
     QString sql = "DROP TRIGGER IF EXISTS \"FailingDisk\";";
     if (failing)
         sql += "CREATE TRIGGER \"FailingDisk\" BEFORE DELETE ON \"WritesOnTheWire\" "
                "BEGIN SELECT RAISE(ABORT, 'the disk is failing'); END";
-    Execute(folder, sql);
+    return sql;
+}
+
+void FailToEndWrites(const QString& folder, bool failing)
+{
+    Execute(folder, EndsFailing(failing));
 }
 
 void FailToReadCounts(const QString& folder, bool failing)
@@ -65,12 +70,16 @@ void FailToReadCounts(const QString& folder, bool failing)
                         + columns.join(", ") + " FROM \"ProjectRows\"");
 }
 
+QString SumsFailing(bool failing)
+{
+    return failing ? "INSERT INTO \"Projects\" (\"Id\", \"UnsyncedChanges\") VALUES (-1, 9223372036854775807), "
+                     "(-2, 9223372036854775807)"
+                   : "DELETE FROM \"Projects\" WHERE \"Id\" < 0";
+}
+
 void FailToAddUpCounts(const QString& folder, bool failing)
 {
-    Execute(folder, failing
-                        ? "INSERT INTO \"Projects\" (\"Id\", \"UnsyncedChanges\") VALUES (-1, 9223372036854775807), "
-                          "(-2, 9223372036854775807)"
-                        : "DELETE FROM \"Projects\" WHERE \"Id\" < 0");
+    Execute(folder, SumsFailing(failing));
 }
 
 } // namespace Vontarel::Testing::DeviceFile

@@ -14,6 +14,8 @@ void RefuseChanges(const QString& folder, const QString& table, bool refusing);
 
 /// The end of a write cannot be stored: the line that says a write is on the wire cannot be removed.
 void FailToEndWrites(const QString& folder, bool failing);
+/// The statements of FailToEndWrites, for a test that runs them on the app's own connection.
+QString EndsFailing(bool failing);
 
 /// No count of waiting changes can be read, nor written: a view whose count overflows stands in the projects
 /// table's place. The rest of the project's row still reads.
@@ -22,5 +24,7 @@ void FailToReadCounts(const QString& folder, bool failing);
 /// Only the sum of the stored projects' counts cannot be read, as a read that fails after a write went through: two
 /// more project rows whose counts overflow any sum. A write's own count, of the first row, still reads.
 void FailToAddUpCounts(const QString& folder, bool failing);
+/// The statements of FailToAddUpCounts, for a test that runs them on the app's own connection.
+QString SumsFailing(bool failing);
 
 } // namespace Vontarel::Testing::DeviceFile
