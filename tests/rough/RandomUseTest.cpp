@@ -2,6 +2,7 @@
 #include "Controls/Popups/IrregularDialog.h"
 #include "Models/Json.h"
 #include "RoughFixture.h"
+#include "Views/Shell/RootFlyoutPage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -82,6 +83,13 @@ protected:
         auto& popups = app->Shell().Popups();
         QQuickItem* within = popups.IsEmpty() ? nullptr : popups.Top();
         const QRectF window(QPointF(), Ui().Window().size());
+        // An open menu lies over the page: a finger aimed at what it covers lands on the menu's entry there, which
+        // may be one that is never to be touched.
+        QQuickItem* menu = nullptr;
+        for (QQuickItem* child : Ui().Window().contentItem()->childItems())
+            if (const auto* root = qobject_cast<Views::Shell::RootFlyoutPage*>(child); root && root->IsPresented())
+                menu = root->Menu();
+        const QRectF covered = menu ? menu->mapRectToScene(menu->boundingRect()) : QRectF();
         return Ui().FindAll(
             [&](QQuickItem& item) {
                 const QString name = UiDriver::AccessibleName(item);
@@ -89,6 +97,8 @@ protected:
                     return false;
                 // A page or a panel is named too, but a finger means what lies on it.
                 const QRectF box = item.mapRectToScene(item.boundingRect());
+                if (menu && !within && covered.contains(box.center()) && !menu->isAncestorOf(&item))
+                    return false;
                 return box.width() > 0 && box.height() > 0 && window.contains(box.center())
                        && box.width() * box.height() < window.width() * window.height() / 4;
             },
