@@ -8,16 +8,6 @@
 namespace Vontarel::Testing {
 namespace {
 
-void Stop(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(5000))
-        process.kill();
-    process.waitForFinished(5000);
-}
-
 // Asks the bus itself, which starts nothing that way.
 bool ServesSecrets()
 {
@@ -33,10 +23,7 @@ SecretService::SecretService()
 {
     qputenv("XDG_DATA_HOME", _home.filePath("data").toUtf8());
     qputenv("XDG_RUNTIME_DIR", _home.path().toUtf8());
-    _bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-    if (!_bus.waitForReadyRead(10000))
-        throw Error("The session bus did not start: " + _bus.errorString());
-    qputenv("DBUS_SESSION_BUS_ADDRESS", _bus.readLine().trimmed());
+    _bus.emplace();
 
     // Unlocking with a password on its input makes the login keyring, which then stays open.
     _keyring.start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
@@ -57,7 +44,6 @@ SecretService::SecretService()
 SecretService::~SecretService()
 {
     Stop(_keyring);
-    Stop(_bus);
 }
 
 void ForgetSessionBus()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QProcess>
+#include "SessionBus.h"
+
 #include <QTemporaryDir>
 
 namespace Vontarel::Testing {
@@ -19,7 +20,7 @@ public:
 
 private:
     QTemporaryDir _home;
-    QProcess _bus;
+    std::optional<SessionBus> _bus;
     QProcess _keyring;
 };
 

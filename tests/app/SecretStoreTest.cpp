@@ -1,6 +1,7 @@
 #include "App/FallbackSecretStore.h"
 #include "App/FileSecretStore.h"
 #include "App/KeychainSecretStore.h"
+#include "PromptingSecretService.h"
 #include "SecretService.h"
 #include "support/Await.h"
 #include "support/Printers.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -90,6 +92,109 @@ TEST(FallbackSecretStore, KeepsTheSecretInARealKeychainAndNotOnDisk)
     Await(store.RemoveAsync("AuthToken"));
     EXPECT_EQ(Await(keychain.ReadAsync("AuthToken")), std::nullopt);
     EXPECT_EQ(Await(store.ReadAsync("AuthToken")), std::nullopt);
+}
+
+/// The first sign-in on a desktop with no keyring yet: the keychain asks for a new keyring's password, and the user
+/// answers only after the store has stopped waiting and the token has gone to the file.
+struct LateAnswer
+{
+    const char* name;
+    bool proceed;
+    enum { NoLogOut, LogOutBefore, LogOutAfter } logOut;
+};
+
+void PrintTo(const LateAnswer& answer, std::ostream* out)
+{
+    *out << answer.name;
+}
+
+class LateKeychainAnswer : public testing::TestWithParam<LateAnswer>
+{};
+
+QString TestService()
+{
+    return "vontarel-test-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+TEST_P(LateKeychainAnswer, LeavesTheTokenInOnePlaceAndALogOutInNone)
+{
+    const LateAnswer& answer = GetParam();
+    const TestLog log;
+    PromptingSecretService service;
+    const QTemporaryDir home;
+    auto* file = new FileSecretStore(home.path());
+    const QString name = TestService();
+    constexpr std::chrono::milliseconds patience(500);
+    FallbackSecretStore store(std::make_unique<KeychainSecretStore>(name, patience),
+                              std::unique_ptr<FileSecretStore>(file));
+
+    Await(store.WriteAsync("AuthToken", "token"));
+    EXPECT_TRUE(log.Contains("The keychain did not answer."));
+    EXPECT_EQ(ReadFile(file->PathOf("AuthToken")), "token");
+    ASSERT_TRUE(WaitUntil([&] { return service.Prompts() == 1; }));
+
+    const auto logOut = [&] {
+        QElapsedTimer took;
+        took.start();
+        Await(store.RemoveAsync("AuthToken"));
+        // A keychain that went silent is not asked again, so nothing waits behind its prompt.
+        EXPECT_LT(took.elapsed(), patience.count());
+        EXPECT_FALSE(QFileInfo::exists(file->PathOf("AuthToken")));
+    };
+    if (answer.logOut == LateAnswer::LogOutBefore)
+        logOut();
+
+    service.Answer(answer.proceed);
+    ASSERT_TRUE(WaitUntil([&] { return log.Contains("The keychain answered after the app had stopped waiting"); }));
+    // The next start asks the keychain first, and must find no copy there; this read also queues behind whatever
+    // the late answer set going.
+    EXPECT_EQ(Await(KeychainSecretStore(name).ReadAsync("AuthToken")), std::nullopt);
+    EXPECT_EQ(service.Writes(), answer.proceed ? 1 : 0);
+    EXPECT_TRUE(service.Items().isEmpty());
+    EXPECT_EQ(Await(store.ReadAsync("AuthToken")),
+              answer.logOut == LateAnswer::LogOutBefore ? std::nullopt : std::optional<QByteArray>("token"));
+
+    if (answer.logOut == LateAnswer::LogOutAfter)
+        logOut();
+    if (answer.logOut != LateAnswer::NoLogOut) {
+        EXPECT_EQ(Await(KeychainSecretStore(name).ReadAsync("AuthToken")), std::nullopt);
+        EXPECT_EQ(Await(store.ReadAsync("AuthToken")), std::nullopt);
+    }
+    EXPECT_EQ(service.Prompts(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FallbackSecretStore, LateKeychainAnswer,
+                         testing::Values(LateAnswer{"Continue", true, LateAnswer::NoLogOut},
+                                         LateAnswer{"Cancel", false, LateAnswer::NoLogOut},
+                                         LateAnswer{"ContinueAfterLogOut", true, LateAnswer::LogOutBefore},
+                                         LateAnswer{"CancelAfterLogOut", false, LateAnswer::LogOutBefore},
+                                         LateAnswer{"ContinueThenLogOut", true, LateAnswer::LogOutAfter}),
+                         [](const testing::TestParamInfo<LateAnswer>& info) { return std::string(info.param.name); });
+
+TEST(FallbackSecretStore, DropsTheKeychainsOldCopyWhenItIsUnlockedAfterTheSignInWentToTheFile)
+{
+    const TestLog log;
+    PromptingSecretService service(true);
+    const QTemporaryDir home;
+    auto* file = new FileSecretStore(home.path());
+    const QString name = TestService();
+    Await(KeychainSecretStore(name).WriteAsync("AuthToken", "old"));
+    service.Lock();
+    FallbackSecretStore store(std::make_unique<KeychainSecretStore>(name, std::chrono::milliseconds(500)),
+                              std::unique_ptr<FileSecretStore>(file));
+
+    // The start's read waits for an unlock that nobody answers yet; so the user signs in again.
+    EXPECT_EQ(Await(store.ReadAsync("AuthToken")), std::nullopt);
+    ASSERT_TRUE(WaitUntil([&] { return service.Prompts() == 1; }));
+    Await(store.WriteAsync("AuthToken", "new"));
+    EXPECT_EQ(ReadFile(file->PathOf("AuthToken")), "new");
+
+    service.Answer(true);
+    ASSERT_TRUE(WaitUntil([&] { return log.Contains("The keychain answered after the app had stopped waiting"); }));
+    // Else the next start would take the old token over the new one.
+    EXPECT_EQ(Await(KeychainSecretStore(name).ReadAsync("AuthToken")), std::nullopt);
+    EXPECT_EQ(Await(store.ReadAsync("AuthToken")), QByteArray("new"));
+    EXPECT_EQ(service.Prompts(), 1);
 }
 
 } // namespace
