@@ -2,6 +2,7 @@
 // manager: nothing there refits a window that does not fit, as on a site's kiosk or a tablet's plain session.
 
 #include "support/Printers.h"
+#include "support/TestLog.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,21 @@ TEST(StartTest, TheWindowLiesWhollyOnTheScreen)
         else
             EXPECT_EQ(started.Window->size(), QSize(1280, 800));
     }
+}
+
+TEST(StartTest, TheAppStartsWhereItsLockCannotBeTaken)
+{
+    const SizedDisplay display({1280, 800});
+    const Device device;
+    // As a folder, the lock file cannot be opened even by root.
+    QDir().mkpath(device.DataFolder() + "/instance.lock");
+
+    const Started started = device.Start(display, "start-unlocked");
+    EXPECT_TRUE(started.Window) << started.Output.toStdString();
+    const QString log = QString::fromUtf8(Vontarel::Testing::ReadFile(device.DataFolder() + "/logs/nlog.log"));
+    EXPECT_TRUE(log.contains("Cannot make the lock file " + device.DataFolder() + "/instance.lock"))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains("already runs")) << log.toStdString();
 }
 
 } // namespace
