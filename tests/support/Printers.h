@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRect>
 #include <QString>
 
 #include <ostream>
@@ -33,4 +34,19 @@ inline void PrintTo(const QJsonObject& object, std::ostream* out)
 inline void PrintTo(const QJsonArray& array, std::ostream* out)
 {
     PrintTo(QJsonValue(array), out);
+}
+
+inline void PrintTo(const QPoint& point, std::ostream* out)
+{
+    *out << QDebug::toString(point).toStdString();
+}
+
+inline void PrintTo(const QSize& size, std::ostream* out)
+{
+    *out << QDebug::toString(size).toStdString();
+}
+
+inline void PrintTo(const QRect& rect, std::ostream* out)
+{
+    *out << QDebug::toString(rect).toStdString();
 }

@@ -15,6 +15,7 @@
 #include "Platform/Desktop/PhotoPicker.h"
 #include "Platform/Desktop/PopupOfflinePrompt.h"
 #include "Platform/Desktop/UsageReporter.h"
+#include "Platform/Desktop/WindowPlacement.h"
 #include "Resx/AppResources.h"
 #include "Themes/Theme.h"
 #include "Views/Shell/Page.h"
@@ -25,6 +26,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlComponent>
+#include <QScreen>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Vontarel_ViewModels_ShellPlugin)
@@ -99,7 +101,10 @@ Shell::Shell(ShellOptions options)
         },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     _window->setColor(Themes::Theme::BasePageColor());
-    _window->resize(options.WindowSize);
+    const WindowPlacement placement = PlaceWindow(options.WindowSize, _window->screen()->availableGeometry());
+    _window->resize(placement.Size);
+    if (placement.Position)
+        _window->setPosition(*placement.Position);
 
     QQmlComponent component(&_engine, RootSource, QQmlComponent::PreferSynchronous);
     QObject* made = component.create(_engine.rootContext());

@@ -35,6 +35,7 @@ struct ShellOptions
     bool UseKeychain = true;
     /// How often a synchronisation pass is asked for. There is none at start.
     std::chrono::milliseconds SyncInterval = std::chrono::minutes(5);
+    /// The window's size where the screen's free area holds it; a smaller screen gets the largest that fits.
     QSize WindowSize{1280, 800};
     /// Where the file picker opens; empty for the user's picture folder.
     QString PictureFolder;

@@ -9,6 +9,7 @@
 #include <QLocalSocket>
 #include <QThread>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -56,18 +57,32 @@ SingleInstance::~SingleInstance()
 bool SingleInstance::Claim(std::function<void()> raise)
 {
     const int file = open(QFile::encodeName(_lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (file < 0 || flock(file, LOCK_EX | LOCK_NB) != 0) {
-        if (file >= 0)
-            close(file);
-        AskToRaise();
-        return false;
+    if (file < 0) {
+        _problems << Format("Cannot make the lock file {0}: {1}. A second launch on this data folder is not stopped.",
+                            _lockPath, qt_error_string(errno));
+        return true;
+    }
+    int locked = 0;
+    do
+        locked = flock(file, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        const int error = errno;
+        close(file);
+        if (error == EWOULDBLOCK) {
+            AskToRaise();
+            return false;
+        }
+        _problems << Format("Cannot lock {0}: {1}. A second launch on this data folder is not stopped.", _lockPath,
+                            qt_error_string(error));
+        return true;
     }
     _lock = file;
     _raise = std::move(raise);
     // We hold the lock, so a socket of that name can only be left from a process that died.
     QLocalServer::removeServer(_serverName);
     if (!_server.listen(_serverName))
-        Logger::Error("Cannot listen for later launches: {0}", _server.errorString());
+        _problems << Format("Cannot listen for later launches: {0}", _server.errorString());
     return true;
 }
 

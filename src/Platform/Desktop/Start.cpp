@@ -48,6 +48,8 @@ int Run(int argc, char** argv, const std::function<void(Shell&)>& started)
         return 0;
     LogService::Initialize(logs);
     Logger::Info("Vontarel starts.");
+    for (const QString& problem : single.Problems())
+        Logger::Error("{0}", problem);
 
     ShellOptions options;
     options.Configuration = std::move(configuration);
