@@ -10,17 +10,16 @@
 namespace Vontarel::Converters {
 namespace {
 
-/// Asked without a size, a picture fits this box.
-constexpr QSize DefaultBox{256, 256};
-
 /// A decode on its way. The engine may cancel it while it waits for a worker; it reports finished either way, for
 /// the engine deletes it only then.
 class PictureResponse final : public QQuickImageResponse, public QRunnable
 {
 public:
-    PictureResponse(QString path, QSize box)
+    /// `decodes` counts the decodes; it outlives the response, for the provider waits for its workers.
+    PictureResponse(QString path, QSize box, std::atomic_int* decodes)
         : _path(std::move(path))
         , _box(box)
+        , _decodes(decodes)
     {
         setAutoDelete(false);
     }
@@ -28,6 +27,7 @@ public:
     void run() override
     {
         if (!_cancelled) {
+            ++*_decodes;
             try {
                 _image = DecodeScaled(_path, _box);
             } catch (const std::exception&) {
@@ -48,6 +48,7 @@ public:
 private:
     QString _path;
     QSize _box;
+    std::atomic_int* _decodes;
     QImage _image;
     std::atomic_bool _cancelled = false;
 };
@@ -85,11 +86,9 @@ PictureProvider::~PictureProvider()
 
 QQuickImageResponse* PictureProvider::requestImageResponse(const QString& id, const QSize& requestedSize)
 {
-    const QSize box(requestedSize.width() > 0 ? requestedSize.width() : DefaultBox.width(),
-                    requestedSize.height() > 0 ? requestedSize.height() : DefaultBox.height());
     // The engine hands over the address's path without its leading slash, and with the signs that an address
     // reads as its own ("%", "#", "?") still escaped.
-    auto* response = new PictureResponse(u'/' + QUrl::fromPercentEncoding(id.toUtf8()), box);
+    auto* response = new PictureResponse(u'/' + QUrl::fromPercentEncoding(id.toUtf8()), requestedSize, &_decodes);
     _workers.start(response);
     return response;
 }

@@ -13,12 +13,15 @@ bool TurnsSideways(QImageIOHandler::Transformations transformation)
     return transformation.testFlag(QImageIOHandler::TransformationRotate90);
 }
 
-/// The size that fits the box, in the picture's own proportions, and never more than the picture.
+/// The size that fits the box, in the picture's own proportions, and never more than the picture. A side of the
+/// box that is 0 or less takes the picture's own.
 QSize Fitted(QSize upright, QSize box)
 {
-    if (upright.width() <= box.width() && upright.height() <= box.height())
+    const QSize bound(box.width() > 0 ? box.width() : upright.width(),
+                      box.height() > 0 ? box.height() : upright.height());
+    if (upright.width() <= bound.width() && upright.height() <= bound.height())
         return upright;
-    return upright.scaled(box, Qt::KeepAspectRatio).expandedTo({1, 1});
+    return upright.scaled(bound, Qt::KeepAspectRatio).expandedTo({1, 1});
 }
 
 /// Whether the whole picture stays within what Qt allows one image to take. A scaled decode never holds it whole,

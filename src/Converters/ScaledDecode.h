@@ -8,8 +8,9 @@
 namespace Vontarel::Converters {
 
 /// The picture at `source`, upright, in its own proportions, fitted into `box` and never made larger than it is.
-/// Runs where it is called: on a worker for a picture of any size. Throws when the file cannot be decoded, or
-/// claims more pixels than Qt lets one image hold.
+/// A side of the box that is 0 bounds nothing: a box 400 wide and 0 high gives the picture 400 wide and as high as
+/// its proportions make it, and an empty box the whole picture. Runs where it is called: on a worker for a picture of
+/// any size. Throws when the file cannot be decoded, or claims more pixels than Qt lets one image hold.
 QImage DecodeScaled(const QString& source, QSize box);
 
 } // namespace Vontarel::Converters

@@ -29,7 +29,7 @@ using ViewModels::ScreenContext;
 
 Async<ViewModels::SaveVerdict> StampAsync(ScreenContext screen, std::shared_ptr<Issue> issue)
 {
-    const auto verdict = co_await ViewModels::StampIssueAsync(&screen.Client, issue, screen.SignIn.GetUserInfo(),
+    const auto verdict = co_await ViewModels::StampIssueAsync(&screen.Client, screen.SignIn, issue,
                                                               "Error stamping the parent of a new record.");
     screen.Hub.Send<EntityUpdatedMessage, std::shared_ptr<Issue>>(MessageIds::IssueUpdated, issue);
     co_return verdict;

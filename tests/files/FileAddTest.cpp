@@ -258,6 +258,49 @@ TEST_F(FileAddTest, ARefusedSignInKeepsTheQueuedFileListedAndPromptsOnce)
     EXPECT_EQ(dialogs.BusyOpen, 0);
 }
 
+class FileAddSignedOutTest : public FileAddTest, public testing::WithParamInterface<ParentEntityType>
+{};
+
+// The user is signed out while the file is on its way: the server takes the file, and its parent's stamp finds nobody
+// to stamp with. The parent stays as it was, no stamp is sent, and the user is told once, as of any refused sign-in.
+TEST_P(FileAddSignedOutTest, AStampThatFindsNobodySignedInLeavesTheParentAndIsReportedOnce)
+{
+    const ParentEntityType kind = GetParam();
+    const ViewModels::FileParent parent = Parent(kind);
+    const std::optional<Models::Issue> issue = parent.Issue ? std::optional(*parent.Issue) : std::nullopt;
+    const std::optional<Models::Task> task = parent.Task ? std::optional(*parent.Task) : std::nullopt;
+    const auto list = List(kind);
+    server.AddFault(
+        {"POST", kind == ParentEntityType::Issue ? "/api/files/AddToIssue/*" : "/api/files/AddToTask/*", Fault::Hang});
+    server.ClearRequests();
+    auto adding = list->AddAsync(Staged());
+    ASSERT_TRUE(WaitUntil([&] { return server.Hanging() == 1; }));
+    Await(context->SignIn().ClearAuthInfo());
+    server.Release();
+    Await(std::move(adding));
+
+    EXPECT_TRUE(Names(*list).contains("valve.jpg"));
+    EXPECT_EQ(told.Files.size(), 1);
+    EXPECT_TRUE(Requests("PUT", kind == ParentEntityType::Issue ? "UpdateIssue/" : "UpdateTask/").isEmpty());
+    if (issue) {
+        EXPECT_EQ(parent.Issue->LastOwnerEdit, issue->LastOwnerEdit);
+        EXPECT_EQ(parent.Issue->LastOwnerEditById, issue->LastOwnerEditById);
+        EXPECT_EQ(parent.Issue->LastRespondentEditById, issue->LastRespondentEditById);
+    }
+    if (task) {
+        EXPECT_EQ(parent.Task->LastEdit, task->LastEdit);
+        EXPECT_EQ(parent.Task->LastEditById, task->LastEditById);
+    }
+    EXPECT_EQ(dialogs.Messages, QStringList{AppResources::LabelNotAuthorized()});
+    EXPECT_EQ(navigator.Count(App::Pages::Login), 1);
+    EXPECT_EQ(dialogs.BusyOpen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parents, FileAddSignedOutTest,
+                         testing::Values(ParentEntityType::Issue, ParentEntityType::Task), [](const auto& info) {
+                             return info.param == ParentEntityType::Issue ? std::string("Issue") : std::string("Task");
+                         });
+
 TEST_F(FileAddTest, AFileAddedOfflineFollowsTheSynchronisationAndThenOpens)
 {
     const auto list = List(ParentEntityType::Issue);

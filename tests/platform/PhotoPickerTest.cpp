@@ -76,6 +76,7 @@ protected:
         Testing::WriteFile(_pictures.filePath("scan.bmp"), "BM");
         QDir(_pictures.path()).mkdir("DCIM");
         Testing::WriteFile(_pictures.filePath("DCIM/IMG_0001.JPG"), "\xFF\xD8 in a sub-folder");
+        Testing::WriteFile(_pictures.filePath("DCIM/IMG_0002.JPG"), "\xFF\xD8 the next one");
     }
 
     /// The tiles the open dialog shows, by name, in their order.
@@ -144,36 +145,55 @@ protected:
     /// the second waits for `ready` too, as on a slow machine it would come a little later.
     void DoubleTap(Input input, QQuickItem& tile, const std::function<bool()>& ready)
     {
-        constexpr int Gap = 80;
+        const QPoint centre = CentreOf(tile);
+        TwoTaps(input, centre, 80, [&]() -> std::optional<QPoint> {
+            if (!ready())
+                return std::nullopt;
+            return centre;
+        });
+    }
+
+    /// A tap at `first` and, `gap` ms later and within a desktop's double-tap time, one where `second` says once it
+    /// says anywhere.
+    void TwoTaps(Input input, QPoint first, int gap, const std::function<std::optional<QPoint>()>& second)
+    {
         constexpr int DoubleTapTime = 400;
+        constexpr int Leeway = 80;
         QStyleHints& hints = *QGuiApplication::styleHints();
         const int usual = hints.mouseDoubleClickInterval();
         hints.setMouseDoubleClickInterval(DoubleTapTime);
         _ui.Settle();
-        const QPoint centre = tile.mapToScene(QPointF(tile.width() / 2, tile.height() / 2)).toPoint();
         QElapsedTimer clock;
         clock.start();
         if (input == Input::Finger) {
-            _ui.TapAt(centre);
+            _ui.TapAt(first);
         } else {
-            QTest::mouseClick(&_ui.Window(), Qt::LeftButton, Qt::NoModifier, centre);
+            QTest::mouseClick(&_ui.Window(), Qt::LeftButton, Qt::NoModifier, first);
             // QtTest moves the clock of its mouse events on by a double-click time after each release, so that
             // two clicks never pair: the second press is to come the gap after the first, as a hand's does.
             QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
         }
-        const bool readyInTime = _ui.WaitUntil(ready);
-        QTest::qWait(std::max(0, Gap - static_cast<int>(clock.elapsed())));
-        const qint64 gap = clock.elapsed();
-        if (input == Input::Finger)
-            _ui.TapAt(centre);
-        else
-            QTest::mouseClick(&_ui.Window(), Qt::LeftButton, Qt::NoModifier, centre, static_cast<int>(gap));
+        std::optional<QPoint> at;
+        const bool readyInTime = _ui.WaitUntil([&] { return (at = second()).has_value(); });
+        QTest::qWait(std::max(0, gap - static_cast<int>(clock.elapsed())));
+        const qint64 elapsed = clock.elapsed();
+        if (readyInTime) {
+            if (input == Input::Finger)
+                _ui.TapAt(*at);
+            else
+                QTest::mouseClick(&_ui.Window(), Qt::LeftButton, Qt::NoModifier, *at, static_cast<int>(elapsed));
+        }
         _ui.Settle();
         hints.setMouseDoubleClickInterval(usual);
         if (!readyInTime)
             throw Error("The window is not ready for the second tap.");
-        if (gap >= DoubleTapTime - Gap)
-            throw Error(Format("The second tap came {0} ms after the first: no double tap.", gap));
+        if (elapsed >= DoubleTapTime - Leeway)
+            throw Error(Format("The second tap came {0} ms after the first: no double tap.", elapsed));
+    }
+
+    static QPoint CentreOf(const QQuickItem& item)
+    {
+        return item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint();
     }
 
     /// The open picker, if any.
@@ -302,6 +322,63 @@ TEST_F(PhotoPickerTest, ADoubleTapOpensAFolderAndPicksOnlyThePictureBothTapsFell
             const std::optional<App::SelectedImage> picked = Await(std::move(picking));
             ASSERT_TRUE(picked);
             EXPECT_EQ(picked->Name, "plan.png");
+            ASSERT_TRUE(_ui.WaitUntil([&] { return _popups.IsEmpty(); }));
+        }
+    }
+}
+
+// Soon after a tap opens a folder, a tap away from it is no double tap: it chooses the picture it falls on, while a
+// tap within the double-tap distance of the folder's still ends that double tap.
+TEST_F(PhotoPickerTest, ATapAwayFromTheFolderJustOpenedChoosesThePictureItFallsOn)
+{
+    const QString sub = QDir(_pictures.path()).filePath("DCIM");
+    for (const Input input : {Input::Finger, Input::Mouse}) {
+        const QStyleHints& hints = *QGuiApplication::styleHints();
+        const int distance = input == Input::Finger ? hints.touchDoubleTapDistance() : hints.mouseDoubleClickDistance();
+        const struct
+        {
+            /// Where the second tap falls: on that tile's centre, or by `Offset` from the folder's tap.
+            QString Tile;
+            QPoint Offset;
+            /// What it chooses, if anything.
+            QString Chosen;
+        } cases[] = {
+            {{}, {distance / 2, -distance / 2}, {}},
+            // Just beyond the distance, on the picture that took the folder's place.
+            {{}, {distance + 1, 0}, "IMG_0001.JPG"},
+            {"IMG_0002.JPG", {}, "IMG_0002.JPG"},
+        };
+        for (const auto& [tile, offset, chosen] : cases) {
+            SCOPED_TRACE(Format("{0} at {1}, {2} from the folder's tap, or on {3}",
+                                input == Input::Finger ? "finger" : "mouse", offset.x(), offset.y(), tile)
+                             .toStdString());
+            Async<std::optional<App::SelectedImage>> picking = Show();
+            const QPoint folder = CentreOf(*Tile("DCIM"));
+            std::optional<QPoint> second;
+            TwoTaps(input, folder, 200, [&]() -> std::optional<QPoint> {
+                if (!Dialog() || Dialog()->Folder()->Path() != sub || !Tile("IMG_0001.JPG") || !Tile("IMG_0002.JPG"))
+                    return std::nullopt;
+                _ui.Settle();
+                return second = tile.isEmpty() ? folder + offset : CentreOf(*Tile(tile));
+            });
+            ASSERT_EQ(std::max(std::abs(second->x() - folder.x()), std::abs(second->y() - folder.y())) > distance,
+                      !chosen.isEmpty())
+                << "the second tap is to fall beyond the double-tap distance exactly when it chooses";
+            ASSERT_TRUE(Dialog()) << "the picker closed";
+            ASSERT_EQ(Dialog()->Folder()->Path(), sub);
+            const bool chose = Open().isEnabled();
+            EXPECT_EQ(chose, !chosen.isEmpty())
+                << (chosen.isEmpty() ? "the end of a double tap chose a picture" : "the tap was dropped");
+            EXPECT_EQ(Dialog()->ChosenRow(), chosen.isEmpty() ? -1 : Tiles().indexOf(Tile(chosen)));
+            if (chose) {
+                _ui.Tap(Open());
+                const std::optional<App::SelectedImage> picked = Await(std::move(picking));
+                ASSERT_TRUE(picked);
+                EXPECT_EQ(picked->Name, chosen);
+            } else {
+                _ui.Tap(_ui.Get(AppResources::ButtonCancel()));
+                EXPECT_EQ(Await(std::move(picking)), std::nullopt);
+            }
             ASSERT_TRUE(_ui.WaitUntil([&] { return _popups.IsEmpty(); }));
         }
     }

@@ -3,12 +3,14 @@
 #include "Controls/Popups/PicturePopup.h"
 #include "Controls/Popups/SimpleDialog.h"
 #include "Controls/Popups/UploadLogsDialog.h"
+#include "Converters/PictureProvider.h"
 #include "KitFixture.h"
 #include "support/TestLog.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QLoggingCategory>
+#include <QQmlComponent>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -101,27 +103,93 @@ TEST_F(KitTest, BusyDialogGoesWithItsScopeAndLeavesWhatWasOpenedAboveIt)
     EXPECT_EQ(popups.Count(), 0);
 }
 
-TEST_F(KitTest, PicturePopupDecodesAPhotoAtTheSizeItShows)
+/// The engine's own picture provider, which counts what it decodes.
+Converters::PictureProvider& Provider(QQmlEngine& engine)
+{
+    auto* provider
+        = dynamic_cast<Converters::PictureProvider*>(engine.imageProvider(Converters::PictureProvider::Name));
+    if (!provider)
+        throw Error("The engine has no picture provider.");
+    return *provider;
+}
+
+/// A photo as a camera gives it, far larger than any window.
+QString WritePhoto(const QTemporaryDir& folder, QSize size)
+{
+    const QString path = folder.filePath("site.png");
+    QImage photo(size, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    if (!photo.save(path))
+        throw Error("Cannot write " + path);
+    return path;
+}
+
+// The photo is decoded once, when the layout has given the picture its size, and at that size in the window's
+// pixels: neither at a size before the layout nor at each of its steps.
+TEST_F(KitTest, PicturePopupDecodesAPhotoOnceAtTheSizeItShows)
 {
     const QTemporaryDir folder;
-    const QString path = folder.filePath("site.png");
-    QImage photo(3000, 2000, QImage::Format_RGB32);
-    photo.fill(Qt::darkGreen);
-    ASSERT_TRUE(photo.save(path));
+    const QSize stored(3000, 2000);
+    const QString path = WritePhoto(folder, stored);
+    Converters::PictureProvider& provider = Provider(ui.Engine());
+    const int before = provider.Decodes();
 
     auto& popup = Show(PicturePopup::Create(popups, path));
     QQuickItem* image = nullptr;
-    // Decoded at the width it shows, once the layout has given it its size, not at the camera's.
     ASSERT_TRUE(ui.WaitUntil([&] {
         image = &In(popup, "Image Viewer");
-        return image->property("status").toInt() == 1 && image->implicitWidth() > 100
-               && image->implicitWidth() <= image->width() + 1;
+        return image->property("status").toInt() == 1;
     }));
-    EXPECT_LT(image->implicitHeight(), photo.height() / 2);
+    ui.Settle();
+    EXPECT_EQ(image->property("status").toInt(), 1) << "it is decoded again";
+    EXPECT_EQ(provider.Decodes() - before, 1);
+    // The decoded picture fits the item as the window draws it: a decode at another size would be scaled to show.
+    const qreal ratio = ui.Window().effectiveDevicePixelRatio();
+    const QSize shown = stored.scaled((QSizeF(image->width(), image->height()) * ratio).toSize(), Qt::KeepAspectRatio);
+    const QSizeF decoded = QSizeF(image->implicitWidth(), image->implicitHeight()) * ratio;
+    EXPECT_NEAR(decoded.width(), shown.width(), 1) << "shown " << shown.width() << " by " << shown.height();
+    EXPECT_NEAR(decoded.height(), shown.height(), 1) << "shown " << shown.width() << " by " << shown.height();
+    EXPECT_GT(image->implicitWidth(), 100);
+    EXPECT_LE(image->implicitWidth(), image->width() + 1);
+    EXPECT_LT(image->implicitHeight(), stored.height() / 2);
     ui.Screenshot("PicturePopup");
 
     ui.Tap(*ui.FindAll("Close", &popup).last());
     ASSERT_TRUE(WaitClosed(&popup));
+}
+
+// An image that bounds one side of the picture gets the other from the picture's proportions, as Qt's own images
+// do, and none is made larger than it is stored.
+TEST_F(KitTest, APictureAskedForOneSideKeepsItsProportions)
+{
+    const QTemporaryDir folder;
+    const QString path = WritePhoto(folder, {3000, 2000});
+    // The sizes below are the window's pixels.
+    ASSERT_EQ(ui.Window().effectiveDevicePixelRatio(), 1);
+    const struct
+    {
+        QString SourceSize;
+        QSize Decoded;
+    } cases[] = {
+        {"sourceSize.width: 400", {400, 266}},
+        {"sourceSize.height: 500", {750, 500}},
+        {"sourceSize.width: 400; sourceSize.height: 400", {400, 266}},
+        {"sourceSize.width: 6000", {3000, 2000}},
+    };
+    for (const auto& [sourceSize, decoded] : cases) {
+        SCOPED_TRACE(sourceSize.toStdString());
+        QQmlComponent component(&ui.Engine());
+        component.setData(QString("import QtQuick\nImage { asynchronous: true; cache: false; source: \"%1\"; %2 }")
+                              .arg(Converters::PictureProvider::Source(path).toString(), sourceSize)
+                              .toUtf8(),
+                          QUrl());
+        const std::unique_ptr<QQuickItem> image(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_TRUE(image) << component.errorString().toStdString();
+        image->setParentItem(&ui.Page());
+        ASSERT_TRUE(ui.WaitUntil([&] { return image->property("status").toInt() == 1; }));
+        EXPECT_EQ(image->implicitWidth(), decoded.width());
+        EXPECT_EQ(image->implicitHeight(), decoded.height());
+    }
 }
 
 /// The first third of a PNG drawing: its header tells its size, and its pixels stop short.

@@ -14,24 +14,33 @@ PicturePopup {
         bodyMargin: 0
         onCloseTapped: root.close()
 
-        Image {
-            id: picture
+        // The picture is made once the layout has given it its size, and asked for at that size: made before, it
+        // would decode the photo at a size it never shows, and again at each step of the layout.
+        Loader {
+            id: viewer
 
             Layout.fillWidth: true
             Layout.fillHeight: true
-            // Decoded for this page alone: the photos are large, and a cache would keep them for the whole run.
-            cache: false
-            source: root.source
-            sourceSize.width: width
-            sourceSize.height: height
-            fillMode: Image.PreserveAspectFit
-            asynchronous: true
-            Accessible.role: Accessible.Graphic
-            Accessible.name: root.dialogTitle
+            active: width > 0 && height > 0
 
-            BusyIndicator {
-                anchors.centerIn: parent
-                running: picture.status === Image.Loading
+            sourceComponent: Image {
+                id: picture
+
+                anchors.fill: parent
+                // Decoded for this page alone: the photos are large, and a cache would keep them for the whole run.
+                cache: false
+                source: root.source
+                sourceSize.width: viewer.width
+                sourceSize.height: viewer.height
+                fillMode: Image.PreserveAspectFit
+                asynchronous: true
+                Accessible.role: Accessible.Graphic
+                Accessible.name: root.dialogTitle
+
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    running: picture.status === Image.Loading
+                }
             }
         }
 

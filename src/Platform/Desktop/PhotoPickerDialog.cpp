@@ -4,9 +4,16 @@
 #include "Resx/AppResources.h"
 
 #include <QGuiApplication>
+#include <QPointerEvent>
 #include <QStyleHints>
 
 namespace Vontarel::Desktop {
+
+PhotoPickerDialog::PhotoPickerDialog(QQuickItem* parent)
+    : PopupPage(parent)
+{
+    setFiltersChildMouseEvents(true);
+}
 
 PhotoPickerDialog* PhotoPickerDialog::Create(Controls::PopupStack& popups, const QString& folder,
                                              const QStringList& extensions)
@@ -36,12 +43,16 @@ void PhotoPickerDialog::choose(int row)
 
 void PhotoPickerDialog::tap(int row)
 {
-    if (EndsDoubleTapOnFolder())
+    const std::optional<Press> press = std::exchange(_press, std::nullopt);
+    if (EndsDoubleTapOnFolder(press)) {
+        _folderTapped.invalidate();
         return;
+    }
     _tappedRow = row;
     const PictureFolder::Entry* entry = _folder ? _folder->At(row) : nullptr;
     if (entry && entry->IsFolder) {
         _folderTapped.start();
+        _folderPress = press;
         _folder->Open(entry->Path);
     } else {
         choose(row);
@@ -66,10 +77,29 @@ void PhotoPickerDialog::doubleTap(int row)
         open();
 }
 
-bool PhotoPickerDialog::EndsDoubleTapOnFolder() const
+bool PhotoPickerDialog::EndsDoubleTapOnFolder(const std::optional<Press>& press) const
 {
-    return _folderTapped.isValid()
-           && _folderTapped.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const QStyleHints& hints = *QGuiApplication::styleHints();
+    if (!press || !_folderPress || !_folderTapped.isValid()
+        || _folderTapped.elapsed() >= hints.mouseDoubleClickInterval())
+        return false;
+    // As the window pairs two presses: each way within the distance of the second's kind of pointer.
+    const int distance = press->ByMouse ? hints.mouseDoubleClickDistance() : hints.touchDoubleTapDistance();
+    const QPointF apart = press->At - _folderPress->At;
+    return std::abs(apart.x()) <= distance && std::abs(apart.y()) <= distance;
+}
+
+bool PhotoPickerDialog::childMouseEventFilter(QQuickItem* item, QEvent* event)
+{
+    // A finger's press may come here twice, as a touch and as the mouse press made of it: both say the same.
+    const auto* pointer = dynamic_cast<const QPointerEvent*>(event);
+    if (pointer && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)
+        && !pointer->points().isEmpty()) {
+        const QPointingDevice* device = pointer->pointingDevice();
+        _press = Press{pointer->points().constFirst().scenePosition(),
+                       device && device->type() == QInputDevice::DeviceType::Mouse};
+    }
+    return PopupPage::childMouseEventFilter(item, event);
 }
 
 void PhotoPickerDialog::goUp()

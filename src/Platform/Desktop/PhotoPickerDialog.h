@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 
+#include <optional>
+
 /// The picture picker's dialog: the pictures of a folder as tiles, each its thumbnail over its name, with the
 /// folder's sub-folders first. A tap on a folder opens it, and Up goes back; a tap on a picture chooses it.
 ///
@@ -15,7 +17,8 @@
 /// A double tap is two taps on one spot, and the first one of a double tap on a folder puts another folder's tile
 /// under the second: the window reports the pair as a double tap on that tile, or, where it loses track of the
 /// tile it pressed, the second as a tap of its own. So a double tap picks only the picture its first tap chose in
-/// the same folder, and a tap that follows a folder's within the double-tap time is that double tap's end.
+/// the same folder, and a tap that follows a folder's within the double-tap time and distance is that double tap's
+/// end. Any other tap is a tap: a quick hand may open a folder and at once choose a picture further along.
 namespace Vontarel::Controls {
 class PopupStack;
 }
@@ -31,7 +34,7 @@ class PhotoPickerDialog : public Controls::PopupPage
     Q_PROPERTY(bool pictureChosen READ IsPictureChosen NOTIFY chosenRowChanged)
 
 public:
-    using PopupPage::PopupPage;
+    explicit PhotoPickerDialog(QQuickItem* parent = nullptr);
 
     /// The dialog on `folder`, offering the files with those extensions.
     static PhotoPickerDialog* Create(Controls::PopupStack& popups, const QString& folder,
@@ -63,18 +66,30 @@ signals:
 
 protected:
     void Dismiss() override { cancel(); }
+    /// Notes where each press on a tile falls; the tile's tap then tells only which tile it was.
+    bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
 
 private:
+    /// Where a press fell in the window, and whether a mouse made it: the two have double-tap distances of their own.
+    struct Press
+    {
+        QPointF At;
+        bool ByMouse = false;
+    };
+
     void SetChosenRow(int row);
-    /// Whether a tap now is the second of a double tap whose first opened a folder.
-    bool EndsDoubleTapOnFolder() const;
+    /// Whether a tap pressed at `press` now is the second of a double tap whose first opened a folder.
+    bool EndsDoubleTapOnFolder(const std::optional<Press>& press) const;
 
     PictureFolder* _folder = nullptr;
     int _chosenRow = -1;
     /// The row of the last tap in the folder shown, or -1 when none fell in it.
     int _tappedRow = -1;
-    /// Since the last tap that opened a folder.
+    /// The last press, until its tap comes; none for a tap that no press made.
+    std::optional<Press> _press;
+    /// Since the last tap that opened a folder, and where it was pressed, until a tap ends its double tap.
     QElapsedTimer _folderTapped;
+    std::optional<Press> _folderPress;
 };
 
 } // namespace Vontarel::Desktop

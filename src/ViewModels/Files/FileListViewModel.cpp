@@ -36,19 +36,16 @@ void LogFailure(const std::exception& failure)
 /// becomes of the stamp. Holds everything by value: the page may have closed.
 Async<> StampParentAsync(ScreenContext screen, FileParent parent, std::shared_ptr<ProjectRecords> records, int parentId)
 {
-    const auto user = screen.SignIn.GetUserInfo();
-    if (!user)
-        co_return;
     const QString failureLog
         = Format("Error updating the parent of a file on {0} {1}.", KindName(parent.Kind), parentId);
     SaveVerdict verdict = SaveVerdict::Kept;
     switch (parent.Kind) {
     case ParentEntityType::Issue:
-        verdict = co_await StampIssueAsync(&screen.Client, parent.Issue, user, failureLog);
+        verdict = co_await StampIssueAsync(&screen.Client, screen.SignIn, parent.Issue, failureLog);
         screen.Hub.Send<EntityUpdatedMessage, std::shared_ptr<Models::Issue>>(MessageIds::IssueUpdated, parent.Issue);
         break;
     case ParentEntityType::Task:
-        verdict = co_await StampTaskAsync(&screen.Client, parent.Task, user, failureLog);
+        verdict = co_await StampTaskAsync(&screen.Client, screen.SignIn, parent.Task, failureLog);
         screen.Hub.Send<EntityUpdatedMessage, std::shared_ptr<Models::Task>>(MessageIds::TaskUpdated, parent.Task);
         break;
     case ParentEntityType::Note: {
@@ -66,7 +63,7 @@ Async<> StampParentAsync(ScreenContext screen, FileParent parent, std::shared_pt
         }
         if (!issue)
             break;
-        verdict = co_await StampIssueAsync(&screen.Client, issue, user, failureLog);
+        verdict = co_await StampIssueAsync(&screen.Client, screen.SignIn, issue, failureLog);
         screen.Hub.Send<EntityUpdatedMessage, std::shared_ptr<Models::Issue>>(MessageIds::IssueUpdated, issue);
         break;
     }

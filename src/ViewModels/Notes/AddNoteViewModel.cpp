@@ -78,18 +78,17 @@ Async<std::shared_ptr<Models::Note>> AddNoteViewModel::CreateNoteAsync(Client::I
     }
 }
 
-Async<SaveVerdict> AddNoteViewModel::StampParentAsync(ScreenContext screen, NoteParent parent,
-                                                      std::shared_ptr<Models::ApplicationUser> user)
+Async<SaveVerdict> AddNoteViewModel::StampParentAsync(ScreenContext screen, NoteParent parent)
 {
     const QString failureLog = "Error stamping the parent of a new record.";
     if (parent.Type == ParentEntityType::Issue) {
-        const SaveVerdict verdict = co_await StampIssueAsync(&screen.Client, parent.Issue, user, failureLog);
+        const SaveVerdict verdict = co_await StampIssueAsync(&screen.Client, screen.SignIn, parent.Issue, failureLog);
         screen.Hub.Send<Messaging::EntityUpdatedMessage, std::shared_ptr<Models::Issue>>(
             Messaging::MessageIds::IssueUpdated, parent.Issue);
         co_return verdict;
     }
     if (parent.Type == ParentEntityType::Task)
-        co_return co_await StampTaskAsync(&screen.Client, parent.Task, user, failureLog);
+        co_return co_await StampTaskAsync(&screen.Client, screen.SignIn, parent.Task, failureLog);
     co_return SaveVerdict::Kept;
 }
 
@@ -121,7 +120,7 @@ Async<bool> AddNoteViewModel::SaveFormAsync()
     steps.Create = [client = &screen.Client, parent](std::shared_ptr<Models::Note> item) {
         return CreateNoteAsync(client, parent, std::move(item));
     };
-    steps.StampParent = [screen, parent, user] { return StampParentAsync(screen, parent, user); };
+    steps.StampParent = [screen, parent] { return StampParentAsync(screen, parent); };
     steps.AttachTo = [companyId](const Models::Note& created) {
         return Attachments::UploadTarget{ParentEntityType::Note, created.Id, companyId};
     };

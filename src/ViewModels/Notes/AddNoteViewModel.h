@@ -40,9 +40,9 @@ private:
     /// Creates the note under its parent; none when neither the server nor the store took it.
     static Async<std::shared_ptr<Models::Note>> CreateNoteAsync(Client::IVontarelClient* client, NoteParent parent,
                                                                 std::shared_ptr<Models::Note> note);
-    /// Stamps the issue or the task the note is written on as edited by `user`, saves it and announces it.
-    static Async<SaveVerdict> StampParentAsync(ScreenContext screen, NoteParent parent,
-                                               std::shared_ptr<Models::ApplicationUser> user);
+    /// Stamps the issue or the task the note is written on as edited by the signed-in user, saves it and announces
+    /// it.
+    static Async<SaveVerdict> StampParentAsync(ScreenContext screen, NoteParent parent);
 
     std::shared_ptr<ProjectRecords> _records;
     NoteParent _parent;

@@ -25,7 +25,7 @@ Async<> StampWatchedAsync(Client::IVontarelClient* client, App::SignInState* sig
                           std::shared_ptr<Models::Task> task)
 {
     const QString failureLog = Format("Error updating task {0}.", task->Id);
-    if (Refused(co_await StampTaskAsync(client, std::move(task), signIn->GetUserInfo(), failureLog)))
+    if (Refused(co_await StampTaskAsync(client, *signIn, std::move(task), failureLog)))
         co_await prompt->NotAuthorizedAsync();
 }
 
