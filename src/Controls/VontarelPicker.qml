@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Vontarel.Controls
 import Vontarel.Helpers
 import Vontarel.Themes
 
@@ -13,6 +14,10 @@ ComboBox {
     font.family: Fonts.text
     font.pixelSize: Theme.editorFontSize
     Accessible.name: name
+    // Closed, the list has no use for Return: it goes on to what holds the list, a dialog's own button say, as from
+    // any desktop list. Open, Return takes the highlighted choice.
+    Keys.onReturnPressed: event => event.accepted = !popup.visible && KeyboardFocus.passOn(control, event.key, event.modifiers)
+    Keys.onEnterPressed: event => event.accepted = !popup.visible && KeyboardFocus.passOn(control, event.key, event.modifiers)
 
     contentItem: Text {
         leftPadding: Theme.entryAndEditorsHorizontalPadding

@@ -61,6 +61,51 @@ TEST_F(KitTest, ConfirmationDialogAnswersOnceByButtonIconOrEscape)
     }
 }
 
+// Return presses the button that shows the keyboard's frame, and the dialog's own button where none does; Space
+// presses only a framed button, as nothing else shows that it would.
+TEST_F(KitTest, ReturnPressesTheFramedButtonElseTheDialogsOwn)
+{
+    auto& message = Show(SimpleDialog::Create(popups, "Description is required.", "Error"));
+    ui.Screenshot("dialog-message");
+    ui.Press(Qt::Key_Space);
+    EXPECT_EQ(message.CurrentState(), State::Open);
+    ui.Press(Qt::Key_Return);
+    ASSERT_TRUE(WaitClosed(&message));
+
+    const struct
+    {
+        QString Framed;
+        Qt::Key Key;
+        bool Positive;
+    } cases[] = {
+        {"", Qt::Key_Return, true},   {"", Qt::Key_Enter, true},     {"No", Qt::Key_Return, false},
+        {"No", Qt::Key_Space, false}, {"Yes", Qt::Key_Return, true}, {"Close", Qt::Key_Return, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Framed.toStdString() + " " + std::to_string(each.Key));
+        auto& dialog = Show(ConfirmationDialog::Create(popups, "Information", "Keep showing this?", "Yes", "No"));
+        Recorder positive(dialog.PositiveClicked);
+        Recorder negative(dialog.NegativeClicked);
+        QPointer<PopupPage> page(&dialog);
+        const auto focused = [&] {
+            const QQuickItem* item = ui.Window().activeFocusItem();
+            return item ? UiDriver::AccessibleName(*item) : QString();
+        };
+        for (int tab = 0; tab < 6 && !each.Framed.isEmpty() && focused() != each.Framed; ++tab)
+            ui.Press(Qt::Key_Tab);
+        if (!each.Framed.isEmpty()) {
+            ASSERT_EQ(focused(), each.Framed);
+            EXPECT_TRUE(ui.Window().activeFocusItem()->property("visualFocus").toBool());
+            if (each.Framed == "No" && each.Key == Qt::Key_Return)
+                ui.Screenshot("dialog-confirmation-framed");
+        }
+        ui.Press(each.Key);
+        ASSERT_TRUE(WaitClosed(page));
+        EXPECT_EQ(positive.Calls.size(), each.Positive ? 1 : 0);
+        EXPECT_EQ(negative.Calls.size(), each.Positive ? 0 : 1);
+    }
+}
+
 TEST_F(KitTest, FailingSubscriberIsLoggedAndTheDialogStillCloses)
 {
     const TestLog log;

@@ -2,6 +2,7 @@
 #include "Controls/Popups/EditDialog.h"
 #include "Controls/Popups/EditDoubleDialog.h"
 #include "Controls/Popups/EditEditablePicklistDialog.h"
+#include "Controls/Popups/EditPickListDialog.h"
 #include "Converters/DueDates.h"
 #include "Core/Text.h"
 #include "KitFixture.h"
@@ -181,6 +182,42 @@ TEST_F(KitTest, PickListOpensOnTheValueAndReportsItUntilAPick)
         EXPECT_TRUE(IsSameText(args.NewValue, each.Saved)) << args.NewValue.toStdString();
         EXPECT_FALSE(args.IsNew);
     }
+}
+
+// Return in a one-line entry, or on a closed list, is the dialog's own button: Save, with what was typed. A
+// multi-line editor keeps Return for a new line; Ctrl+Return saves from there.
+TEST_F(KitTest, ReturnSavesFromAnEntryOrAListAndBreaksTheLineInAnEditor)
+{
+    auto& editable
+        = Show(EditEditablePicklistDialog::Create(popups, "High", {"High", "Low"}, "Edit", "Priority", "New Priority"));
+    Recorder editableSaved(editable.SaveClicked);
+    ui.Tap(In(editable, "New Priority"));
+    ui.Type("Urgent");
+    ui.Press(Qt::Key_Return);
+    ASSERT_TRUE(WaitClosed(&editable));
+    ASSERT_EQ(editableSaved.Calls.size(), 1);
+    EXPECT_EQ(std::get<0>(editableSaved.Calls[0]).NewValue, "Urgent");
+    EXPECT_TRUE(std::get<0>(editableSaved.Calls[0]).IsNew);
+
+    auto& picklist = Show(EditPickListDialog::Create(popups, "Low", {"High", "Low"}, "Edit", "Priority"));
+    Recorder picklistSaved(picklist.SaveClicked);
+    ui.Press(Qt::Key_Enter);
+    ASSERT_TRUE(WaitClosed(&picklist));
+    ASSERT_EQ(picklistSaved.Calls.size(), 1);
+    EXPECT_EQ(std::get<0>(picklistSaved.Calls[0]).NewValue, "Low");
+
+    auto& text = Show(EditDialog::Create(popups, "Pump 3", "Edit", "Note"));
+    Recorder textSaved(text.SaveClicked);
+    ui.Tap(In(text, "Note"));
+    ui.Press(Qt::Key_End);
+    ui.Press(Qt::Key_Return);
+    ui.Type("east");
+    EXPECT_EQ(text.CurrentState(), PopupPage::State::Open);
+    EXPECT_EQ(text.Text(), "Pump 3\neast");
+    ui.Press(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(WaitClosed(&text));
+    ASSERT_EQ(textSaved.Calls.size(), 1);
+    EXPECT_EQ(std::get<0>(textSaved.Calls[0]).NewTextValue, "Pump 3\neast");
 }
 
 TEST_F(KitTest, EditablePickListPrefersTheTypedValue)

@@ -1,5 +1,6 @@
 #include "Controls/Popups/PopupPage.h"
 
+#include "Controls/KeyboardFocus.h"
 #include "Controls/Popups/PopupStack.h"
 #include "Core/Async.h"
 
@@ -52,25 +53,57 @@ void PopupPage::SetState(State state)
 void PopupPage::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
-    if (event->key() == Qt::Key_Escape)
+    switch (event->key()) {
+    case Qt::Key_Escape:
         Dismiss();
-    else if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
-        MoveFocus(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        MoveFocusWithin(*this, event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        PressDefault();
+        break;
+    default:
+        break;
+    }
 }
 
-void PopupPage::MoveFocus(bool forward)
+namespace {
+
+bool IsButton(const QQuickItem& item)
 {
-    // The window's own tab chain runs through the screen beneath as well; keep the focus inside the dialog.
-    QQuickItem* item = window() ? window()->activeFocusItem() : nullptr;
-    if (!item)
-        item = this;
-    for (QQuickItem* next = item->nextItemInFocusChain(forward); next && next != item;
-         next = next->nextItemInFocusChain(forward)) {
-        if (isAncestorOf(next)) {
-            next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
-        }
+    return item.inherits("QQuickAbstractButton");
+}
+
+/// The primary button, which marks itself as the main action.
+QQuickItem* MainButton(QQuickItem& within)
+{
+    for (QQuickItem* child : within.childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (IsButton(*child) && child->property("mainAction").toBool())
+            return child;
+        if (QQuickItem* found = MainButton(*child))
+            return found;
     }
+    return nullptr;
+}
+
+} // namespace
+
+void PopupPage::PressDefault()
+{
+    // A button that has the keyboard without its frame, as after a press dragged off it, is not what Return presses:
+    // nothing shows it.
+    QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
+    QQuickItem* button
+        = focused && isAncestorOf(focused) && IsButton(*focused) && focused->property("visualFocus").toBool()
+              ? focused
+              : MainButton(*this);
+    if (button && button->isVisible() && button->isEnabled())
+        QMetaObject::invokeMethod(button, "clicked");
 }
 
 void PopupPage::mousePressEvent(QMouseEvent* event)

@@ -5,6 +5,10 @@
 // tap on the dimmed area does nothing. Its C++ class holds what it shows and what its buttons do; its QML file
 // only lays it out.
 //
+// The keyboard stays inside: Tab goes round its controls, Escape is the close icon, and Return presses the button
+// that shows the keyboard's frame, or else the dialog's own button (its primary one), as in any desktop dialog. A
+// multi-line editor keeps Return for its new lines; Ctrl+Return reaches the dialog from there.
+//
 // A dialog answers once: BeginAnswer lets the first press of any of its buttons through and refuses the rest,
 // and a dialog that is closing answers nothing. It closes itself by handle, so whatever has been opened above it
 // stays, and Closed tells its caller that it has gone, whichever way it went.
@@ -62,6 +66,8 @@ protected:
     }
     /// What Escape does: the same as the close icon, where the dialog has one.
     virtual void Dismiss() {}
+    /// What Return does: presses the button that shows the keyboard's frame, else the dialog's own button.
+    void PressDefault();
 
     void SetDialogTitle(QString title) { _dialogTitle = std::move(title); }
 
@@ -76,7 +82,6 @@ private:
     friend class PopupStack;
 
     void SetState(State state);
-    void MoveFocus(bool forward);
 
     QPointer<PopupStack> _stack;
     State _state = State::Created;

@@ -14,7 +14,9 @@ AbstractButton {
     implicitHeight: Theme.mainMenuRowHeight
     leftPadding: Theme.mainMenuRowPadding
     rightPadding: Theme.mainMenuRowPadding
-    focusPolicy: Qt.StrongFocus
+    // Only the keyboard gives an entry the focus, and with it the frame: a press that a finger drags away leaves
+    // none behind for Return.
+    focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.MenuItem
     Accessible.name: name
     Keys.onReturnPressed: clicked()

@@ -37,7 +37,6 @@ Rectangle {
                 Layout.fillWidth: true
                 name: modelData.Name
                 glyph: modelData.Icon
-                focus: index === 0
                 onClicked: menu.selected(index)
             }
         }

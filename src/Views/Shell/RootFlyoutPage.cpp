@@ -1,6 +1,7 @@
 #include "Views/Shell/RootFlyoutPage.h"
 
 #include "App/AppContext.h"
+#include "Controls/KeyboardFocus.h"
 #include "Controls/Popups/IrregularDialog.h"
 #include "Controls/Popups/PopupStack.h"
 #include "Controls/Popups/UploadLogsDialog.h"
@@ -9,6 +10,8 @@
 #include "Resx/AppResources.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQuickWindow>
 
 namespace Vontarel::Views::Shell {
 
@@ -98,17 +101,31 @@ void RootFlyoutPage::SetIsPresented(bool presented)
 {
     if (presented == _isPresented)
         return;
+    const QQuickItem* opener = window() ? window()->activeFocusItem() : nullptr;
+    const bool fromKeyboard = opener && opener->property("visualFocus").toBool();
     _isPresented = presented;
-    if (presented && !_menuMade) {
-        _menuMade = true;
-        emit menuMadeChanged();
-    }
     emit isPresentedChanged();
     // The keyboard goes with the eye: into the menu, and back to the page when it closes.
-    if (presented && _menu)
-        _menu->forceActiveFocus();
-    else if (!presented && _pages->Current())
+    if (presented && _menu) {
+        _menu->forceActiveFocus(Qt::PopupFocusReason);
+        if (fromKeyboard)
+            Controls::MoveFocusWithin(*_menu, true);
+    } else if (!presented && _pages->Current()) {
         _pages->Current()->forceActiveFocus();
+    }
+}
+
+void RootFlyoutPage::keyPressEvent(QKeyEvent* event)
+{
+    const bool inMenu = _isPresented && _menu && _menu->hasActiveFocus();
+    const auto key = event->key();
+    if (!inMenu || (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Down && key != Qt::Key_Up)) {
+        QQuickItem::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const bool back = key == Qt::Key_Up || key == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+    Controls::MoveFocusWithin(*_menu, !back);
 }
 
 void RootFlyoutPage::itemSelected(int index)

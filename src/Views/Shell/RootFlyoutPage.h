@@ -2,8 +2,13 @@
 
 // The window's one root: the page stack under a bar with the menu button, the back button and the current page's
 // navigation bar; the main menu, which opens over the pages and closes after each choice; the modal pages; and the
-// layer of the popups above all. The menu's entries run here; the log upload asks for the explanation in its
-// dialog and tells the user how it went.
+// layer of the popups above all.
+//
+// The menu's entries run here; the log upload asks for the explanation in its dialog and tells the user how it went.
+//
+// The open menu keeps the keyboard: Tab and the arrows go round its entries, each framed as it is reached, and
+// Return or Space runs the framed one. Opened by a tap it frames none until the first key; opened from the
+// keyboard, with its button framed, it frames its first entry.
 
 #include "ViewModels/Shell/LogUploadViewModel.h"
 #include "ViewModels/Shell/MainMenuViewModel.h"
@@ -27,9 +32,9 @@ class RootFlyoutPage : public QQuickItem
     Q_PROPERTY(QQuickItem* titleSlot READ TitleSlot WRITE SetTitleSlot NOTIFY layersChanged)
     Q_PROPERTY(QQuickItem* menu READ Menu WRITE SetMenu NOTIFY layersChanged)
     Q_PROPERTY(bool hasNavigationBar READ HasNavigationBar NOTIFY titleViewChanged)
+    /// Whether the menu is open. Its entries are made at each opening and go when it closes: no opening inherits
+    /// from an earlier one the entry that had the keyboard.
     Q_PROPERTY(bool isPresented READ IsPresented WRITE SetIsPresented NOTIFY isPresentedChanged)
-    /// Whether the menu has been opened: its entries are made then, not at start, where nobody sees them.
-    Q_PROPERTY(bool menuMade READ MenuMade NOTIFY menuMadeChanged)
 
 public:
     explicit RootFlyoutPage(QQuickItem* parent = nullptr);
@@ -54,7 +59,6 @@ public:
     /// Whether the menu is open.
     bool IsPresented() const { return _isPresented; }
     void SetIsPresented(bool presented);
-    bool MenuMade() const { return _menuMade; }
 
     /// A tap, Enter or Space on a menu entry: runs it, then closes the menu.
     Q_INVOKABLE void itemSelected(int index);
@@ -62,8 +66,10 @@ public:
 signals:
     void layersChanged();
     void isPresentedChanged();
-    void menuMadeChanged();
     void titleViewChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ShowTitleView();
@@ -80,7 +86,6 @@ private:
     QPointer<QQuickItem> _titleView;
     QPointer<Page> _titled;
     bool _isPresented = false;
-    bool _menuMade = false;
 };
 
 } // namespace Vontarel::Views::Shell

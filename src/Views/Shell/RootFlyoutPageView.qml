@@ -91,7 +91,7 @@ RootFlyoutPage {
             Loader {
                 anchors.fill: parent
                 focus: true
-                active: root.menuMade
+                active: root.isPresented
 
                 sourceComponent: MainMenuPage {
                     entries: root.viewModel.MainMenuEntries
