@@ -144,6 +144,7 @@ void ScreensTest::ExpectHoursEditedInTheUsersDecimalMark(const QString& route, c
                 [&] { return popups.Top() && popups.Top()->CurrentState() == Controls::PopupPage::State::Open; }))
             throw Error("No editor opens.");
         const QPointer<Controls::PopupPage> editor(popups.Top());
+        EXPECT_EQ(editor->property("text").toString(), shownBefore) << "the editor opens on the row's number";
         Ui().Press(Qt::Key_A, Qt::ControlModifier);
         Ui().Type(each.Typed);
         EXPECT_EQ(editor->property("text").toString(), each.Typed) << "a keystroke was dropped";
