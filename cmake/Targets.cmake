@@ -54,16 +54,32 @@ function(vontarel_add_library name)
     _vontarel_export_headers(${target} "${arg_ROOT}")
 endfunction()
 
-# vontarel_add_tests(<name> LABEL <label> SOURCES ... DEPENDS ...)
-# Makes the program <name>-tests. CTest runs each of its tests in a process of its own.
+# The languages that the tests named "*.InTheUsersLanguage*" run in, each set through LC_ALL as a desktop session
+# can set it, over whatever LANG the machine has: English writes a decimal point, German and French a decimal
+# comma, and French groups digits with a narrow no-break space.
+set(VONTAREL_TEST_CULTURES en_US de_DE fr_FR)
+
+# vontarel_add_tests(<name> [CULTURES] LABEL <label> SOURCES ... DEPENDS ...)
+# Makes the program <name>-tests. CTest runs each of its tests in a process of its own. With CULTURES, a test whose
+# name starts with "InTheUsersLanguage" runs once in each of VONTAREL_TEST_CULTURES instead, as "<culture>.<test>".
 function(vontarel_add_tests name)
-    cmake_parse_arguments(arg "" "LABEL" "SOURCES;DEPENDS" ${ARGN})
+    cmake_parse_arguments(arg "CULTURES" "LABEL" "SOURCES;DEPENDS" ${ARGN})
     set(target ${name}-tests)
     add_executable(${target} ${arg_SOURCES})
     target_link_libraries(${target} PRIVATE ${arg_DEPENDS})
     target_precompile_headers(${target} REUSE_FROM VontarelPchTest)
+    if(NOT arg_CULTURES)
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+            PROPERTIES LABELS ${arg_LABEL})
+        return()
+    endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES LABELS ${arg_LABEL})
+        TEST_FILTER "-*.InTheUsersLanguage*" PROPERTIES LABELS ${arg_LABEL})
+    foreach(culture IN LISTS VONTAREL_TEST_CULTURES)
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+            TEST_PREFIX "${culture}." TEST_FILTER "*.InTheUsersLanguage*"
+            PROPERTIES LABELS ${arg_LABEL} ENVIRONMENT "LC_ALL=${culture}.UTF-8")
+    endforeach()
 endfunction()
 
 # vontarel_add_benchmark(<name> SOURCES ... DEPENDS ...)

@@ -2,18 +2,21 @@
 
 #include "Converters/NumberText.h"
 
+#include <QLocale>
+
 namespace Vontarel::Controls {
 
 QValidator::State NumberValidator::validate(QString& input, int& position) const
 {
-    // A number begun with its point is a fraction of one: the entry shows the nought that reads it so.
-    if (input == u'.') {
-        input = QStringLiteral("0.");
+    // A number begun with its decimal mark is a fraction of one: the entry shows the nought that reads it so.
+    if (input.size() == 1 && (input == u'.' || input == QLocale().decimalPoint())
+        && Converters::ParseNumber("0" + input)) {
+        input.prepend(u'0');
         position = int(input.size());
     }
-    if (input.isEmpty() || Converters::ParseNumber(input))
-        return Acceptable;
-    return Converters::IsStartOfNumber(input) ? Intermediate : Invalid;
+    // Never Invalid: the entry would drop the keystroke, and "2x5" or "2,5" would become 25, a number nobody
+    // typed. What is no number stands as typed, and Save refuses it whole.
+    return input.isEmpty() || Converters::ParseNumber(input) ? Acceptable : Intermediate;
 }
 
 } // namespace Vontarel::Controls

@@ -1,8 +1,8 @@
 #pragma once
 
-// Keeps an entry to what is, or can still become, a number under the app's number rules: a keystroke that would
-// make anything else is refused. Nothing, a number, or the start of one ("-", "3.") may stand, and a lone point
-// becomes "0.".
+// Tells an entry whether it holds a number under the app's number rules (NumberText.h): nothing or a number is
+// acceptable, anything else stands as typed and is only intermediate, for the form to refuse at Save. A lone
+// decimal mark becomes "0." (or "0," where the language writes a decimal comma).
 
 #include <QQmlEngine>
 #include <QValidator>

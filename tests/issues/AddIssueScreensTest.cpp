@@ -233,7 +233,7 @@ TEST_F(AddIssueScreens, AnIssueRaisedOfflineWithAPhotoKeepsOneRowThroughTheSyncA
     }));
 }
 
-TEST_F(AddIssueScreens, TheHoursEntryTakesOnlyANumberAndTheDueDateOpensItsEditor)
+TEST_F(AddIssueScreens, TheHoursEntryHoldsOnlyANumberAndTheDueDateOpensItsEditor)
 {
     OpenHospital();
     auto& form = OpenForm();
@@ -241,9 +241,12 @@ TEST_F(AddIssueScreens, TheHoursEntryTakesOnlyANumberAndTheDueDateOpensItsEditor
     Retype(hours, ".");
     EXPECT_EQ(EntryText(hours), "0.");
     EXPECT_EQ(form.Hours(), 0);
-    Retype(hours, "1.5x-");
-    EXPECT_EQ(EntryText(hours), "1.5");
+    Retype(hours, "1.5");
     EXPECT_EQ(form.Hours(), 1.5);
+    // What is no number stays as typed, no keystroke dropped, and holds no hours rather than a number never typed.
+    Retype(hours, "1.5x-");
+    EXPECT_EQ(EntryText(hours), "1.5x-");
+    EXPECT_FALSE(form.Hours());
     Retype(hours, "");
     EXPECT_EQ(EntryText(hours), "");
     EXPECT_FALSE(form.Hours()) << "an emptied entry holds no hours";
@@ -258,6 +261,23 @@ TEST_F(AddIssueScreens, TheHoursEntryTakesOnlyANumberAndTheDueDateOpensItsEditor
 
     Ui().Tap(Control(AppResources::ButtonCancel()));
     ASSERT_TRUE(Ui().WaitUntil([&] { return Forms() == 0; }));
+}
+
+// A point is a decimal point in every language; where the desktop's language writes a decimal comma, "2,5" typed
+// key by key is two and a half hours too, on the wire and in the device's row, never 25.
+TEST_F(AddIssueScreens, InTheUsersLanguageHoursTypedWithItsDecimalMarkAreSavedAsThatNumber)
+{
+    OpenHospital();
+    const QString description = QStringLiteral("Expansion vessel pressure low.");
+    auto& form = OpenForm();
+    Choose(AppResources::LabelPriority(), "High");
+    Ui().Tap(Reveal(AppResources::LabelDescription()));
+    Ui().Type(description);
+    Choose(AppResources::LabelInitialStatus(), "Open");
+    Choose(AppResources::LabelAssignedTo(), "kim.tanaka@ardentcontrols.example");
+    ExpectHoursTypedInTheUsersDecimalMark(form, {FormPage, AppResources::ButtonAddIssue(),
+                                                 AppResources::ErrorHoursRequired(), "/api/issues/AddToSystem/",
+                                                 "Issues", "IssueDescription = '" + description + "'"});
 }
 
 } // namespace

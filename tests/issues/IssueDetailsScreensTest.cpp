@@ -190,6 +190,16 @@ TEST_F(IssueScreens, TheRespondentCompletesAnOpenIssueInOnePutAndBothStatusesSho
     EXPECT_EQ(EditableFields(), QStringList{"RespondentStatus"});
 }
 
+// The hours of an issue, typed in the decimal mark of the desktop's language by a colleague of its holder.
+TEST_F(IssueScreens, InTheUsersLanguageHoursTypedWithItsDecimalMarkAreSavedAsThatNumber)
+{
+    OpenHospital(Kim);
+    const auto issue = IssueStarting(Filter);
+    OpenIssue(issue);
+    ExpectHoursEditedInTheUsersDecimalMark(QString("api/issues/%1").arg(issue->Id), "Issues",
+                                           QString("Id = %1").arg(issue->Id));
+}
+
 TEST_F(IssueScreens, ARowOfTheIssuesTabOpensTheIssueAndShowsWhatItsDetailsSaved)
 {
     OpenHospital(Priya);

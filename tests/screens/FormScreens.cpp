@@ -1,5 +1,10 @@
 #include "FormScreens.h"
 
+#include "Controls/Popups/PopupStack.h"
+#include "ViewModels/Files/AssignmentFormViewModel.h"
+#include "support/Culture.h"
+#include "support/DeviceFile.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QRandomGenerator>
@@ -81,6 +86,37 @@ void FormScreensTest::Retype(const QString& entry, const QString& text)
         Ui().Press(Qt::Key_Backspace);
     else
         Ui().Type(text);
+}
+
+void FormScreensTest::ExpectHoursTypedInTheUsersDecimalMark(ViewModels::AssignmentFormViewModel& form,
+                                                            const HoursSave& where)
+{
+    const bool comma = DesktopDecimalMark() == ",";
+    const QString hours = AppResources::LabelEstimatedHours();
+    server.ClearRequests();
+    Retype(hours, "2.5");
+    EXPECT_EQ(EntryText(hours), "2.5");
+    EXPECT_EQ(form.Hours(), 2.5);
+    Retype(hours, "2,5");
+    EXPECT_EQ(EntryText(hours), "2,5") << "a keystroke was dropped";
+    if (comma) {
+        EXPECT_EQ(form.Hours(), 2.5);
+    } else {
+        EXPECT_FALSE(form.Hours());
+        Ui().Tap(Reveal(Control(where.SaveButton)));
+        app->Dismiss(where.Refusal);
+        ASSERT_TRUE(Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
+        EXPECT_EQ(Open(where.PageType), 1);
+        EXPECT_EQ(EntryText(hours), "2,5");
+        Retype(hours, "2.5");
+    }
+    Ui().Tap(Reveal(Control(where.SaveButton)));
+    ASSERT_TRUE(Ui().WaitUntil([&] { return Open(where.PageType) == 0 && app->Shell().Popups().IsEmpty(); }));
+    const auto bodies = Bodies("POST", where.Route);
+    ASSERT_EQ(bodies.size(), 1);
+    EXPECT_EQ(bodies.first()["Hours"], 2.5);
+    EXPECT_EQ(DeviceFile::Value(device.DataFolder(), "SELECT Hours FROM " + where.Table + " WHERE " + where.Where),
+              "2.5");
 }
 
 void FormScreensTest::Screenshots(const QString& name, const QString& top)

@@ -3,9 +3,13 @@
 #include "Client/ProjectsClient.h"
 #include "Controls/Popups/PopupStack.h"
 #include "ViewModels/Shared/ProjectRecords.h"
+#include "support/Culture.h"
+#include "support/DeviceFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QLocale>
 
 #include <algorithm>
 #include <iostream>
@@ -101,6 +105,82 @@ void ScreensTest::ChooseTab(const QString& title)
         }))
         throw Error("No tab " + title + " shows.");
     Ui().Tap(*tab);
+}
+
+void ScreensTest::ExpectHoursEditedInTheUsersDecimalMark(const QString& route, const QString& table,
+                                                         const QString& where)
+{
+    const bool comma = DesktopDecimalMark() == ",";
+    const auto row = [&]() -> QQuickItem& {
+        QQuickItem* found = nullptr;
+        if (!Ui().WaitUntil([&] {
+                found = Ui().FindAll([](QQuickItem& item) { return item.objectName() == "Hours"; }).value(0);
+                return found != nullptr;
+            }))
+            throw Error("No Hours row shows.");
+        return *found;
+    };
+    const auto stored
+        = [&] { return DeviceFile::Value(device.DataFolder(), "SELECT Hours FROM " + table + " WHERE " + where); };
+    struct Case
+    {
+        QString Typed;
+        bool Saved;
+        QString Wire;
+        QString Shown;
+    };
+    const Case cases[] = {
+        {"3,75", comma, "3.75", "3,75"},
+        {"2.5", true, "2.5", comma ? "2,5" : "2.5"},
+    };
+    auto& popups = app->Shell().Popups();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Typed.toStdString());
+        const QString before = stored();
+        const QString shownBefore = row().property("value").toString();
+        server.ClearRequests();
+        Ui().Tap(row());
+        if (!Ui().WaitUntil(
+                [&] { return popups.Top() && popups.Top()->CurrentState() == Controls::PopupPage::State::Open; }))
+            throw Error("No editor opens.");
+        const QPointer<Controls::PopupPage> editor(popups.Top());
+        EXPECT_EQ(editor->property("text").toString(), shownBefore) << "the editor opens on the row's number";
+        Ui().Press(Qt::Key_A, Qt::ControlModifier);
+        Ui().Type(each.Typed);
+        EXPECT_EQ(editor->property("text").toString(), each.Typed) << "a keystroke was dropped";
+        Ui().Screenshot(
+            QString("hours-%1-%2-%3").arg(table, QLocale().name(), each.Typed.contains(u',') ? "comma" : "point"));
+        Ui().Tap(Ui().Get(AppResources::ButtonSave(), editor));
+        if (!each.Saved) {
+            Ui().Settle();
+            ASSERT_FALSE(editor.isNull());
+            EXPECT_EQ(editor->CurrentState(), Controls::PopupPage::State::Open) << "Save took what is no number";
+            Ui().Tap(Ui().Get(AppResources::ButtonCancel(), editor));
+            ASSERT_TRUE(Ui().WaitUntil([&] { return popups.IsEmpty(); }));
+            EXPECT_TRUE(Bodies("PUT", route).isEmpty());
+            EXPECT_EQ(row().property("value").toString(), shownBefore);
+            EXPECT_EQ(stored(), before);
+            continue;
+        }
+        ASSERT_TRUE(Ui().WaitUntil([&] { return popups.IsEmpty() && !Bodies("PUT", route).isEmpty(); }));
+        const auto bodies = Bodies("PUT", route);
+        EXPECT_EQ(bodies.size(), 1);
+        EXPECT_EQ(bodies.last()["Hours"], each.Wire.toDouble());
+        EXPECT_TRUE(Ui().WaitUntil([&] { return row().property("value").toString() == each.Shown; }))
+            << row().property("value").toString().toStdString() << " instead of " << each.Shown.toStdString();
+        EXPECT_TRUE(Ui().WaitUntil([&] { return stored() == each.Wire; })) << stored().toStdString();
+    }
+}
+
+QList<QJsonObject> ScreensTest::Bodies(const QString& method, const QString& route) const
+{
+    QList<QJsonObject> bodies;
+    for (const auto& request : server.Requests()) {
+        const auto object = request.toObject();
+        if (object["method"] == method && object["path"].toString().contains(route))
+            bodies.append(QJsonDocument::fromJson(object["body"].toString().toUtf8()).object());
+    }
+    return bodies;
 }
 
 QStringList ScreensTest::ShownRows(const QString& type)

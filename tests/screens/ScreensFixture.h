@@ -57,6 +57,13 @@ protected:
     void ChooseTab(const QString& title);
     /// The accessible names of the shown rows of that QML type ("IssueRow"), top to bottom.
     QStringList ShownRows(const QString& type);
+    /// On the details page on show, through its Hours row's editor typed into key by key: "3,75" is saved as 3.75
+    /// where the desktop's language writes a decimal comma, and elsewhere stays as typed while Save is refused and
+    /// the hours are left alone; "2.5" is saved in every language. A save goes in one PUT whose path holds `route`,
+    /// shows in the row, and reaches the device's row of `table` that `where` selects.
+    void ExpectHoursEditedInTheUsersDecimalMark(const QString& route, const QString& table, const QString& where);
+    /// The JSON bodies of the requests with that method whose path holds `route`, oldest first.
+    QList<QJsonObject> Bodies(const QString& method, const QString& route) const;
 
     Device device;
     DevServer server;

@@ -323,6 +323,17 @@ TEST_F(SystemsScreen, EveryEditableFieldOfBothPagesAndACustomPropertyGoesThrough
     Ui().Screenshot("subsystem-details-edited");
 }
 
+// The hours of a system and of a sub-system, typed in the decimal mark of the desktop's language.
+TEST_F(SystemsScreen, InTheUsersLanguageHoursTypedWithItsDecimalMarkAreSavedAsThatNumber)
+{
+    OpenHospital("alex.morgan@northbridge.example");
+    OpenFromTree(Chiller, "ch-1");
+    ExpectHoursEditedInTheUsersDecimalMark("api/systems/", "Systems", "SystemName = '" + Chiller + "'");
+    Back();
+    OpenFromTree("Evaporator", "evapor");
+    ExpectHoursEditedInTheUsersDecimalMark("api/subsystems/", "SubSystems", "SubItemName = 'Evaporator'");
+}
+
 TEST_F(SystemsScreen, AGuestHasNoSystemsTab)
 {
     OpenHospital("kim.tanaka@ardentcontrols.example");

@@ -2,32 +2,14 @@
 
 #include "Store/StoreErrors.h"
 #include "StoreFixture.h"
+#include "support/DeviceFile.h"
 
 #include <QFile>
-
-#include <sqlite3.h>
 
 namespace Vontarel::Testing {
 namespace {
 
 using namespace Models;
-
-/// The first column of the first row of a query on the store's file, as text; "NULL" for a null.
-QString Query(const QString& file, const QString& sql)
-{
-    sqlite3* database = nullptr;
-    sqlite3_open_v2(file.toUtf8().constData(), &database, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database, sql.toUtf8().constData(), -1, &statement, nullptr);
-    QString value = "no row";
-    if (statement && sqlite3_step(statement) == SQLITE_ROW)
-        value = sqlite3_column_type(statement, 0) == SQLITE_NULL
-                    ? "NULL"
-                    : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-    sqlite3_finalize(statement);
-    sqlite3_close(database);
-    return value;
-}
 
 class StoringTest : public StoreTest
 {
@@ -53,8 +35,9 @@ TEST_F(StoringTest, ReadsBackWhatWasDownloadedForAUserAndAGuest)
 TEST_F(StoringTest, HoldsEachRecordOnceAndSharesItAmongItsLists)
 {
     Await(store->StoreProjectAsync(SampleProject()));
-    EXPECT_EQ(Query(File(), "SELECT COUNT(*) FROM Issues WHERE Id = 60"), "1");
-    EXPECT_EQ(Query(File(), "SELECT COUNT(*) FROM IssueXTask WHERE IssueId = 60 AND TaskId = 40"), "1");
+    EXPECT_EQ(DeviceFile::Value(folder.path(), "SELECT COUNT(*) FROM Issues WHERE Id = 60"), "1");
+    EXPECT_EQ(DeviceFile::Value(folder.path(), "SELECT COUNT(*) FROM IssueXTask WHERE IssueId = 60 AND TaskId = 40"),
+              "1");
     const Project& read = Stored();
     const auto task = (*read.Worklist)[0];
     EXPECT_EQ((*task->Issues)[0], (*read.Issues)[0]);
@@ -89,7 +72,7 @@ TEST_F(StoringTest, KeepsTheEncodingsOfTheFile)
         {"PRAGMA journal_mode", "wal"},
     };
     for (const auto& [sql, expected] : cases)
-        EXPECT_EQ(Query(File(), sql), expected) << sql;
+        EXPECT_EQ(DeviceFile::Value(folder.path(), sql), expected) << sql;
 }
 
 TEST_F(StoringTest, RefusesToReplaceWorkThatHasNotReachedTheServer)

@@ -22,6 +22,29 @@ void Execute(const QString& folder, const QString& sql)
     sqlite3_close(database);
 }
 
+QString Value(const QString& folder, const QString& sql)
+{
+    sqlite3* database = nullptr;
+    const QByteArray path = QDir(folder).filePath("VontarelMirelV4.db3").toUtf8();
+    QString value = "no row";
+    if (sqlite3_open_v2(path.constData(), &database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << sqlite3_errmsg(database);
+        sqlite3_close(database);
+        return value;
+    }
+    sqlite3_busy_timeout(database, 10'000);
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+        ADD_FAILURE() << sqlite3_errmsg(database) << "\n" << sql.toStdString();
+    else if (sqlite3_step(statement) == SQLITE_ROW)
+        value = sqlite3_column_type(statement, 0) == SQLITE_NULL
+                    ? "NULL"
+                    : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return value;
+}
+
 void RefuseChanges(const QString& folder, const QString& table, bool refusing)
 {
     QString sql = QString("DROP TRIGGER IF EXISTS \"Refuse%1\";").arg(table);

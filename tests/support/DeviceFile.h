@@ -12,6 +12,10 @@ void Execute(const QString& folder, const QString& sql);
 /// No row of `table` can be changed: every update of one aborts its transaction.
 void RefuseChanges(const QString& folder, const QString& table, bool refusing);
 
+/// The first column of the first row that `sql` reads from the file, as SQLite writes it as text: "2.5" for a
+/// real; "NULL" for a null, "no row" when nothing matches.
+QString Value(const QString& folder, const QString& sql);
+
 /// The end of a write cannot be stored: the line that says a write is on the wire cannot be removed.
 void FailToEndWrites(const QString& folder, bool failing);
 /// The statements of FailToEndWrites, for a test that runs them on the app's own connection.

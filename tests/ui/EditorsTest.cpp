@@ -49,8 +49,7 @@ TEST_F(KitTest, TextEditorReportsWhatWasTypedOrTheCancel)
     EXPECT_TRUE(savedToo.Calls.empty());
 }
 
-// Save reads the entry as it stands: an untouched or emptied entry keeps the opening number, and the entry refuses
-// what is not a number.
+// Save reads the entry as it stands: an untouched or emptied entry keeps the opening number.
 TEST_F(KitTest, NumberEditorReportsTheEntryAsItStandsAtSave)
 {
     struct Case
@@ -65,8 +64,7 @@ TEST_F(KitTest, NumberEditorReportsTheEntryAsItStandsAtSave)
         {2.5, {}, "", "2.5", 2.5},
         {12, {Qt::Key_End, Qt::Key_Backspace, Qt::Key_Backspace}, "", "", 12},
         {12, {Qt::Key_End, Qt::Key_Backspace}, "", "1", 1},
-        {5, {Qt::Key_End, Qt::Key_Backspace}, "x7.25y", "7.25", 7.25},
-        {1, {Qt::Key_End, Qt::Key_Backspace}, "12,5", "125", 125},
+        {5, {Qt::Key_End, Qt::Key_Backspace}, "7.25", "7.25", 7.25},
         {0.1, {}, "", "0.1", 0.1},
     };
     for (const auto& each : cases) {
@@ -99,6 +97,47 @@ TEST_F(KitTest, NumberEditorOffersNoSaveForTheStartOfANumber)
     ASSERT_TRUE(WaitClosed(&dialog));
     ASSERT_EQ(saved.Calls.size(), 1);
     EXPECT_EQ(std::get<0>(saved.Calls[0]).NewValue, -3);
+}
+
+// What is no number in the user's language stands in the entry as typed, never with a keystroke dropped to make
+// another number of it, and Save refuses it; the same entry then takes a number.
+TEST_F(KitTest, NumberEditorKeepsWhatIsNoNumberAsTypedAndRefusesIt)
+{
+    struct Case
+    {
+        const char* Culture;
+        QString Typed;
+        QString Retyped;
+        double Saved;
+    };
+    const Case cases[] = {
+        {"en_US", "x7.25y", "7.25", 7.25},
+        {"en_US", "12,5", "12.5", 12.5},
+        {"de_DE", "1.234,5", "1234,5", 1234.5},
+        {"fr_FR", "2x5", "2,5", 2.5},
+    };
+    const QLocale before;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Culture);
+        QLocale::setDefault(QLocale(each.Culture));
+        auto& dialog = Show(EditDoubleDialog::Create(popups, 1, "Edit", "Hours"));
+        Recorder saved(dialog.SaveClicked);
+        ui.Press(Qt::Key_A, Qt::ControlModifier);
+        ui.Type(each.Typed);
+        EXPECT_EQ(dialog.Text(), each.Typed);
+        QQuickItem& save = In(dialog, "Save");
+        EXPECT_FALSE(save.isEnabled());
+        ui.Press(Qt::Key_Return);
+        dialog.save();
+        EXPECT_TRUE(saved.Calls.empty());
+        ui.Press(Qt::Key_A, Qt::ControlModifier);
+        ui.Type(each.Retyped);
+        ui.Tap(save);
+        ASSERT_TRUE(WaitClosed(&dialog));
+        ASSERT_EQ(saved.Calls.size(), 1);
+        EXPECT_EQ(std::get<0>(saved.Calls[0]).NewValue, each.Saved);
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(KitTest, DateEditorKeepsThePickedDayInTheProjectsZone)

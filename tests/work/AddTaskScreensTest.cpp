@@ -94,9 +94,13 @@ TEST_F(AddTaskScreens, AFilledFormWithTwoPicturesAddsOneTaskThatTheWorkTabGroups
     Ui().Tap(Control(AppResources::ButtonAddTask()));
     Dismiss(AppResources::ErrorHoursMinimumError());
     EXPECT_EQ(Forms(), 1);
-    // The entry takes nothing but a number.
+    // What is no number stays as typed, no keystroke dropped, and is refused whole rather than read as 45.
     Retype(AppResources::LabelEstimatedHours(), "4x,5");
-    EXPECT_EQ(EntryText(AppResources::LabelEstimatedHours()), "45");
+    EXPECT_EQ(EntryText(AppResources::LabelEstimatedHours()), "4x,5");
+    EXPECT_FALSE(form.Hours());
+    Ui().Tap(Control(AppResources::ButtonAddTask()));
+    Dismiss(AppResources::ErrorHoursMinimumError());
+    EXPECT_EQ(Forms(), 1);
     Retype(AppResources::LabelEstimatedHours(), "4.5");
 
     Ui().Tap(Reveal(Control(AppResources::ButtonSelectFile())));
@@ -224,6 +228,23 @@ TEST_F(AddTaskScreens, CancelClosesTheFormAndAddsNothing)
     ASSERT_TRUE(Ui().WaitUntil([&] { return Forms() == 0; }));
     EXPECT_EQ(int(Records()->Project()->Worklist->size()), before);
     EXPECT_TRUE(server.Requests().isEmpty());
+}
+
+// A point is a decimal point in every language; where the desktop's language writes a decimal comma, "2,5" typed
+// key by key is two and a half hours too, on the wire and in the device's row, never 25.
+TEST_F(AddTaskScreens, InTheUsersLanguageHoursTypedWithItsDecimalMarkAreSavedAsThatNumber)
+{
+    OpenHospital();
+    const QString description = QStringLiteral("Bleed the radiators on level 2.");
+    auto& form = OpenForm();
+    Ui().Tap(Reveal(AppResources::LabelDescription()));
+    Ui().Type(description);
+    Choose(AppResources::LabelCategory(), "Documentation");
+    Choose(AppResources::LabelInitialStatus(), "Complete");
+    Choose(AppResources::LabelAssignedTo(), "kim.tanaka@ardentcontrols.example");
+    ExpectHoursTypedInTheUsersDecimalMark(form, {FormPage, AppResources::ButtonAddTask(),
+                                                 AppResources::ErrorHoursMinimumError(), "/api/tasks/AddToProject/",
+                                                 "Tasks", "TaskDescription = '" + description + "'"});
 }
 
 } // namespace

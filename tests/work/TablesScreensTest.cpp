@@ -7,7 +7,11 @@
 #include "ViewModels/Work/WorkDetailsViewModel.h"
 #include "Views/Shell/Page.h"
 #include "Views/Shell/WindowScreen.h"
+#include "support/Culture.h"
+#include "support/DeviceFile.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 
 namespace Vontarel::Testing {
@@ -164,6 +168,65 @@ TEST_F(TablesScreens, ANumberTypedIntoACellRecalculatesItsFormulaOnScreen)
     Ui().Settle();
     Ui().Screenshot("work-table-recalculated-800");
     ExpectSound(Ui(), "coil duty table at 800 by 600");
+}
+
+// Cells keep English number rules on every device. A number typed on the device in its language's decimal comma
+// is that number, stored and sent with a point so that the formulas, the server and every other device read it;
+// where the language writes a point, "12,6" is a text as typed and the formula reading it keeps its result.
+TEST_F(TablesScreens, InTheUsersLanguageANumberTypedWithItsDecimalMarkIsSentInTheSharedForm)
+{
+    const bool comma = DesktopDecimalMark() == ",";
+    ShowCoilTable();
+    const auto sentCells = [&] {
+        QMap<int, QString> texts;
+        for (const auto& request : server.Requests())
+            if (request.toObject()["path"].toString().contains("/UpdateCells/"))
+                for (const auto cell : QJsonDocument::fromJson(request.toObject()["body"].toString().toUtf8()).array())
+                    texts[cell.toObject()["ColumnIndex"].toInt()] = cell.toObject()["CellText"].toString();
+        return texts;
+    };
+    const auto type = [&](const QString& name, const QString& text) {
+        server.ClearRequests();
+        const qsizetype saves = edited->size();
+        Ui().Tap(Cell(name));
+        ASSERT_TRUE(Ui().WaitUntil(
+            [&] { return TopPopup() && TopPopup()->CurrentState() == Controls::PopupPage::State::Open; }));
+        auto& editor = *TopPopup();
+        Ui().Tap(Ui().Get(editor.property("fieldName").toString(), &editor));
+        Ui().Press(Qt::Key_A, Qt::ControlModifier);
+        Ui().Type(text);
+        EXPECT_EQ(editor.property("text").toString(), text);
+        Ui().Tap(Ui().Get(AppResources::ButtonSave(), &editor));
+        ASSERT_TRUE(Saved(saves + 1));
+    };
+    const auto stored = [&](int column) {
+        return DeviceFile::Value(
+            device.DataFolder(),
+            QString("SELECT CellText FROM TableCells WHERE Id = %1").arg(table->Data()[0][column]->Cell()->Id));
+    };
+
+    // A point in every language.
+    type("B2", "3.5");
+    EXPECT_EQ(sentCells(), (QMap<int, QString>{{1, "3.5"}, {2, "7"}, {4, "7"}}));
+    EXPECT_EQ(Described(Cell("C2")), "7");
+
+    type("A2", "12,6");
+    if (comma) {
+        EXPECT_EQ(sentCells(), (QMap<int, QString>{{0, "12.6"}, {2, "44.1"}}));
+        EXPECT_EQ(Described(Cell("A2")), "12.6");
+        EXPECT_EQ(Described(Cell("C2")), "44.1");
+        EXPECT_TRUE(Ui().WaitUntil([&] { return stored(0) == "12.6" && stored(2) == "44.1"; }))
+            << stored(0).toStdString() << " " << stored(2).toStdString();
+        // The next edit reads the number, never a text that would make the formula an error.
+        type("B2", "2");
+        EXPECT_EQ(sentCells(), (QMap<int, QString>{{1, "2"}, {2, "25.2"}, {4, "4"}}));
+    } else {
+        EXPECT_EQ(sentCells(), (QMap<int, QString>{{0, "12,6"}}));
+        EXPECT_EQ(Described(Cell("A2")), "12,6");
+        EXPECT_EQ(Described(Cell("C2")), "7");
+        EXPECT_TRUE(Ui().WaitUntil([&] { return stored(0) == "12,6" && stored(2) == "7"; }))
+            << stored(0).toStdString() << " " << stored(2).toStdString();
+    }
 }
 
 TEST_F(TablesScreens, ASaveTappedWhileTheEditorOpensIsKept)

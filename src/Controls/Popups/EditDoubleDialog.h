@@ -1,8 +1,9 @@
 #pragma once
 
-// Edits one number. The entry takes only what can be or become a number under the app's one set of number rules
-// (NumberText.h); Save reads the entry as it stands at that moment. An empty entry, or one the user has not
-// changed, reports the opening number, so clearing the field never saves a stray digit.
+// Edits one number, shown and typed in the decimal mark of the user's language (NumberText.h). The entry keeps
+// whatever is typed; Save reads it as it stands at that moment and is refused while it is no number. An empty
+// entry, or one the user has not changed, reports the opening number, so clearing the field never saves a stray
+// digit.
 
 #include "Controls/Popups/DialogEventArgs.h"
 #include "Controls/Popups/PopupPage.h"
@@ -18,7 +19,7 @@ class EditDoubleDialog : public PopupPage
     Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
     Q_PROPERTY(QString label READ Label CONSTANT)
     Q_PROPERTY(QString fieldName READ FieldName CONSTANT)
-    /// Save is offered while the entry is empty or holds a number, not while it holds only the start of one ("-").
+    /// Save is offered while the entry is empty or holds a number, not while it holds anything else ("-", "2x").
     Q_PROPERTY(bool canSave READ CanSave NOTIFY textChanged)
 
 public:

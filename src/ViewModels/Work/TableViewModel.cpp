@@ -1,6 +1,7 @@
 #include "ViewModels/Work/TableViewModel.h"
 
 #include "Client/TablesClient.h"
+#include "Converters/NumberText.h"
 #include "Helpers/Fonts.h"
 #include "Resx/AppResources.h"
 #include "Themes/Theme.h"
@@ -220,9 +221,14 @@ Async<EditOutcome> TableViewModel::EditCellAsync(TableCellViewModel* cell)
     const QPointer<TableViewModel> self(this);
     // The editor opens on the stored text, not on the grouped number the grid shows.
     const auto answer = co_await _screen.Dialogs.EditTextAsync(cell->CellText(), AppResources::TitleEdit(), {});
-    if (!self || !answer || IsSameText(answer->OldTextValue, answer->NewTextValue))
+    if (!self || !answer)
         co_return EditOutcome::Unchanged;
-    co_return co_await SetCellTextAsync(cell, answer->NewTextValue);
+    // A number typed in the user's decimal comma is stored in the form every device reads: "12,6" as "12.6", so
+    // that formulas take it and other devices and the server read the same number.
+    const QString typed = Converters::SharedNumberText(answer->NewTextValue);
+    if (IsSameText(answer->OldTextValue, typed))
+        co_return EditOutcome::Unchanged;
+    co_return co_await self->SetCellTextAsync(cell, typed);
 }
 
 Async<EditOutcome> TableViewModel::SetCellTextAsync(TableCellViewModel* cell, QString text)
