@@ -8,7 +8,7 @@
 
 #include "support/Benchmark.h"
 #include "support/DevServer.h"
-#include "support/ui/VirtualDisplay.h"
+#include "support/VirtualDisplay.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

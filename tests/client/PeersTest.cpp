@@ -1,5 +1,6 @@
 // The servers that tests run against, as a test sees them: each binds a port of its own choosing and says which,
-// for a port that is picked and let go is anybody's until a server binds it.
+// for a port that is picked and let go is anybody's until a server binds it; and a window test's X display, whose
+// number no other X server may take.
 
 #include "Core/Errors.h"
 #include "support/BlobStore.h"
@@ -7,9 +8,13 @@
 #include "support/HeldPort.h"
 #include "support/IdentityServer.h"
 #include "support/PlainHttp.h"
+#include "support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -23,7 +28,34 @@ QByteArray Encoded(const QString& text)
     return QUrl::toPercentEncoding(text);
 }
 
+qint64 LockHolder(const QString& display)
+{
+    QFile lock("/tmp/.X" + display.mid(1) + "-lock");
+    return lock.open(QIODevice::ReadOnly) ? lock.readAll().trimmed().toLongLong() : 0;
+}
+
 } // namespace
+
+TEST(Peers, AnXServerStartedOnATestsDisplayIsTurnedAwayAndTheDisplayServesOn)
+{
+    const VirtualDisplay display({640, 480});
+    // The lock names the display's server, as every X server's does, and so keeps the number taken.
+    const qint64 holder = LockHolder(display.Name());
+    ASSERT_GT(holder, 0) << "no lock names the server of " << display.Name().toStdString();
+    EXPECT_NE(holder, QCoreApplication::applicationPid());
+
+    QProcess other;
+    other.setProcessChannelMode(QProcess::MergedChannels);
+    other.start("Xvfb", {display.Name(), "-nolisten", "tcp"});
+    ASSERT_TRUE(other.waitForFinished(10'000));
+    EXPECT_NE(other.exitCode(), 0);
+    EXPECT_TRUE(other.readAll().contains("already active")) << "the other server did not keep off for the lock";
+
+    EXPECT_EQ(LockHolder(display.Name()), holder);
+    QLocalSocket client;
+    client.connectToServer("/tmp/.X11-unix/X" + display.Name().mid(1));
+    EXPECT_TRUE(client.waitForConnected(5000)) << client.errorString().toStdString();
+}
 
 TEST(Peers, TwoOfEachKindRunAtOnceAndEachAnswersAtThePortItReports)
 {

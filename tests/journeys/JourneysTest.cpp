@@ -6,6 +6,7 @@
 #include "Core/Text.h"
 #include "support/BlobStore.h"
 #include "support/DevServer.h"
+#include "support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,11 @@ protected:
     {
         const QString artefacts = QStringLiteral(VONTAREL_JOURNEY_ARTEFACTS) + '/' + journey;
         QDir(artefacts).removeRecursively();
+        QDir().mkpath(artefacts);
+        // The screen of a small laptop, the size the journey's taps and swipes are laid out for.
+        const VirtualDisplay display({1280, 800}, artefacts + "/display-output.txt");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", display.Name());
         environment.insert("JOURNEY_APP", VONTAREL_APP_PATH);
         environment.insert("JOURNEY_SERVER", server.Url().toString());
         environment.insert("JOURNEY_PASSWORD", server.Password());

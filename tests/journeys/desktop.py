@@ -21,6 +21,7 @@ from gi.repository import Atspi, GLib, Gst  # noqa: E402
 
 GLibError = GLib.Error
 
+# The size of the display that the test program starts for a journey.
 SCREEN = (1280, 800)
 PATIENCE = 20.0
 TRACE = bool(os.environ.get("JOURNEY_TRACE"))
@@ -95,8 +96,9 @@ class Element:
 
 
 class Desktop:
-    """Xvfb, a session bus with the accessibility bus and an unlocked keyring, and the folders of one device,
-    which outlive an app so that it can be killed and started again on the same data."""
+    """A session bus with the accessibility bus and an unlocked keyring on the X display that DISPLAY names (the
+    test program starts one of the journey's own), and the folders of one device, which outlive an app so that it
+    can be killed and started again on the same data."""
 
     def __init__(self, artefacts):
         self.artefacts = artefacts
@@ -121,7 +123,6 @@ class Desktop:
         for name in ("WAYLAND_DISPLAY", "SESSION_MANAGER"):
             self.environment.pop(name, None)
         self.processes = []
-        self._start_display()
         self._start_bus()
         self.app = None
         self.app_log = None
@@ -131,22 +132,6 @@ class Desktop:
         process = subprocess.Popen(arguments, env=self.environment, **options)
         self.processes.append(process)
         return process
-
-    def _start_display(self):
-        read, write = os.pipe()
-        width, height = SCREEN
-        self._start(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
-            pass_fds=(write,),
-            stderr=subprocess.DEVNULL,
-        )
-        os.close(write)
-        with os.fdopen(read) as announced:
-            number = announced.readline().strip()
-        if not number:
-            raise JourneyError("Xvfb did not start")
-        self.environment["DISPLAY"] = ":" + number
-        os.environ["DISPLAY"] = self.environment["DISPLAY"]
 
     def _start_bus(self):
         bus = self._start(
@@ -188,7 +173,15 @@ class Desktop:
         self.app = subprocess.Popen(
             [program], env={**self.environment, **environment}, stdout=self.app_log, stderr=subprocess.STDOUT
         )
-        self.window = wait_until("the app's window", self._window, timeout=30)
+        self.window = wait_until("the app's window", self._window_or_exit, timeout=30)
+
+    def _window_or_exit(self):
+        if self.app.poll() is not None:
+            self.app_log.flush()
+            with open(self.app_log.name, encoding="utf-8", errors="replace") as output:
+                said = output.read().strip()
+            raise JourneyError(f"The app ended at its start with {self.app.returncode}:\n{said}")
+        return self._window()
 
     def kill(self):
         """SIGKILL, as the system's memory killer or a flat battery would: nothing gets a chance to tidy up."""

@@ -3,6 +3,7 @@
 
 #include "support/Printers.h"
 #include "support/TestLog.h"
+#include "support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -17,43 +18,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-/// An X server with one screen of `size`. The window tests' own display has one size, and these need several.
-class SizedDisplay
-{
-public:
-    explicit SizedDisplay(QSize size)
-    {
-        // -displayfd picks a free display and writes its number once the server listens.
-        const QString screen = QString("%1x%2x24").arg(size.width()).arg(size.height());
-        _server.setStandardErrorFile(QProcess::nullDevice());
-        _server.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
-        const QDeadlineTimer deadline(30s);
-        QByteArray output;
-        while (!output.contains('\n') && !deadline.hasExpired() && _server.state() != QProcess::NotRunning) {
-            _server.waitForReadyRead(100);
-            output += _server.readAllStandardOutput();
-        }
-        _name = ':' + QString::fromLatin1(output.trimmed());
-    }
-
-    ~SizedDisplay()
-    {
-        _server.terminate();
-        if (!_server.waitForFinished(5000))
-            _server.kill();
-    }
-
-    SizedDisplay(const SizedDisplay&) = delete;
-    SizedDisplay& operator=(const SizedDisplay&) = delete;
-
-    /// ":N"; ":" alone when the server did not start.
-    const QString& Name() const { return _name; }
-
-private:
-    QProcess _server;
-    QString _name;
-};
+using Vontarel::Testing::VirtualDisplay;
 
 /// What the app's start showed: its window and the screen's free area, in the app's own coordinates.
 struct Started
@@ -82,7 +47,7 @@ public:
     QString DataFolder() const { return _home.filePath("data/vontarel-mirel"); }
 
     /// Runs the app's start on `display` until it ends; `scale` as the desktop's scale factor sets it.
-    Started Start(const SizedDisplay& display, const QString& shots, int scale = 1) const
+    Started Start(const VirtualDisplay& display, const QString& shots, int scale = 1) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("WAYLAND_DISPLAY");
@@ -137,7 +102,7 @@ TEST(StartTest, TheWindowLiesWhollyOnTheScreen)
     };
     for (const Screen& screen : screens) {
         SCOPED_TRACE(screen.Name);
-        const SizedDisplay display(screen.Size);
+        const VirtualDisplay display(screen.Size);
         const Device device;
         const Started started = device.Start(display, QString("start-%1").arg(screen.Name), screen.Scale);
         ASSERT_TRUE(started.Window && started.Screen) << started.Output.toStdString();
@@ -152,7 +117,7 @@ TEST(StartTest, TheWindowLiesWhollyOnTheScreen)
 
 TEST(StartTest, TheAppStartsWhereItsLockCannotBeTaken)
 {
-    const SizedDisplay display({1280, 800});
+    const VirtualDisplay display({1280, 800});
     const Device device;
     // As a folder, the lock file cannot be opened even by root.
     QDir().mkpath(device.DataFolder() + "/instance.lock");

@@ -2,7 +2,7 @@
 // warning that Qt or QML prints: a binding that breaks or a type that does not load is a fault, even when the
 // test's own checks pass.
 
-#include "support/ui/VirtualDisplay.h"
+#include "support/ui/WindowProcess.h"
 
 #include <gtest/gtest.h>
 
