@@ -145,8 +145,9 @@ Async<> WriteOrder::Place::Turn()
 {
     if (!_ticket || _ticket->Started)
         co_return;
-    // A write that waits here still means to store its change: quitting lets it end first.
-    const Outstanding::Hold waiting;
+    // A write that waits here still means to store its change: quitting lets it end first. Only the writes ahead
+    // of it move it on.
+    const Outstanding::Hold waiting(Outstanding::Mover::Others);
     const std::shared_ptr<Ticket> ticket = _ticket;
     co_await ticket->Go.future();
 }
@@ -181,8 +182,8 @@ Async<bool> WriteOrder::SettledAsync(std::chrono::milliseconds patience)
     const std::shared_ptr<Place::Lines> lines = _lines;
     if (lines->Running == 0)
         co_return true;
-    // Only the event loop ends this wait, as it ends the writes.
-    const Outstanding::Hold waiting;
+    // Only the event loop ends this wait, as it ends the writes (or the patience runs out).
+    const Outstanding::Hold waiting(Outstanding::Mover::Others);
     auto current = std::make_shared<std::shared_ptr<QPromise<void>>>();
     auto outwaited = std::make_shared<bool>(false);
     QTimer patienceEnds;

@@ -13,6 +13,7 @@ namespace Vontarel {
 namespace {
 
 std::atomic<int> waiting{0};
+std::atomic<int> behind{0};
 
 Async<> Observe(Async<> task, std::function<void(const std::exception&)> onException)
 {
@@ -28,19 +29,29 @@ Async<> Observe(Async<> task, std::function<void(const std::exception&)> onExcep
 
 } // namespace
 
-Outstanding::Hold::Hold()
+Outstanding::Hold::Hold(Mover mover)
+    : _mover(mover)
 {
+    if (_mover == Mover::Others)
+        ++behind;
     ++waiting;
 }
 
 Outstanding::Hold::~Hold()
 {
     --waiting;
+    if (_mover == Mover::Others)
+        --behind;
 }
 
 int Outstanding::Count()
 {
     return waiting.load();
+}
+
+int Outstanding::Behind()
+{
+    return behind.load();
 }
 
 bool Outstanding::Drain(std::chrono::milliseconds patience)

@@ -25,18 +25,29 @@ using Async = QCoro::Task<T>;
 class Outstanding
 {
 public:
+    /// What moves a wait on.
+    enum class Mover {
+        Work,   ///< its own work: a worker's job, a request on the wire
+        Others, ///< only the end of other waits: a write's turn in its record's line, a wait for the writes to end
+    };
+
     /// Counts one wait for as long as it lives: a member of the waiting frame.
     class Hold
     {
     public:
-        Hold();
+        explicit Hold(Mover mover = Mover::Work);
         ~Hold();
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
+
+    private:
+        const Mover _mover;
     };
 
     /// How many wait now, on this process's threads together.
     static int Count();
+    /// How many of them only the end of others moves on: when every other wait is stuck, so are these.
+    static int Behind();
     /// Runs the event loop until none waits, or until `patience` has passed; whether none waits.
     static bool Drain(std::chrono::milliseconds patience);
 };

@@ -18,6 +18,7 @@ using Testing::Await;
 using testing::ElementsAre;
 using testing::Pair;
 using Testing::WaitUntil;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -69,6 +70,26 @@ TEST_F(CameraTest, TakesAnUprightJpegOfMediumSize)
     EXPECT_EQ(image.size(), QSize(1280, 720)) << reader.errorString().toStdString();
     EXPECT_TRUE(_errors.empty());
     EXPECT_FALSE(Button(Texts.Capture));
+}
+
+// The capture page opened again and again in one run of the app: each visit films and takes its photo. A pipeline
+// that stalls while it starts shows no picture and never ends the tap.
+TEST_F(CameraTest, EachOfManyVisitsFilmsAndTakesItsPhoto)
+{
+    WithTestCamera();
+    QSet<QString> paths;
+    for (int visit = 1; visit <= 40; ++visit) {
+        Async<std::optional<App::CapturedPhoto>> taking = _camera.TakePhotoAsync();
+        ASSERT_TRUE(WaitUntil([&] { return Button(Texts.Capture) && Button(Texts.Capture)->isEnabled(); }, 20s))
+            << "visit " << visit << ": the camera never became ready";
+        _ui.Click(*Button(Texts.Capture));
+        ASSERT_TRUE(WaitUntil([&] { return taking.isReady(); }, 20s)) << "visit " << visit << ": no photo came";
+        const std::optional<App::CapturedPhoto> photo = Await(std::move(taking));
+        ASSERT_TRUE(photo) << "visit " << visit;
+        paths.insert(photo->Path);
+    }
+    EXPECT_EQ(paths.size(), 40);
+    EXPECT_TRUE(_errors.empty());
 }
 
 TEST_F(CameraTest, GoingBackTakesNoPhoto)

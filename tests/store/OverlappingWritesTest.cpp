@@ -5,10 +5,13 @@
 #include "OnlineFixture.h"
 #include "ViewModels/Shared/ProjectRecords.h"
 
+#include <thread>
+
 namespace Vontarel::Testing {
 namespace {
 
 using namespace Models;
+using namespace std::chrono_literals;
 
 class OverlappingWritesTest : public OnlineTest
 {
@@ -41,6 +44,37 @@ public:
         return nullptr;
     }
 };
+
+// These schedules, and the model check's, let the device come to rest between their steps: then every wait is a
+// request that the server holds, or a write behind one in its record's line. On a loaded machine a transaction that
+// syncs the file, or a request to a server that gets no processor, takes longer than any quiet spell one could
+// choose; rest is only where nothing but the server's held answers can move.
+TEST_F(OverlappingWritesTest, ComingToRestWaitsForSlowWorkButNotForWritesBehindAHeldOne)
+{
+    for (const auto slowness : {300ms, 1200ms}) {
+        auto slow = store->Commit([slowness](Store::Connection&) {
+            std::this_thread::sleep_for(slowness);
+            return true;
+        });
+        ASSERT_TRUE(Settle(server));
+        EXPECT_TRUE(slow.isReady()) << "a transaction of " << slowness.count() << " ms was still running";
+        (void)Await(std::move(slow));
+    }
+
+    auto system = std::make_shared<System>(FirstSystem());
+    server.AddFault({"PUT", "/api/systems/*", Fault::Hang});
+    std::vector<Async<bool>> writes;
+    system->SystemName = "Held on the wire";
+    writes.push_back(client->Systems().UpdateAsync(system, false));
+    WaitForHeld();
+    system->SystemName = "Behind it in the line";
+    writes.push_back(client->Systems().UpdateAsync(system, false));
+    ASSERT_TRUE(Settle(server));
+    EXPECT_FALSE(writes[0].isReady());
+    EXPECT_FALSE(writes[1].isReady());
+    ReleaseAndSettle(writes);
+    EXPECT_EQ(system->SystemName, "Behind it in the line");
+}
 
 TEST_F(OverlappingWritesTest, AnOnlineEditDuringThePassesPutOfTheSameSystemWins)
 {

@@ -195,7 +195,7 @@ void DevServer::Restart(const std::function<void()>& whileDown)
     Start();
 }
 
-bool Settle(const DevServer& server, std::chrono::milliseconds quiet)
+bool Settle(const DevServer& server)
 {
     int last = -1;
     QElapsedTimer still;
@@ -207,8 +207,12 @@ bool Settle(const DevServer& server, std::chrono::milliseconds quiet)
             still.restart();
             return now == 0;
         }
-        // Each held request keeps one wait; the server is asked only once the count has stood for a moment.
-        return still.elapsed() >= 5 && (now <= server.Hanging() || still.elapsed() >= quiet.count());
+        // The server is asked only once the count has stood for a moment, and its answer counts only when nothing
+        // began or ended meanwhile.
+        if (still.elapsed() < 5)
+            return false;
+        const int moving = now - Outstanding::Behind();
+        return moving <= server.Hanging() && Outstanding::Count() == now;
     });
 }
 

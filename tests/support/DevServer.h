@@ -101,9 +101,11 @@ private:
     QString _password;
 };
 
-/// Runs the event loop until every wait of this process is for a request that the server holds, or until the number
-/// of waits has stood still for `quiet`: a write queued behind a held one of its record waits too, and only the
-/// server's answer moves it. False when it never rests.
-[[nodiscard]] bool Settle(const DevServer& server, std::chrono::milliseconds quiet = std::chrono::milliseconds(50));
+/// Runs the event loop until nothing of this process can move but the server's held answers: every wait that its own
+/// work moves on is a request that the server holds, and the others wait behind them (a write queued behind a held
+/// one of its record, an end of a session waiting for the writes). However long a wait has stood still says nothing:
+/// on a loaded machine one transaction or one answer of a starved server can take a second. False when it never
+/// rests.
+[[nodiscard]] bool Settle(const DevServer& server);
 
 } // namespace Vontarel::Testing

@@ -5,6 +5,7 @@
 
 #include <QCameraFormat>
 #include <QQuickWindow>
+#include <QVideoSink>
 
 namespace Vontarel::Desktop {
 namespace {
@@ -46,12 +47,25 @@ CaptureSession::CaptureSession(const QCameraDevice& device, std::unique_ptr<QQui
     _capture.setFileFormat(QImageCapture::JPEG);
     // The nearest of the encoder's steps to a quality of 92 out of 100.
     _capture.setQuality(QImageCapture::HighQuality);
-    _session.setCamera(&_camera);
+    // The camera joins last, once the photo's and the viewfinder's branches are in place. Joined first, its
+    // pictures start to flow while the others are linked in, and now and then (a few visits in a hundred on a
+    // loaded machine) the pipeline stalls for good in its preroll: the viewfinder shows nothing and a photo never
+    // comes.
     _session.setImageCapture(&_capture);
-    _session.setVideoOutput(_page->property("viewfinder").value<QObject*>());
+    QObject* viewfinder = _page->property("viewfinder").value<QObject*>();
+    _session.setVideoOutput(viewfinder);
+    _session.setCamera(&_camera);
 
-    connect(&_capture, &QImageCapture::readyForCaptureChanged, _page.get(),
-            [page = _page.get()](bool ready) { page->setProperty("ready", ready); });
+    // The back end says it is ready as soon as the camera is switched on, before any picture has come: the button
+    // waits until the viewfinder shows one, so that a tap never asks for a photo that cannot come.
+    connect(&_capture, &QImageCapture::readyForCaptureChanged, this, &CaptureSession::ShowReady);
+    if (auto* sink = viewfinder ? viewfinder->property("videoSink").value<QVideoSink*>() : nullptr)
+        connect(sink, &QVideoSink::videoFrameChanged, this, [this] {
+            if (std::exchange(_filming, true))
+                return;
+            ShowReady();
+        });
+
     connect(&_capture, &QImageCapture::imageSaved, this, [this](int, const QString& path) {
         _photo = App::CapturedPhoto{path};
         _settlement.Settle();
@@ -85,9 +99,14 @@ Async<std::optional<App::CapturedPhoto>> CaptureSession::RunAsync()
     co_return _photo;
 }
 
+void CaptureSession::ShowReady()
+{
+    _page->setProperty("ready", _filming && _capture.isReadyForCapture());
+}
+
 void CaptureSession::OnCaptureClicked()
 {
-    if (!_capture.isReadyForCapture() || _settlement.IsSettled())
+    if (!_filming || !_capture.isReadyForCapture() || _settlement.IsSettled())
         return;
     Logger::Info("Take photo clicked.");
     _capture.captureToFile(_photoPath);

@@ -34,6 +34,8 @@ private Q_SLOTS:
 
 private:
     void Fail(const QString& message);
+    /// The button takes a photo only once the camera can take one and the viewfinder shows what it films.
+    void ShowReady();
 
     // The page holds the viewfinder that the session feeds from the camera's thread: it goes last.
     std::unique_ptr<QQuickItem> _page;
@@ -42,6 +44,8 @@ private:
     QMediaCaptureSession _session;
     QString _photoPath;
     Settlement _settlement;
+    /// The viewfinder has shown a picture since the camera last started.
+    bool _filming = false;
     std::optional<App::CapturedPhoto> _photo;
     std::exception_ptr _failure;
 };
