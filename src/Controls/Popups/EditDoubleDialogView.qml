@@ -20,7 +20,6 @@ EditDoubleDialog {
             validator: NumberValidator {
             }
             inputMethodHints: Qt.ImhFormattedNumbersOnly
-            onAccepted: root.save()
         }
         DialogText {
             text: root.label
