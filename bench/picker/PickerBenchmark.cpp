@@ -15,7 +15,7 @@
 #include "support/LoopWatch.h"
 #include "support/Photo.h"
 #include "support/ui/UiDriver.h"
-#include "support/ui/VirtualDisplay.h"
+#include "support/ui/WindowProcess.h"
 
 #include <QDir>
 #include <QFile>

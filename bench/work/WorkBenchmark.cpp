@@ -12,7 +12,7 @@
 #include "support/Benchmark.h"
 #include "support/Frames.h"
 #include "support/ui/AppDriver.h"
-#include "support/ui/VirtualDisplay.h"
+#include "support/ui/WindowProcess.h"
 
 namespace Vontarel::Bench {
 namespace {
