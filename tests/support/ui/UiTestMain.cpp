@@ -40,5 +40,9 @@ int main(int argc, char** argv)
     // A test taps faster than any hand: two taps on one spot would pass for a double tap, which eats the release.
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     qInstallMessageHandler(FailOnWarning);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // Once every test has run there is none left to fail: what Qt says while the process ends, some of it from the
+    // exiting threads of the media back end, goes to standard error, where a failure at that point would crash.
+    qInstallMessageHandler(nullptr);
+    return failed;
 }
