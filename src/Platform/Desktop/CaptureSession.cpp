@@ -84,7 +84,13 @@ CaptureSession::CaptureSession(const QCameraDevice& device, std::unique_ptr<QQui
 
 CaptureSession::~CaptureSession()
 {
+    // The camera leaves first, as it joined last, and the session lets go of the viewfinder after it. The other way
+    // round, the back end puts a sink of its own in the viewfinder's place, which holds a picture in its preroll
+    // while the camera, told to agree on its format anew, waits behind that picture; taking the camera out (as the
+    // session's own end does) then waits for the camera's thread for good, and the app freezes as the page closes:
+    // now and then, on a loaded machine.
     _camera.stop();
+    _session.setCamera(nullptr);
     _session.setVideoOutput(nullptr);
 }
 
