@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QRect>
