@@ -35,6 +35,12 @@ ArgumentError::ArgumentError(QString parameter, const QString& message)
 {
 }
 
+StorageError::StorageError(StorageFault fault, const QString& message)
+    : Error(message)
+    , _fault(fault)
+{
+}
+
 QString Describe(const std::exception& error)
 {
     return TypeName(typeid(error)) + ": " + QString::fromUtf8(error.what());

@@ -5,8 +5,9 @@
 /// What the store's operations throw.
 namespace Vontarel::Store {
 
-/// SQLite refused: the file cannot be opened or is damaged, the disk is full, a statement failed.
-class DatabaseError : public Error
+/// SQLite refused: the file cannot be opened or is damaged, the disk is full, a statement failed. Its fault follows
+/// from SQLite's code.
+class DatabaseError : public StorageError
 {
 public:
     DatabaseError(int code, const QString& message);
