@@ -52,4 +52,21 @@ QStringList AppResources::Keys()
     return keys;
 }
 
+QString StorageFaultText(StorageFault fault)
+{
+    switch (fault) {
+    case StorageFault::Full:
+        return AppResources::StorageFullMessage();
+    case StorageFault::ReadOnly:
+        return AppResources::StorageReadOnlyMessage();
+    case StorageFault::Removed:
+        return AppResources::StorageRemovedMessage();
+    case StorageFault::Unreadable:
+        return AppResources::StorageUnreadableMessage();
+    case StorageFault::Failed:
+        break;
+    }
+    return AppResources::StorageFailedMessage();
+}
+
 } // namespace Vontarel::Resx

@@ -4,6 +4,7 @@
 // singleton's property of the same name in lower camel case (AppResources.titleError), and a caller that holds a
 // key as data through Text(). There is one language: whatever the device's, the English texts are shown.
 
+#include "Core/Errors.h"
 #include "Resx/AppResourcesTable.h"
 
 #include <QObject>
@@ -35,5 +36,8 @@ public:
     /// Every key, in the table's order.
     static QStringList Keys();
 };
+
+/// What the user reads when the device's own storage failed in this way.
+QString StorageFaultText(StorageFault fault);
 
 } // namespace Vontarel::Resx
