@@ -58,13 +58,13 @@ std::optional<QString> MissingEndpoint(const Client::IClientConfiguration& confi
         {"VONTAREL_API_ENDPOINT", configuration.ApiEndpoint()},
         {"VONTAREL_IDENTITY_ENDPOINT", configuration.IdentityEndpoint()},
     };
+    // Over plain http the password, the client secret and every request's token would cross the network as they
+    // stand.
     QStringList missing;
     QStringList plain;
     for (const auto& [name, address] : endpoints) {
         if (!IsWebAddress(address))
             missing << name;
-        // Over plain http the password, the client secret and every request's token cross the network as they
-        // stand.
         else if (address.scheme() == "http" && !IsThisMachine(address))
             plain << name;
     }
@@ -72,8 +72,8 @@ std::optional<QString> MissingEndpoint(const Client::IClientConfiguration& confi
         return "No server is configured: set " + missing.join(" and ") + " to an https address.";
     if (!plain.isEmpty())
         return "Refused: " + plain.join(" and ")
-               + " must be an https address; plain http is taken only for this machine (localhost, 127.0.0.1 or "
-                 "::1).";
+               + " must be an https address; plain http is taken only for this machine (localhost, 127.0.0.0/8 "
+                 "or ::1).";
     return std::nullopt;
 }
 
