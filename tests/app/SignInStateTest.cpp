@@ -295,13 +295,16 @@ TEST_P(TokenOfAnEarlierUser, NeverComesBackUnderTheNextUsersName)
     const bool cancelledBeforeSignIn = GetParam();
     PromptingSecretService service(true);
     const QString name = TestService();
-    const auto keychain = [&] { return std::make_unique<App::KeychainSecretStore>(name, 500ms); };
+    // Patience runs short only where the test means the keychain to go unanswered.
+    const auto keychain = [&](std::chrono::milliseconds patience = App::KeychainSecretStore::DefaultPatience) {
+        return std::make_unique<App::KeychainSecretStore>(name, patience);
+    };
     Restart(keychain());
     SignIn(Sam);
     ASSERT_EQ(service.Items().size(), 1);
 
     service.Lock();
-    Restart(keychain());
+    Restart(keychain(500ms));
     EXPECT_FALSE(state->RestoreSignIn());
     ASSERT_TRUE(WaitUntil([&] { return service.Prompts() == 1; }));
     // The login page comes on screen.
