@@ -12,15 +12,25 @@ FallbackSecretStore::FallbackSecretStore(std::unique_ptr<ISecretStore> keychain,
 
 Async<std::optional<QByteArray>> FallbackSecretStore::ReadAsync(QString key)
 {
+    if (auto later = co_await _file->ReadAsync(key)) {
+        if (_keychain) {
+            try {
+                co_await _keychain->RemoveAsync(key);
+            } catch (const SecretStoreError& error) {
+                Logger::Info("The keychain's older copy of {0} stays until it can be removed: {1}", key,
+                             error.Message());
+            }
+        }
+        co_return later;
+    }
     if (_keychain) {
         try {
-            if (auto secret = co_await _keychain->ReadAsync(key))
-                co_return secret;
+            co_return co_await _keychain->ReadAsync(key);
         } catch (const SecretStoreError& error) {
             Logger::Error(error, "Error reading {0} from the keychain.", key);
         }
     }
-    co_return co_await _file->ReadAsync(key);
+    co_return std::nullopt;
 }
 
 Async<> FallbackSecretStore::WriteAsync(QString key, QByteArray secret)

@@ -4,8 +4,13 @@
 
 namespace Vontarel::App {
 
-/// The keychain, and where it cannot be used the private file, which the log then mentions. A secret that the
-/// keychain took is removed from the file, so no stale copy stays readable on disk.
+/// The keychain, and where it cannot be used the private file, which the log then mentions.
+///
+/// The file holds a secret only while the keychain could not take it: a write that the keychain took removes the
+/// file's copy, and one that it refused or left unanswered goes to the file. So a copy in the file is always the
+/// later one, and outranks whatever the keychain holds under that key; a read that finds one removes the
+/// keychain's copy, at every read until the keychain lets it go, so that no older secret waits there for a day
+/// when the file is gone.
 class FallbackSecretStore : public ISecretStore
 {
 public:

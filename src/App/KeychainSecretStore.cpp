@@ -40,7 +40,15 @@ struct KeychainSecretStore::Silence
     /// everything again; the library runs them in order, so the last removal comes after the last late write.
     void Ended(const QKeychain::Job& job)
     {
-        if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound) {
+        if (job.error() == QKeychain::EntryNotFound) {
+            // An unlock that the user cancelled finds nothing as well, so this tells nothing of the keychain; and
+            // removing now could ask the user again.
+            Logger::Info("The keychain's prompt closed after the app had stopped waiting, and gave nothing: it was "
+                         "cancelled, or the keychain holds nothing under {0}.",
+                         job.key());
+            return;
+        }
+        if (job.error() != QKeychain::NoError) {
             // Removing now would ask the user again, who has just refused.
             Logger::Info("The keychain answered after the app had stopped waiting, and refused: {0}",
                          job.errorString());

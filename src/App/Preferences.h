@@ -10,10 +10,12 @@
 /// values and every write reaches the disk before the call returns: the app may be killed on site at any moment.
 namespace Vontarel::App {
 
-/// The keys, as every version of the app has stored them.
+/// The keys, as every version of the app has stored them. Older versions pass over keys they do not know.
 namespace PreferenceKeys {
 inline const QString AuthToken = QStringLiteral("AuthToken");
 inline const QString AuthTokenExpiry = QStringLiteral("AuthTokenExpiryKey");
+/// A digest of the token that the last sign-in kept: which token belongs to the stored user.
+inline const QString AuthTokenDigest = QStringLiteral("AuthTokenDigestKey");
 inline const QString UserInfo = QStringLiteral("UserInfoKey");
 inline const QString UserCompanies = QStringLiteral("UserCompaniesKey");
 inline const QString UserCompanyAccounts = QStringLiteral("UserCompanyAccountsKey");

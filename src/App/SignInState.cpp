@@ -7,6 +7,7 @@
 
 #include <QCoroFuture>
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -26,6 +27,12 @@ auto ReadStored(const Preferences& preferences, const QString& key, Read read) -
         Logger::Error(error, "The stored {0} cannot be read.", key);
         return {};
     }
+}
+
+QString DigestOf(const Client::Token& token)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(token.AccessToken.toUtf8(), QCryptographicHash::Sha256).toBase64());
 }
 
 } // namespace
@@ -64,6 +71,11 @@ Async<> SignInState::LoadAsync()
             Logger::Error(error, "The stored sign-in cannot be read.");
         }
     }
+    const QString digest = _preferences.Text(PreferenceKeys::AuthTokenDigest);
+    if (_token && !digest.isEmpty() && digest != DigestOf(*_token)) {
+        Logger::Error("The stored token is not the one that the last sign-in kept: nobody is signed in.");
+        _token = nullptr;
+    }
 }
 
 bool SignInState::RestoreSignIn()
@@ -82,6 +94,8 @@ Async<> SignInState::StoreAuthTokenAsync(std::shared_ptr<Client::Token> token)
         throw ArgumentError("token", "Cannot store a null token.");
     _token = token;
     const qint64 expiry = Models::DateTime::UtcNow().Ticks() + token->Expiration * Models::DateTime::TicksPerSecond;
+    // Before the secret, so that a run which ends half-way leaves an older token that does not match.
+    _preferences.SetText(PreferenceKeys::AuthTokenDigest, DigestOf(*token));
     co_await KeepSecret(Json::Write(*token));
     _preferences.SetNumber(PreferenceKeys::AuthTokenExpiry, expiry);
 }
@@ -100,6 +114,7 @@ Async<> SignInState::ClearAuthInfo()
     _tokens.SetToken(nullptr);
     _client.SetCurrentUser(nullptr);
     _preferences.Remove(PreferenceKeys::AuthTokenExpiry);
+    _preferences.Remove(PreferenceKeys::AuthTokenDigest);
     _preferences.Remove(PreferenceKeys::UserInfo);
     _preferences.Remove(PreferenceKeys::UserCompanies);
     co_await KeepSecret(std::nullopt);

@@ -15,6 +15,11 @@
 /// the user to the login page. Only ClearAuthInfo, at log-out and on the login page, forgets the sign-in, and the
 /// facade's token and user with it.
 ///
+/// The token lives apart from the rest, and the two stores behind it may each hold a copy from another day: so
+/// the preferences also keep a digest of the token that the last sign-in stored, and a token that is not that one
+/// belongs to another sign-in, perhaps another user's, and restores nobody. A sign-in kept by a version that wrote
+/// no digest restores as it always did.
+///
 /// The token is read once at start (LoadAsync) and kept in memory; every other read goes to the preferences. The
 /// token's members run on the UI thread; the rest may run on any.
 namespace Vontarel::App {
@@ -30,8 +35,8 @@ public:
 
     /// Whether a sign-in was kept for this start. Without one, nobody is signed in whatever the secret store holds.
     bool SignInKept() const;
-    /// Reads the stored token. A store that fails or holds no readable token leaves nobody signed in; without a
-    /// kept sign-in the secret store is not asked.
+    /// Reads the stored token. A store that fails, holds no readable token or another sign-in's leaves nobody
+    /// signed in; without a kept sign-in the secret store is not asked.
     Async<> LoadAsync();
     /// Puts a stored, unexpired sign-in into the facade; false when there is none, and the login page is due.
     bool RestoreSignIn();

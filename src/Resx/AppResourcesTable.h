@@ -110,6 +110,7 @@
     X(LabelLoadingTable, labelLoadingTable, "Loading table, please wait...") \
     X(LabelLocation, labelLocation, "Location") \
     X(LabelLoginFailed, labelLoginFailed, "Invalid user name or password") \
+    X(ErrorServerUnreachable, errorServerUnreachable, "The server could not be reached. Please make sure you have a network connection and try again.") \
     X(LabelLogoutNotAllowed, labelLogoutNotAllowed, "You currently have unsynced chages.  You may not log out until all changes have been synced.") \
     X(LabelManufacturer, labelManufacturer, "Manufacturer") \
     X(LabelMarkedCompletedBy, labelMarkedCompletedBy, "Marked Completed By") \

@@ -104,6 +104,12 @@ void PromptingSecretService::Lock()
     _locked = true;
 }
 
+void PromptingSecretService::Unlock()
+{
+    const QMutexLocker locked(&_lock);
+    _locked = false;
+}
+
 void PromptingSecretService::Answer(bool proceed)
 {
     QString prompt;
@@ -124,6 +130,12 @@ void PromptingSecretService::Answer(bool proceed)
     QDBusMessage completed = QDBusMessage::createSignal(prompt, PromptInterface, QStringLiteral("Completed"));
     completed << !proceed << QVariant::fromValue(QDBusVariant(result));
     _connection.send(completed);
+}
+
+int PromptingSecretService::Calls() const
+{
+    const QMutexLocker locked(&_lock);
+    return _calls;
 }
 
 int PromptingSecretService::Writes() const
@@ -151,6 +163,7 @@ bool PromptingSecretService::handleMessage(const QDBusMessage& message, const QD
     QDBusMessage answer;
     {
         const QMutexLocker locked(&_lock);
+        ++_calls;
         answer = Serve(message);
     }
     if (answer.type() == QDBusMessage::InvalidMessage)

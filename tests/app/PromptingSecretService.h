@@ -25,8 +25,12 @@ public:
     int Prompts() const;
     /// Locks the keyring, as a new session finds it.
     void Lock();
+    /// Unlocks it without a prompt, as a desktop does whose user signs in with the keyring's password.
+    void Unlock();
     /// Answers the prompt on screen: Continue makes or unlocks the keyring, Cancel leaves it as it was.
     void Answer(bool proceed);
+    /// How many calls it has served; a count that stands still tells that nobody is asking any more.
+    int Calls() const;
     /// How many secrets were written, whether they are still held or not.
     int Writes() const;
     /// The secrets held, by the attributes of each.
@@ -60,6 +64,7 @@ private:
     int _prompts = 0;
     QString _promptOnScreen;
     int _writes = 0;
+    int _calls = 0;
     int _lastItem = 0;
     QMap<QString, Item> _items;
 };

@@ -145,7 +145,9 @@ TEST_P(LateKeychainAnswer, LeavesTheTokenInOnePlaceAndALogOutInNone)
         logOut();
 
     service.Answer(answer.proceed);
-    ASSERT_TRUE(WaitUntil([&] { return log.Contains("The keychain answered after the app had stopped waiting"); }));
+    ASSERT_TRUE(WaitUntil([&] { return log.Contains("after the app had stopped waiting"); }));
+    // A Cancel is no answer.
+    EXPECT_EQ(log.Contains("The keychain answered after the app had stopped waiting."), answer.proceed);
     // The next start asks the keychain first, and must find no copy there; this read also queues behind whatever
     // the late answer set going.
     EXPECT_EQ(Await(KeychainSecretStore(name).ReadAsync("AuthToken")), std::nullopt);
@@ -171,8 +173,14 @@ INSTANTIATE_TEST_SUITE_P(FallbackSecretStore, LateKeychainAnswer,
                                          LateAnswer{"ContinueThenLogOut", true, LateAnswer::LogOutAfter}),
                          [](const testing::TestParamInfo<LateAnswer>& info) { return std::string(info.param.name); });
 
-TEST(FallbackSecretStore, DropsTheKeychainsOldCopyWhenItIsUnlockedAfterTheSignInWentToTheFile)
+/// The start's read waits for an unlock that nobody answers in time, so the user signs in again and the token goes
+/// to the file; then the unlock is answered, Continue or Cancel.
+class LateUnlock : public testing::TestWithParam<bool>
+{};
+
+TEST_P(LateUnlock, LeavesTheFilesTokenAheadOfTheKeychainsOldCopy)
 {
+    const bool unlocked = GetParam();
     const TestLog log;
     PromptingSecretService service(true);
     const QTemporaryDir home;
@@ -183,19 +191,25 @@ TEST(FallbackSecretStore, DropsTheKeychainsOldCopyWhenItIsUnlockedAfterTheSignIn
     FallbackSecretStore store(std::make_unique<KeychainSecretStore>(name, std::chrono::milliseconds(500)),
                               std::unique_ptr<FileSecretStore>(file));
 
-    // The start's read waits for an unlock that nobody answers yet; so the user signs in again.
     EXPECT_EQ(Await(store.ReadAsync("AuthToken")), std::nullopt);
     ASSERT_TRUE(WaitUntil([&] { return service.Prompts() == 1; }));
     Await(store.WriteAsync("AuthToken", "new"));
     EXPECT_EQ(ReadFile(file->PathOf("AuthToken")), "new");
 
-    service.Answer(true);
-    ASSERT_TRUE(WaitUntil([&] { return log.Contains("The keychain answered after the app had stopped waiting"); }));
-    // Else the next start would take the old token over the new one.
-    EXPECT_EQ(Await(KeychainSecretStore(name).ReadAsync("AuthToken")), std::nullopt);
+    service.Answer(unlocked);
+    ASSERT_TRUE(WaitUntil([&] { return log.Contains("after the app had stopped waiting"); }));
+    // A Cancel is no answer, and nothing more is asked of a keyring that stays locked.
+    EXPECT_EQ(log.Contains("The keychain answered after the app had stopped waiting."), unlocked);
+    if (unlocked)
+        EXPECT_EQ(Await(KeychainSecretStore(name).ReadAsync("AuthToken")), std::nullopt);
+    else
+        EXPECT_EQ(service.Items().size(), 1);
     EXPECT_EQ(Await(store.ReadAsync("AuthToken")), QByteArray("new"));
     EXPECT_EQ(service.Prompts(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(FallbackSecretStore, LateUnlock, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Continue" : "Cancel"; });
 
 } // namespace
 } // namespace Vontarel::Testing

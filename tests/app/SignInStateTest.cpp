@@ -1,5 +1,6 @@
 #include "App/KeychainSecretStore.h"
 #include "Client/UsersClient.h"
+#include "PromptingSecretService.h"
 #include "SecretService.h"
 #include "SignInFixture.h"
 
@@ -9,9 +10,16 @@
 namespace Vontarel::Testing {
 namespace {
 
+using namespace std::chrono_literals;
 using App::PreferenceKeys::AuthTokenExpiry;
 
 const QString Sam = "sam.okafor@northbridge.example";
+const QString Jo = "jo.lindqvist@northbridge.example";
+
+QString TestService()
+{
+    return "vontarel-test-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
 
 /// A keychain in memory that counts how often it is read.
 class CountingKeychain : public App::ISecretStore
@@ -219,7 +227,7 @@ TEST_F(SignInStateTest, RefusesNothingToStore)
 TEST_F(SignInStateTest, KeepsTheTokenInTheKeychainWhereTheLatestChangeWins)
 {
     const SecretService service;
-    const QString name = "vontarel-test-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString name = TestService();
     Restart(std::make_unique<App::KeychainSecretStore>(name));
 
     PretendSignedIn("u1", "User");
@@ -238,6 +246,101 @@ TEST_F(SignInStateTest, KeepsTheTokenInTheKeychainWhereTheLatestChangeWins)
     Restart(std::make_unique<App::KeychainSecretStore>(name));
     EXPECT_EQ(Await(App::KeychainSecretStore(name).ReadAsync("AuthToken")), std::nullopt);
 }
+
+TEST_F(SignInStateTest, RestoresOnlyTheTokenThatTheLastSignInKept)
+{
+    const struct
+    {
+        const char* Case;
+        bool OtherToken;
+        bool WithoutDigest;
+        bool Restored;
+    } cases[] = {
+        {"as kept", false, false, true},
+        {"another sign-in's token", true, false, false},
+        // As a version that kept no digest left it.
+        {"kept by an older version", false, true, true},
+    };
+    for (const auto& [what, otherToken, withoutDigest, restored] : cases) {
+        PretendSignedIn("u1", "User");
+        if (otherToken)
+            WriteFile(TokenFile(), R"({"access_token":"pretend-u2","expires_in":3600})");
+        if (withoutDigest)
+            preferences->Remove(App::PreferenceKeys::AuthTokenDigest);
+        Restart();
+        EXPECT_EQ(state->RestoreSignIn(), restored) << what;
+        if (restored)
+            EXPECT_EQ(facade->GetToken()->AccessToken, otherToken ? "pretend-u2" : "pretend-u1") << what;
+        Await(state->ClearAuthInfo());
+    }
+}
+
+void WaitUntilQuiet(const PromptingSecretService& service)
+{
+    for (int calls = -1; calls != service.Calls();) {
+        calls = service.Calls();
+        static_cast<void>(WaitUntil([] { return false; }, 200ms));
+    }
+}
+
+/// An earlier user's token waits in the keychain, which the next start finds locked. Nobody answers its unlock
+/// before the start stops waiting, so the next user signs in on the login page and the token goes to the file; the
+/// prompt is cancelled before that sign-in, or stays up until the app quits and goes with it. At the start after,
+/// the keyring has been unlocked.
+class TokenOfAnEarlierUser : public SignInTest, public testing::WithParamInterface<bool>
+{};
+
+TEST_P(TokenOfAnEarlierUser, NeverComesBackUnderTheNextUsersName)
+{
+    const bool cancelledBeforeSignIn = GetParam();
+    PromptingSecretService service(true);
+    const QString name = TestService();
+    // Patience runs short only where the test means the keychain to go unanswered.
+    const auto keychain = [&](std::chrono::milliseconds patience = App::KeychainSecretStore::DefaultPatience) {
+        return std::make_unique<App::KeychainSecretStore>(name, patience);
+    };
+    Restart(keychain());
+    SignIn(Sam);
+    ASSERT_EQ(service.Items().size(), 1);
+
+    service.Lock();
+    Restart(keychain(500ms));
+    EXPECT_FALSE(state->RestoreSignIn());
+    ASSERT_TRUE(WaitUntil([&] { return service.Prompts() == 1; }));
+    // The login page comes on screen.
+    Await(state->ClearAuthInfo());
+    if (cancelledBeforeSignIn)
+        service.Answer(false);
+    SignIn(Jo);
+    const QString token = facade->GetToken()->AccessToken;
+    EXPECT_TRUE(QFileInfo::exists(TokenFile()));
+    // Else the prompt goes with the app as it quits.
+    if (!cancelledBeforeSignIn)
+        service.Answer(false);
+    ASSERT_TRUE(WaitUntil([&] { return log.Contains("after the app had stopped waiting"); }));
+    // Whatever the app set going has reached the keychain before the keyring is unlocked, as with an app that quit.
+    WaitUntilQuiet(service);
+    service.Unlock();
+    Restart(keychain());
+    ASSERT_TRUE(state->RestoreSignIn());
+    EXPECT_EQ(facade->CurrentUser()->Email, Jo);
+    EXPECT_EQ(facade->GetToken()->AccessToken, token);
+    // Whose token the server gets.
+    const auto user = Await(facade->Users().GetUserInfoAsync());
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->Email, Jo);
+    // The earlier copy is gone for good, and a log-out leaves no token anywhere.
+    EXPECT_TRUE(service.Items().isEmpty());
+    Await(state->ClearAuthInfo());
+    EXPECT_FALSE(QFileInfo::exists(TokenFile()));
+    EXPECT_TRUE(service.Items().isEmpty());
+    EXPECT_EQ(service.Prompts(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SignInState, TokenOfAnEarlierUser, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "CancelledBeforeTheSignIn" : "UnansweredUntilTheAppQuits";
+                         });
 
 } // namespace
 } // namespace Vontarel::Testing

@@ -45,7 +45,7 @@ TEST(StartChecksTest, TellsWhenThereIsNoDisplay)
     }
 }
 
-TEST(StartChecksTest, TellsWhichEndpointIsMissing)
+TEST(StartChecksTest, TellsWhichEndpointIsMissingOrNotPrivate)
 {
     const struct
     {
@@ -54,10 +54,18 @@ TEST(StartChecksTest, TellsWhichEndpointIsMissing)
         const char* Missing;
     } cases[] = {
         {"https://api.example.test", "https://id.example.test", nullptr},
-        {"http://127.0.0.1:8080", "http://127.0.0.1:8081/", nullptr},
         {"", "https://id.example.test", "VONTAREL_API_ENDPOINT to"},
         {"https://api.example.test", "id.example.test", "VONTAREL_IDENTITY_ENDPOINT to"},
         {"", "", "VONTAREL_API_ENDPOINT and VONTAREL_IDENTITY_ENDPOINT"},
+        // Plain http reaches this machine only.
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8081/", nullptr},
+        {"http://127.45.0.9/", "http://LocalHost:8081", nullptr},
+        {"http://[::1]:8080/", "https://id.example.test", nullptr},
+        {"http://api.example.test", "https://id.example.test", "VONTAREL_API_ENDPOINT must be an https address"},
+        {"https://api.example.test", "http://192.0.2.7:8081", "VONTAREL_IDENTITY_ENDPOINT must be an https address"},
+        {"http://127.0.0.1.example.test", "http://localhost.example.test",
+         "VONTAREL_API_ENDPOINT and VONTAREL_IDENTITY_ENDPOINT must"},
+        {"http://128.0.0.1", "http://[::2]", "VONTAREL_API_ENDPOINT and VONTAREL_IDENTITY_ENDPOINT must"},
     };
     for (const auto& [api, identity, missing] : cases) {
         Client::DebugClientConfiguration configuration;

@@ -1,5 +1,7 @@
 #include "Client/ITokenProvider.h"
 #include "ShellFixture.h"
+#include "support/HeldPort.h"
+#include "support/TlsPeer.h"
 
 namespace Vontarel::Testing {
 namespace {
@@ -42,6 +44,7 @@ TEST_F(Login, AWrongPasswordShowsTheNoticeAndLeavesNobodySignedIn)
     app->Enter(AppResources::LabelPassword(), "not-the-password");
     app->Tap(AppResources::ButtonLogin());
     app->Ui().Get(AppResources::LabelLoginFailed());
+    EXPECT_EQ(app->Ui().Find(AppResources::ErrorServerUnreachable()), nullptr);
     EXPECT_TRUE(app->Ui().WaitUntil([&] { return app->Ui().Get(AppResources::ButtonLogin()).isEnabled(); }));
     EXPECT_FALSE(app->Context().SignIn().GetAuthToken());
     EXPECT_FALSE(app->Context().Facade().CurrentUser());
@@ -51,6 +54,40 @@ TEST_F(Login, AWrongPasswordShowsTheNoticeAndLeavesNobodySignedIn)
     app->Enter(AppResources::LabelPassword(), server.Password());
     app->Tap(AppResources::ButtonLogin());
     app->WaitForProjectList();
+}
+
+TEST_F(Login, AServerThatCannotBeReachedIsNoWrongPassword)
+{
+    const HeldPort nowhere(HeldPort::Refusing);
+    const TlsPeer untrusted;
+    const struct
+    {
+        const char* Case;
+        QUrl Api;
+        QUrl Identity;
+    } cases[] = {
+        {"no identity server", {}, nowhere.Url()},
+        {"an identity server whose certificate is refused", {}, untrusted.Url()},
+        {"no API server", nowhere.Url(), {}},
+    };
+    for (const auto& [what, api, identity] : cases) {
+        SCOPED_TRACE(what);
+        AppSettings settings;
+        settings.ApiEndpoint = api;
+        settings.IdentityEndpoint = identity;
+        Restart(settings);
+        app->Enter(AppResources::LabelUserName(), Alex);
+        app->Enter(AppResources::LabelPassword(), server.Password());
+        app->Tap(AppResources::ButtonLogin());
+        app->Ui().Get(AppResources::ErrorServerUnreachable());
+        EXPECT_EQ(app->Ui().Find(AppResources::LabelLoginFailed()), nullptr);
+        app->Ui().Screenshot("login-unreachable");
+        EXPECT_TRUE(app->Ui().WaitUntil([&] { return app->Ui().Get(AppResources::ButtonLogin()).isEnabled(); }));
+        EXPECT_FALSE(app->Context().SignIn().GetAuthToken());
+    }
+    // The app reached the peer, and went no further than its certificate.
+    EXPECT_GE(untrusted.Handshakes(), 1);
+    EXPECT_EQ(untrusted.Accepted(), 0);
 }
 
 TEST_F(Login, PasswordRecoveryTakesTheNameSendsNothingAndCloses)

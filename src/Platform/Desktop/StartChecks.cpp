@@ -1,6 +1,7 @@
 #include "Platform/Desktop/StartChecks.h"
 
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QRegularExpression>
 
 namespace Vontarel::Desktop {
@@ -13,6 +14,14 @@ bool IsWebAddress(const QUrl& address)
 {
     return address.isValid() && (address.scheme() == "https" || address.scheme() == "http")
            && !address.host().isEmpty();
+}
+
+// The development server and the tests run on this machine, where nothing on the way can read the traffic. A host
+// is judged by its text, never by what a name resolver makes of it.
+bool IsThisMachine(const QUrl& address)
+{
+    const QString host = address.host();
+    return host.compare("localhost", Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
 }
 
 /// Whether an X display of this machine is served. Displays elsewhere ("host:0") are taken on trust.
@@ -45,14 +54,27 @@ std::optional<QString> MissingDisplay()
 
 std::optional<QString> MissingEndpoint(const Client::IClientConfiguration& configuration)
 {
+    const std::pair<QString, QUrl> endpoints[] = {
+        {"VONTAREL_API_ENDPOINT", configuration.ApiEndpoint()},
+        {"VONTAREL_IDENTITY_ENDPOINT", configuration.IdentityEndpoint()},
+    };
+    // Over plain http the password, the client secret and every request's token would cross the network as they
+    // stand.
     QStringList missing;
-    if (!IsWebAddress(configuration.ApiEndpoint()))
-        missing << "VONTAREL_API_ENDPOINT";
-    if (!IsWebAddress(configuration.IdentityEndpoint()))
-        missing << "VONTAREL_IDENTITY_ENDPOINT";
-    if (missing.isEmpty())
-        return std::nullopt;
-    return "No server is configured: set " + missing.join(" and ") + " to an http or https address.";
+    QStringList plain;
+    for (const auto& [name, address] : endpoints) {
+        if (!IsWebAddress(address))
+            missing << name;
+        else if (address.scheme() == "http" && !IsThisMachine(address))
+            plain << name;
+    }
+    if (!missing.isEmpty())
+        return "No server is configured: set " + missing.join(" and ") + " to an https address.";
+    if (!plain.isEmpty())
+        return "Refused: " + plain.join(" and ")
+               + " must be an https address; plain http is taken only for this machine (localhost, 127.0.0.0/8 "
+                 "or ::1).";
+    return std::nullopt;
 }
 
 } // namespace Vontarel::Desktop

@@ -13,7 +13,7 @@ namespace Vontarel::Desktop {
 /// A display to show the window on. Run it before the GUI application is made, which would abort without one.
 std::optional<QString> MissingDisplay();
 
-/// An address for the REST API and one for the identity server.
+/// An address for the REST API and one for the identity server, each https unless it is this machine's.
 std::optional<QString> MissingEndpoint(const Client::IClientConfiguration& configuration);
 
 } // namespace Vontarel::Desktop

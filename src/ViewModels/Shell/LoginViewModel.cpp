@@ -1,7 +1,9 @@
 #include "ViewModels/Shell/LoginViewModel.h"
 
 #include "Client/CompaniesClient.h"
+#include "Client/HttpClient.h"
 #include "Client/UsersClient.h"
+#include "Resx/AppResources.h"
 
 #include <QPointer>
 
@@ -52,8 +54,15 @@ Async<bool> LoginViewModel::SignInAsync()
     auto& tokens = _tokens;
     auto& usage = _usage;
     bool signedIn = false;
+    bool refused = false;
     try {
-        co_await client.Login(Client::UserCredentials(_userName, _password));
+        try {
+            co_await client.Login(Client::UserCredentials(_userName, _password));
+        } catch (const Client::HttpError& failure) {
+            // A complete answer that turns the request down; no answer at all has no status.
+            refused = failure.Status() >= 400 && failure.Status() <= 499;
+            throw;
+        }
         const auto user = co_await client.Users().GetUserInfoAsync();
         // A service that cannot be reached gives no user; that is no fault to report.
         if (user) {
@@ -70,6 +79,9 @@ Async<bool> LoginViewModel::SignInAsync()
     if (!signedIn)
         co_await signIn.ClearAuthInfo();
     if (self && !signedIn) {
+        SetProperty(_errorNotice,
+                    refused ? Resx::AppResources::LabelLoginFailed() : Resx::AppResources::ErrorServerUnreachable(),
+                    &LoginViewModel::ErrorNoticeChanged);
         SetErrorNoticeVisible(true);
         SetButtonsEnabled(true);
     }

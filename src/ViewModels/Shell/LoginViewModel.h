@@ -6,9 +6,14 @@
 
 #include <QQmlEngine>
 
-/// The sign-in form: what was typed, whether the failure notice shows, and whether the buttons take a press. A
-/// sign-in either ends with token, user and companies kept for the next start and in the facade, or with nobody
-/// signed in at all: a sign-in that failed half-way leaves no token behind that a restart would take up.
+/// The sign-in form: what was typed, whether the failure notice shows and what it says, and whether the buttons
+/// take a press. A sign-in either ends with token, user and companies kept for the next start and in the facade,
+/// or with nobody signed in at all: a sign-in that failed half-way leaves no token behind that a restart would
+/// take up.
+///
+/// The notice blames the user name or password only when the identity server refused them; for everything else,
+/// no answer, a certificate refused, a service that is down, it says the server could not be reached, so that
+/// nobody resets a good password for a bad connection.
 namespace Vontarel::ViewModels::Shell {
 
 class LoginViewModel : public App::ObservableObject
@@ -19,6 +24,7 @@ class LoginViewModel : public App::ObservableObject
     Q_PROPERTY(QString UserName READ UserName WRITE SetUserName NOTIFY UserNameChanged)
     Q_PROPERTY(QString Password READ Password WRITE SetPassword NOTIFY PasswordChanged)
     Q_PROPERTY(bool ErrorNoticeVisible READ ErrorNoticeVisible NOTIFY ErrorNoticeVisibleChanged)
+    Q_PROPERTY(QString ErrorNotice READ ErrorNotice NOTIFY ErrorNoticeChanged)
     Q_PROPERTY(bool ButtonsEnabled READ ButtonsEnabled NOTIFY ButtonsEnabledChanged)
 
 public:
@@ -31,6 +37,7 @@ public:
     bool SetPassword(QString password);
     bool ErrorNoticeVisible() const { return _errorNoticeVisible; }
     bool SetErrorNoticeVisible(bool visible);
+    QString ErrorNotice() const { return _errorNotice; }
     bool ButtonsEnabled() const { return _buttonsEnabled; }
     bool SetButtonsEnabled(bool enabled);
 
@@ -42,6 +49,7 @@ signals:
     void UserNameChanged();
     void PasswordChanged();
     void ErrorNoticeVisibleChanged();
+    void ErrorNoticeChanged();
     void ButtonsEnabledChanged();
 
 private:
@@ -52,6 +60,7 @@ private:
     QString _userName;
     QString _password;
     bool _errorNoticeVisible = false;
+    QString _errorNotice;
     bool _buttonsEnabled = false;
 };
 

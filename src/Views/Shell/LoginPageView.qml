@@ -64,7 +64,7 @@ LoginPage {
                 Layout.leftMargin: Theme.pagePadding
                 Layout.rightMargin: Theme.pagePadding
                 visible: page.viewModel.ErrorNoticeVisible
-                text: AppResources.labelLoginFailed
+                text: page.viewModel.ErrorNotice
                 padding: Theme.noticePadding
                 horizontalAlignment: Text.AlignHCenter
                 background: Rectangle {

@@ -42,8 +42,8 @@ AppDriver::AppDriver(const Device& device, const DevServer& server, AppSettings 
 {
     LogService::Initialize(device.DataFolder() + "/logs");
     auto configuration = std::make_unique<Client::DebugClientConfiguration>();
-    configuration->SetApiEndpoint(server.Url());
-    configuration->SetIdentityEndpoint(server.Url());
+    configuration->SetApiEndpoint(settings.ApiEndpoint.isEmpty() ? server.Url() : settings.ApiEndpoint);
+    configuration->SetIdentityEndpoint(settings.IdentityEndpoint.isEmpty() ? server.Url() : settings.IdentityEndpoint);
     configuration->SetClientSecret(server.ClientSecret());
     auto launcher = std::make_unique<RecordingLauncher>();
     _launcher = launcher.get();

@@ -50,6 +50,9 @@ struct AppSettings
     std::chrono::milliseconds SyncInterval = std::chrono::minutes(5);
     /// Where the file picker opens; empty for the user's picture folder.
     QString PictureFolder;
+    /// The servers, where they are not the development server's.
+    QUrl ApiEndpoint;
+    QUrl IdentityEndpoint;
 };
 
 /// The real app, made by its composition root in this process, on a device of its own, against a development
