@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <QMetaProperty>
+#include <QSet>
 
 namespace Vontarel::Testing {
 
@@ -30,7 +31,10 @@ TEST(StringTable, KeepsItsTextsToTheLetter)
 TEST(StringTable, GivesEveryKeyToCodeAndToQmlAlike)
 {
     const QStringList keys = AppResources::Keys();
-    EXPECT_EQ(keys.size(), 209);
+#define VONTAREL_RESX_ONE(key, name, text) +1
+    EXPECT_EQ(keys.size(), 0 VONTAREL_APP_RESOURCES(VONTAREL_RESX_ONE));
+#undef VONTAREL_RESX_ONE
+    EXPECT_EQ(QSet<QString>(keys.cbegin(), keys.cend()).size(), keys.size());
     AppResources table;
     const QMetaObject& meta = AppResources::staticMetaObject;
     for (const QString& key : keys) {
