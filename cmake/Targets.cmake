@@ -58,6 +58,8 @@ endfunction()
 # can set it, over whatever LANG the machine has: English writes a decimal point, German and French a decimal
 # comma, and French groups digits with a narrow no-break space.
 set(VONTAREL_TEST_CULTURES en_US de_DE fr_FR)
+# Turkish lower-cases "I" to a dotless "ı"; Hebrew writes its dates from right to left.
+list(APPEND VONTAREL_TEST_CULTURES tr_TR he_IL)
 
 # vontarel_add_tests(<name> [CULTURES] LABEL <label> SOURCES ... DEPENDS ...)
 # Makes the program <name>-tests. CTest runs each of its tests in a process of its own. With CULTURES, a test whose

@@ -55,8 +55,9 @@ public:
     }
 
     /// The mean time from a keystroke in the list's search bar to the next frame, typing and taking back `Typed`
-    /// once; the list is opened before and closed after, untimed. A first search lower-cases the rows' texts, which
-    /// they keep: it is typed once untimed, so that what is timed is a keystroke in a list that has been searched.
+    /// once; the list is opened before and closed after, untimed. A first search folds the rows' texts out of their
+    /// case, which they keep: it is typed once untimed, so that what is timed is a keystroke in a list that has been
+    /// searched.
     double SearchToFrame()
     {
         auto& ui = _app.Ui();

@@ -23,6 +23,8 @@ AbstractButton {
         textFormat: Text.PlainText
         font: control.font
         color: Theme.entryTextColor
+        // A date written from right to left starts beside its caption too, as our labels do.
+        horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
     }

@@ -27,6 +27,8 @@ ComboBox {
         textFormat: Text.PlainText
         font: control.font
         color: Theme.entryTextColor
+        // A choice written from right to left starts beside its caption too, as our labels do.
+        horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
     }

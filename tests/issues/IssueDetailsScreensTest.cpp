@@ -5,8 +5,15 @@
 #include "Views/Shell/Page.h"
 #include "Views/Shell/WindowScreen.h"
 
+#include <QHash>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <QTransform>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace Vontarel::Testing {
 namespace {
@@ -190,6 +197,45 @@ TEST_F(IssueScreens, TheRespondentCompletesAnOpenIssueInOnePutAndBothStatusesSho
     EXPECT_EQ(EditableFields(), QStringList{"RespondentStatus"});
 }
 
+/// How far into the item, from its left edge, the window draws the first pixel that differs from the item's ground
+/// (the colour it shows most): where a label's text starts, whatever its alignment and its script.
+qreal DrawnIndent(UiDriver& ui, const QQuickItem& item)
+{
+    ui.Settle();
+    const QImage shot = ui.Window().grabWindow();
+    const qreal scale = shot.devicePixelRatio();
+    const QRect area = QTransform::fromScale(scale, scale)
+                           .mapRect(item.mapRectToScene(QRectF(0, 0, item.width(), item.height())))
+                           .toAlignedRect()
+                           .intersected(shot.rect());
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[shot.pixel(x, y)];
+    const QRgb ground = std::max_element(counts.begin(), counts.end()).key();
+    const auto stands = [&](QRgb pixel) {
+        return std::abs(qRed(pixel) - qRed(ground)) + std::abs(qGreen(pixel) - qGreen(ground))
+                   + std::abs(qBlue(pixel) - qBlue(ground))
+               > 96;
+    };
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (stands(shot.pixel(x, y)))
+                return (x - area.left()) / scale;
+    return item.width();
+}
+
+/// The shown labels within `within` whose text is one of `values`.
+QList<QQuickItem*> LabelsOf(UiDriver& ui, QQuickItem& within, const QStringList& values)
+{
+    return ui.FindAll(
+        [&](QQuickItem& item) {
+            return item.inherits("QQuickText") && values.contains(item.property("text").toString())
+                   && !item.property("text").toString().isEmpty();
+        },
+        &within);
+}
+
 // The hours of an issue, typed in the decimal mark of the desktop's language by a colleague of its holder.
 TEST_F(IssueScreens, InTheUsersLanguageHoursTypedWithItsDecimalMarkAreSavedAsThatNumber)
 {
@@ -198,6 +244,44 @@ TEST_F(IssueScreens, InTheUsersLanguageHoursTypedWithItsDecimalMarkAreSavedAsTha
     OpenIssue(issue);
     ExpectHoursEditedInTheUsersDecimalMark(QString("api/issues/%1").arg(issue->Id), "Issues",
                                            QString("Id = %1").arg(issue->Id));
+}
+
+// In a language written from right to left the dates, in its own script, read from right to left; they start
+// beside their captions all the same, where the other values start, and not at the far end of their column.
+TEST_F(IssueScreens, InTheUsersLanguageEveryValueStartsBesideItsCaption)
+{
+    OpenHospital();
+    const auto issue = IssueStarting(Filter);
+    ChooseTab(AppResources::TitleIssues());
+    auto& row = Ui().Get(issue->IssueIdentifier);
+    const auto* shown = row.property("issue").value<QObject*>();
+    ASSERT_TRUE(shown);
+    QStringList values;
+    for (const char* name :
+         {"description", "issueIdentifier", "priority", "dueDate", "associatedWith", "assignedPerson"})
+        values.append(shown->property(name).toString());
+    const auto rowLabels = LabelsOf(Ui(), row, values);
+    EXPECT_EQ(rowLabels.size(), values.size());
+    for (auto* label : rowLabels)
+        EXPECT_LE(DrawnIndent(Ui(), *label), 4) << label->property("text").toString().toStdString();
+    Ui().Screenshot("issue-row-values-" + QLocale().name());
+
+    OpenIssue(issue);
+    const auto rows = Ui().FindAll(
+        [](QQuickItem& item) { return QString(item.metaObject()->className()).startsWith("DetailsRow"); });
+    QStringList measured;
+    for (auto* details : rows) {
+        const QString value = details->property("value").toString();
+        const auto labels = LabelsOf(Ui(), *details, {value});
+        if (value.isEmpty() || labels.size() != 1)
+            continue;
+        measured.append(details->objectName());
+        EXPECT_LE(DrawnIndent(Ui(), *labels.first()), 4)
+            << details->objectName().toStdString() << ": " << value.toStdString();
+    }
+    EXPECT_TRUE(measured.contains("DueBy")) << measured.join(", ").toStdString();
+    EXPECT_GE(measured.size(), 6) << measured.join(", ").toStdString();
+    Ui().Screenshot("issue-details-values-" + QLocale().name());
 }
 
 TEST_F(IssueScreens, ARowOfTheIssuesTabOpensTheIssueAndShowsWhatItsDetailsSaved)

@@ -1,4 +1,7 @@
+#include "Client/IssuesClient.h"
 #include "Controls/Popups/PopupStack.h"
+#include "Messaging/MessageIds.h"
+#include "Messaging/Messages.h"
 #include "ScreensFixture.h"
 #include "ViewModels/Shared/ProjectRecords.h"
 #include "Views/Shell/Page.h"
@@ -139,6 +142,33 @@ TEST_F(IssueListScreens, APrivilegedGuestHasTheAddButton)
     ChooseTab(AppResources::TitleIssues());
     ASSERT_TRUE(Ui().WaitUntil([&] { return !Rows().isEmpty(); }));
     Ui().Get(AppResources::ButtonAddIssue());
+}
+
+// Turkish lower-cases "I" to a dotless "ı": "info" must find "Information Only" there as in English, and a capital
+// typed for a small letter, or the other way round, must not hide a row either.
+TEST_F(IssueListScreens, InTheUsersLanguageTheSearchFindsATextWhateverTheCaseOfItsLetters)
+{
+    OpenHospital();
+    const auto records = Records();
+    // Saved and announced as the new-issue form does.
+    auto standard = std::make_shared<Models::Issue>();
+    standard->ProjectId = records->Project()->Id;
+    standard->IssueDescription = "Lagging on the chilled water header not to ISO 12241.";
+    standard = Await(app->Context().Facade().Issues().AddToProjectAsync(standard, standard->ProjectId, false));
+    ASSERT_TRUE(standard);
+    app->Context().Hub().Send<Messaging::EntityAddedMessage, std::shared_ptr<Models::Issue>>(
+        Messaging::MessageIds::IssueAdded, standard);
+    ChooseTab(AppResources::TitleIssues());
+
+    const QStringList information = IssuesWhere(
+        [](const Models::Issue& issue) { return issue.IssueOwnerStatus == IssueStatusEnum::InformationOnly; });
+    ASSERT_EQ(information.size(), 2);
+    const QStringList iso = IssuesWhere([&](const Models::Issue& issue) {
+        return issue.IssueDescription.startsWith("Vibration isolators") || issue.Id == standard->Id;
+    });
+    ASSERT_EQ(iso.size(), 2);
+    ExpectSearches(AppResources::PlaceholderFilterIssues(), [&] { return Rows(); },
+                   {{"info", information}, {"Info", information}, {"INFO", information}, {"iso", iso}, {"ISO", iso}});
 }
 
 } // namespace

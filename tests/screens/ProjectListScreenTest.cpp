@@ -202,5 +202,16 @@ TEST_F(ProjectListScreen, WhileAChangeWaitsOnlyItsProjectIsListedAndItsButtonSen
     EXPECT_NE(put, sent.end());
 }
 
+// Turkish lower-cases "I" to a dotless "ı": a letter typed in capitals still finds its name in small letters.
+TEST_F(ProjectListScreen, InTheUsersLanguageTheSearchFindsANameWhateverTheCaseOfItsLetters)
+{
+    Start();
+    SignIn();
+    ExpectSearches(AppResources::PlaceholderFilterProjects(), [&] { return ShownRows("ProjectRow"); },
+                   {{"fit-out", {Harbour}}, {"FIT-OUT", {Harbour}}, {"HOSPITAL", {Hospital}}});
+    for (const QString& name : {Hospital, Harbour, School})
+        app->Ui().Get(name);
+}
+
 } // namespace
 } // namespace Vontarel::Testing

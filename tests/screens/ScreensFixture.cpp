@@ -196,4 +196,21 @@ QStringList ScreensTest::ShownRows(const QString& type)
     return names;
 }
 
+void ScreensTest::ExpectSearches(const QString& placeholder, const std::function<QStringList()>& rows,
+                                 const QList<SearchCase>& cases)
+{
+    const auto empty = [&] {
+        Ui().Tap(Ui().Get(placeholder));
+        Ui().Press(Qt::Key_A, Qt::ControlModifier);
+        Ui().Press(Qt::Key_Backspace);
+    };
+    for (const auto& [typed, shown] : cases) {
+        empty();
+        Ui().Type(typed);
+        EXPECT_TRUE(Ui().WaitUntil([&] { return rows() == shown; }))
+            << "\"" << typed.toStdString() << "\" shows " << rows().join(", ").toStdString();
+    }
+    empty();
+}
+
 } // namespace Vontarel::Testing

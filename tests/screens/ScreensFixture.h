@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace Vontarel::ViewModels {
@@ -19,6 +20,13 @@ using Resx::AppResources;
 
 /// The demo project with issues, notes and photos on its systems.
 inline const QString Hospital = QStringLiteral("St Aldhelm Hospital \u2013 Plant Room Upgrade");
+
+/// A text typed into a search bar and the rows that it leaves on show.
+struct SearchCase
+{
+    QString Typed;
+    QStringList Shown;
+};
 
 /// The project screens through the real app in a real window, on a device of its own, against the development
 /// server with the demo projects.
@@ -57,6 +65,10 @@ protected:
     void ChooseTab(const QString& title);
     /// The accessible names of the shown rows of that QML type ("IssueRow"), top to bottom.
     QStringList ShownRows(const QString& type);
+    /// Types each case's text into the search bar with that placeholder, key by key into the emptied bar, and
+    /// expects `rows` to read the case's rows. The bar is emptied again at the end.
+    void ExpectSearches(const QString& placeholder, const std::function<QStringList()>& rows,
+                        const QList<SearchCase>& cases);
     /// On the details page on show, through its Hours row's editor typed into key by key: "3,75" is saved as 3.75
     /// where the desktop's language writes a decimal comma, and elsewhere stays as typed while Save is refused and
     /// the hours are left alone; "2.5" is saved in every language. A save goes in one PUT whose path holds `route`,

@@ -462,5 +462,22 @@ TEST_F(SystemsScreen, TheTreeAndTheDetailsFitALargeAndASmallPortraitWindow)
     }
 }
 
+// Turkish lower-cases "I" to a dotless "ı": neither a capital typed for a small letter nor the other way round may
+// hide a name.
+TEST_F(SystemsScreen, InTheUsersLanguageTheTreeFindsANameWhateverTheCaseOfItsLetters)
+{
+    OpenHospital();
+    // Renamed as a user renames it, so that a name starts with a capital I.
+    OpenFromTree("Supply Fan", "supply fan");
+    FieldCase rename{"Name", Editor::Text, "Inlet Fan", "SubItemName"};
+    Answer(rename, Zone());
+    ASSERT_TRUE(Ui().WaitUntil([&] { return GetNamed("Name").property("value").toString() == "Inlet Fan"; }));
+    Back();
+
+    const QStringList chillers{"CH-1 Chiller", "Compressor A", "Evaporator", "CH-2 Chiller", "Compressor A"};
+    ExpectSearches(AppResources::PlaceholderFilterSystems(), [&] { return TreeRows(); },
+                   {{"inlet", {"Inlet Fan"}}, {"INLET", {"Inlet Fan"}}, {"chiller", chillers}, {"CHILLER", chillers}});
+}
+
 } // namespace
 } // namespace Vontarel::Testing

@@ -115,5 +115,17 @@ TEST_F(WorkGroupsScreens, APrivilegedGuestHasNoAddButton)
     EXPECT_EQ(Ui().Find(AppResources::ButtonAddTask()), nullptr);
 }
 
+// Turkish lower-cases "I" to a dotless "ı": a category with both a capital I and a small i is found typed in small
+// letters, in capitals and as it is written.
+TEST_F(WorkGroupsScreens, InTheUsersLanguageTheSearchFindsACategoryWhateverTheCaseOfItsLetters)
+{
+    OpenHospital();
+    ChooseTab(AppResources::TitleWork());
+    AddProjectTask("Inspect the plant room's fire stopping", 2, TaskStatus::NotStarted, "Inspection");
+    const QStringList inspection{"Inspection " + AppResources::EntityProject()};
+    ExpectSearches(AppResources::PlaceholderFilterWork(), [&] { return Rows(); },
+                   {{"inspection", inspection}, {"Inspection", inspection}, {"INSPECTION", inspection}});
+}
+
 } // namespace
 } // namespace Vontarel::Testing

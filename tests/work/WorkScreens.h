@@ -12,13 +12,14 @@ class WorkScreens : public ScreensTest
 {
 protected:
     /// A project task saved through the client and announced, as the new-task form does.
-    std::shared_ptr<Models::Task> AddProjectTask(const QString& description, double hours, TaskStatus status)
+    std::shared_ptr<Models::Task> AddProjectTask(const QString& description, double hours, TaskStatus status,
+                                                 const QString& category = QStringLiteral("Handover"))
     {
         const auto records = Records();
         auto task = std::make_shared<Models::Task>();
         task->ProjectId = records->Project()->Id;
         task->AssociatedWith = AppResources::EntityProject();
-        task->TaskCategory = "Handover";
+        task->TaskCategory = category;
         task->TaskDescription = description;
         task->Hours = hours;
         task->TaskStatus = status;

@@ -2,8 +2,7 @@
 
 #include "Converters/StatusConverters.h"
 #include "Core/Text.h"
-
-#include <QLocale>
+#include "ViewModels/Shared/SearchableList.h"
 
 namespace Vontarel::ViewModels {
 
@@ -45,19 +44,18 @@ bool IssueListIemViewModel::HasNotes() const
     return _issue->Notes && !_issue->Notes->isEmpty();
 }
 
-bool IssueListIemViewModel::Matches(const QString& lowerSearch) const
+bool IssueListIemViewModel::Matches(const QString& foldedSearch) const
 {
     if (!_searchTexts) {
-        const QLocale locale;
         QStringList texts;
         for (const QString& text :
              {IssueIdentifier(), Description(), AssignedPerson(), AssociatedWith(), Status(), DueDate(), Priority()})
             if (!IsBlank(text))
-                texts.append(locale.toLower(text));
+                texts.append(SearchFold(text));
         _searchTexts = std::move(texts);
     }
     return std::any_of(_searchTexts->begin(), _searchTexts->end(),
-                       [&](const QString& text) { return text.contains(lowerSearch); });
+                       [&](const QString& text) { return text.contains(foldedSearch); });
 }
 
 void IssueListIemViewModel::Refresh()

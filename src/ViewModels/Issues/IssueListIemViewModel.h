@@ -1,7 +1,8 @@
 #pragma once
 // One row of an issue list: a summary of the shared issue record, read anew at each read, so that a field saved on
 // the issue's details or a file added on its files tab shows here once the row is told that its record changed.
-// The search reads the row's texts lower-cased; they are made once per change of the record, not per keystroke.
+// The search reads the row's texts folded out of their case; they are made once per change of the record, not per
+// keystroke.
 #include "App/DateFormatter.h"
 #include "Models/Records.h"
 
@@ -49,8 +50,8 @@ public:
     bool HasFiles() const;
     bool HasNotes() const;
 
-    /// Whether one of the shown texts that is not blank holds the search text, which is lower-cased already.
-    bool Matches(const QString& lowerSearch) const;
+    /// Whether one of the shown texts that is not blank holds the search text, which is folded already.
+    bool Matches(const QString& foldedSearch) const;
     /// The record changed: every shown value is read again.
     void Refresh();
 

@@ -13,9 +13,9 @@ using Resx::AppResources;
 
 namespace {
 
-bool RowMatches(const QObject& row, const QString& lowerSearch)
+bool RowMatches(const QObject& row, const QString& foldedSearch)
 {
-    return static_cast<const IssueListIemViewModel&>(row).Matches(lowerSearch);
+    return static_cast<const IssueListIemViewModel&>(row).Matches(foldedSearch);
 }
 
 bool ListHolds(const Models::ChildList<Models::Issue>& issues, const std::shared_ptr<Models::Issue>& issue)

@@ -16,10 +16,10 @@ using Resx::AppResources;
 
 namespace {
 
-bool NameOrDateMatches(const QObject& row, const QString& lowerSearch)
+bool NameOrDateMatches(const QObject& row, const QString& foldedSearch)
 {
     const auto& project = static_cast<const ProjectSummaryViewModel&>(row);
-    return Contains(project.Name(), lowerSearch) || Contains(project.LastActivity(), lowerSearch);
+    return Contains(project.Name(), foldedSearch) || Contains(project.LastActivity(), foldedSearch);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "ViewModels/Shared/SearchableList.h"
 
-#include <QLocale>
 #include <QSet>
 
 namespace Vontarel::ViewModels {
@@ -101,14 +100,14 @@ void SearchableList::SetSearchText(const QString& text)
     if (text == _searchText && text.isNull() == _searchText.isNull())
         return;
     _searchText = text;
-    _lowerSearch = QLocale().toLower(text);
+    _foldedSearch = SearchFold(text);
     emit searchTextChanged();
     Show(Matching());
 }
 
 bool SearchableList::Matches(const QObject& row) const
 {
-    return _searchText.isEmpty() || _matcher(row, _lowerSearch);
+    return _searchText.isEmpty() || _matcher(row, _foldedSearch);
 }
 
 QList<QObject*> SearchableList::Matching() const
@@ -117,7 +116,7 @@ QList<QObject*> SearchableList::Matching() const
         return _items;
     QList<QObject*> matching;
     for (auto* row : _items)
-        if (_matcher(*row, _lowerSearch))
+        if (_matcher(*row, _foldedSearch))
             matching.append(row);
     return matching;
 }
@@ -176,9 +175,16 @@ QHash<int, QByteArray> SearchableList::roleNames() const
     return {{RowRole, "row"}};
 }
 
-bool Contains(const QString& text, const QString& lowerSearch)
+QString SearchFold(const QString& text)
 {
-    return QLocale().toLower(text).contains(lowerSearch);
+    return text.toCaseFolded();
+}
+
+bool Contains(const QString& text, const QString& foldedSearch)
+{
+    // A folded character folds to itself, so comparing case-blind against the folded search is the same test as
+    // finding it in the folded text.
+    return text.contains(foldedSearch, Qt::CaseInsensitive);
 }
 
 } // namespace Vontarel::ViewModels

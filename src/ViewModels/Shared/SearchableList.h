@@ -21,8 +21,8 @@ class SearchableList : public QAbstractListModel
     Q_PROPERTY(int count READ Count NOTIFY countChanged)
 
 public:
-    /// Whether a row matches the search text, which is lower-cased already and never empty.
-    using Matcher = std::function<bool(const QObject& row, const QString& lowerSearch)>;
+    /// Whether a row matches the search text, which is folded already (SearchFold) and never empty.
+    using Matcher = std::function<bool(const QObject& row, const QString& foldedSearch)>;
     enum Role { RowRole = Qt::UserRole + 1 };
 
     explicit SearchableList(Matcher matcher, QObject* parent = nullptr);
@@ -61,10 +61,16 @@ private:
     QList<QObject*> _shown;
     QList<QObject*> _retired;
     QString _searchText;
-    QString _lowerSearch;
+    QString _foldedSearch;
 };
 
-/// The row test of most lists: a text of the row, lower-cased, holds the search text anywhere.
-bool Contains(const QString& text, const QString& lowerSearch);
+/// A text as every search compares it: out of its case by one fold for all languages, on both sides. A language's
+/// own lower case will not do: the Turkish one makes "I" a dotless "ı", so that "info" would never find
+/// "Information" on a Turkish desktop, nor "ISO" show for "iso".
+QString SearchFold(const QString& text);
+
+/// The row test of most lists: a text of the row holds the folded search text anywhere, whatever its case. It
+/// compares by the same fold as SearchFold, character by character, without making a folded copy of the text.
+bool Contains(const QString& text, const QString& foldedSearch);
 
 } // namespace Vontarel::ViewModels

@@ -7,7 +7,6 @@
 #include "ViewModels/Shared/SearchableList.h"
 
 #include <QCollator>
-#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
@@ -136,13 +135,13 @@ private:
     QSet<const Models::SystemGroup*> _seen;
 };
 
-void Collect(const Node& node, const QString& lowerSearch, std::vector<const Node*>& found)
+void Collect(const Node& node, const QString& foldedSearch, std::vector<const Node*>& found)
 {
     for (const auto& child : *node.Children) {
-        if (Contains(child->Name(), lowerSearch))
+        if (Contains(child->Name(), foldedSearch))
             found.push_back(child.get());
         if (child->Children)
-            Collect(*child, lowerSearch, found);
+            Collect(*child, foldedSearch, found);
     }
 }
 
@@ -188,14 +187,14 @@ std::vector<const ProjectSystemItemViewModel*> SystemsTreeViewViewModel::Shown()
             shown.push_back(root.get());
         return shown;
     }
-    const QString lowerSearch = QLocale().toLower(_searchText);
+    const QString foldedSearch = SearchFold(_searchText);
     for (const auto& root : _roots)
-        if (Contains(root->Name(), lowerSearch))
+        if (Contains(root->Name(), foldedSearch))
             shown.push_back(root.get());
     if (!shown.empty() || _roots.empty())
         return shown;
     for (const auto& root : _roots)
-        Collect(*root, lowerSearch, shown);
+        Collect(*root, foldedSearch, shown);
     Logger::Info("User filtered to {0} on the system tree page for project {1}.", _searchText, _records->Project()->Id);
     return shown;
 }

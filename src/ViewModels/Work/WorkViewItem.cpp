@@ -75,11 +75,11 @@ void WorkViewItem::Update()
     emit completedHoursChanged();
 }
 
-bool WorkViewItem::Matches(const QString& lowerSearch) const
+bool WorkViewItem::Matches(const QString& foldedSearch) const
 {
-    if (!IsBlank(_key.Category) && Contains(_key.Category, lowerSearch))
+    if (!IsBlank(_key.Category) && Contains(_key.Category, foldedSearch))
         return true;
-    return !IsBlank(_key.AssociatedWith) && Contains(_key.AssociatedWith, lowerSearch);
+    return !IsBlank(_key.AssociatedWith) && Contains(_key.AssociatedWith, foldedSearch);
 }
 
 double WorkViewItem::CompletedShare(const QList<std::shared_ptr<Models::Task>>& tasks)

@@ -67,9 +67,9 @@ public:
     /// Counts the share again from the records the group holds.
     void Update();
 
-    /// Whether the category, or else the association, holds the search text, which is lower-cased already. A
-    /// blank text of the group is never searched.
-    bool Matches(const QString& lowerSearch) const;
+    /// Whether the category, or else the association, holds the search text, which is folded already. A blank
+    /// text of the group is never searched.
+    bool Matches(const QString& foldedSearch) const;
 
     /// The share of these tasks' hours that belongs to completed tasks; 0 when they have no hours.
     static double CompletedShare(const QList<std::shared_ptr<Models::Task>>& tasks);

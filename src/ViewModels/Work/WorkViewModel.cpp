@@ -15,9 +15,9 @@ using Resx::AppResources;
 
 namespace {
 
-bool GroupMatches(const QObject& row, const QString& lowerSearch)
+bool GroupMatches(const QObject& row, const QString& foldedSearch)
 {
-    return static_cast<const WorkViewItem&>(row).Matches(lowerSearch);
+    return static_cast<const WorkViewItem&>(row).Matches(foldedSearch);
 }
 
 template <typename Record>
