@@ -2,6 +2,7 @@
 
 #include "Client/CompaniesClient.h"
 #include "Client/UsersClient.h"
+#include "Resx/AppResources.h"
 
 #include <QPointer>
 
@@ -38,10 +39,21 @@ bool LoginViewModel::SetButtonsEnabled(bool enabled)
     return SetProperty(_buttonsEnabled, enabled, &LoginViewModel::ButtonsEnabledChanged);
 }
 
+void LoginViewModel::ShowNotice(QString notice)
+{
+    SetProperty(_errorNotice, std::move(notice), &LoginViewModel::ErrorNoticeChanged);
+    SetErrorNoticeVisible(true);
+}
+
 Async<bool> LoginViewModel::SignInAsync()
 {
     if (!_buttonsEnabled)
         co_return false;
+    // The identity server would only refuse it, and a refusal names no field.
+    if (_password.isEmpty()) {
+        ShowNotice(Resx::AppResources::ErrorPasswordRequired());
+        co_return false;
+    }
     SetButtonsEnabled(false);
     SetErrorNoticeVisible(false);
 
@@ -70,7 +82,7 @@ Async<bool> LoginViewModel::SignInAsync()
     if (!signedIn)
         co_await signIn.ClearAuthInfo();
     if (self && !signedIn) {
-        SetErrorNoticeVisible(true);
+        ShowNotice(Resx::AppResources::LabelLoginFailed());
         SetButtonsEnabled(true);
     }
     co_return signedIn;

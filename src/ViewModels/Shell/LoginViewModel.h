@@ -6,9 +6,10 @@
 
 #include <QQmlEngine>
 
-/// The sign-in form: what was typed, whether the failure notice shows, and whether the buttons take a press. A
-/// sign-in either ends with token, user and companies kept for the next start and in the facade, or with nobody
-/// signed in at all: a sign-in that failed half-way leaves no token behind that a restart would take up.
+/// The sign-in form: what was typed, whether the notice shows and what it says, and whether the buttons take a
+/// press. A sign-in without a password is named on the page and sends nothing. A sign-in either ends with token, user
+/// and companies kept for the next start and in the facade, or with nobody signed in at all: a sign-in that failed
+/// half-way leaves no token behind that a restart would take up.
 namespace Vontarel::ViewModels::Shell {
 
 class LoginViewModel : public App::ObservableObject
@@ -19,6 +20,7 @@ class LoginViewModel : public App::ObservableObject
     Q_PROPERTY(QString UserName READ UserName WRITE SetUserName NOTIFY UserNameChanged)
     Q_PROPERTY(QString Password READ Password WRITE SetPassword NOTIFY PasswordChanged)
     Q_PROPERTY(bool ErrorNoticeVisible READ ErrorNoticeVisible NOTIFY ErrorNoticeVisibleChanged)
+    Q_PROPERTY(QString ErrorNotice READ ErrorNotice NOTIFY ErrorNoticeChanged)
     Q_PROPERTY(bool ButtonsEnabled READ ButtonsEnabled NOTIFY ButtonsEnabledChanged)
 
 public:
@@ -31,20 +33,25 @@ public:
     bool SetPassword(QString password);
     bool ErrorNoticeVisible() const { return _errorNoticeVisible; }
     bool SetErrorNoticeVisible(bool visible);
+    QString ErrorNotice() const { return _errorNotice; }
     bool ButtonsEnabled() const { return _buttonsEnabled; }
     bool SetButtonsEnabled(bool enabled);
 
     /// True when signed in; the page then makes way for the project list. False shows the notice again and
-    /// enables the buttons. A press while one runs does nothing and yields false.
+    /// enables the buttons. A press while one runs does nothing and yields false, and so does one without a
+    /// password, which the notice then asks for.
     Async<bool> SignInAsync();
 
 signals:
     void UserNameChanged();
     void PasswordChanged();
     void ErrorNoticeVisibleChanged();
+    void ErrorNoticeChanged();
     void ButtonsEnabledChanged();
 
 private:
+    void ShowNotice(QString notice);
+
     Client::IVontarelClient& _client;
     Client::ITokenProvider& _tokens;
     App::SignInState& _signIn;
@@ -52,6 +59,7 @@ private:
     QString _userName;
     QString _password;
     bool _errorNoticeVisible = false;
+    QString _errorNotice;
     bool _buttonsEnabled = false;
 };
 
