@@ -23,6 +23,7 @@ DatePickerState::DatePickerState(QDate day, QObject* parent)
     , _selected(day.isValid() ? std::clamp(day, First, Last) : First)
 {
     _shown = FirstOfMonth(_selected);
+    _framed = _selected;
 }
 
 QLocale DatePickerState::Locale()
@@ -69,6 +70,41 @@ void DatePickerState::pick(int year, int month, int day)
     }
     if (FirstOfMonth(picked) != _shown)
         Show(FirstOfMonth(picked));
+    Frame(picked);
+}
+
+bool DatePickerState::moveFrame(int key)
+{
+    int days = 0;
+    switch (key) {
+    case Qt::Key_Left:
+        days = -1;
+        break;
+    case Qt::Key_Right:
+        days = 1;
+        break;
+    case Qt::Key_Up:
+        days = -7;
+        break;
+    case Qt::Key_Down:
+        days = 7;
+        break;
+    default:
+        return false;
+    }
+    const QDate next = std::clamp(_framed.addDays(days), First, Last);
+    pick(next.year(), next.month() - 1, next.day());
+    return true;
+}
+
+void DatePickerState::pickFramed()
+{
+    pick(_framed.year(), _framed.month() - 1, _framed.day());
+}
+
+QString DatePickerState::FramedName() const
+{
+    return dayName(_framed.year(), _framed.month() - 1, _framed.day());
 }
 
 QString DatePickerState::dayName(int year, int month, int day)
@@ -80,6 +116,20 @@ void DatePickerState::Show(QDate month)
 {
     _shown = month;
     emit shownMonthChanged();
+    // The frame stays in the month on view: on the picked day where it lies there, else on the same day of the
+    // month, or its last where the month is shorter.
+    if (FirstOfMonth(_selected) == month)
+        Frame(_selected);
+    else
+        Frame(QDate(month.year(), month.month(), std::min(_framed.day(), month.daysInMonth())));
+}
+
+void DatePickerState::Frame(QDate day)
+{
+    if (day == _framed)
+        return;
+    _framed = day;
+    emit framedChanged();
 }
 
 } // namespace Vontarel::Controls
