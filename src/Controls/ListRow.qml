@@ -10,10 +10,18 @@ AbstractButton {
     property color restColor: Theme.basePageColor
     property color pressedColor: Theme.listViewSelectedItemBackgroundColor
 
+    // Only a row that shows its frame takes Return: a framed button inside it passes Return up through the row,
+    // which must not then open.
+    function openByKey(event) {
+        event.accepted = row.visualFocus;
+        if (row.visualFocus)
+            row.clicked();
+    }
+
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    Keys.onReturnPressed: event => openByKey(event)
+    Keys.onEnterPressed: event => openByKey(event)
 
     background: Rectangle {
         color: row.pressed ? row.pressedColor : row.restColor

@@ -244,6 +244,14 @@ TEST_F(ProjectListScreen, WhileAChangeWaitsOnlyItsProjectIsListedAndItsButtonSen
     EXPECT_FALSE(app->Ui().Find(Harbour));
     app->Ui().Screenshot("project-list-unsynced");
 
+    // Return on the framed button inside the row does not open the project beneath it.
+    for (int tab = 0; tab < 20 && app->Ui().Window().activeFocusItem() != &sync; ++tab)
+        app->Ui().Press(Qt::Key_Tab);
+    ASSERT_EQ(app->Ui().Window().activeFocusItem(), &sync);
+    app->Ui().Press(Qt::Key_Return);
+    app->Ui().Settle();
+    EXPECT_FALSE(app->Ui().Find(AppResources::TitleSystems()));
+
     server.ClearRequests();
     app->Ui().Tap(sync);
     app->Dismiss(AppResources::LabelAllChangesSynced());
