@@ -3,6 +3,8 @@
 #include "Resx/AppResources.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace Vontarel::Controls {
 
@@ -75,24 +77,14 @@ void DatePickerState::pick(int year, int month, int day)
 
 bool DatePickerState::moveFrame(int key)
 {
-    int days = 0;
-    switch (key) {
-    case Qt::Key_Left:
-        days = -1;
-        break;
-    case Qt::Key_Right:
-        days = 1;
-        break;
-    case Qt::Key_Up:
-        days = -7;
-        break;
-    case Qt::Key_Down:
-        days = 7;
-        break;
-    default:
+    // A day to either side, a week up or down.
+    static constexpr std::pair<int, int> Steps[]
+        = {{Qt::Key_Left, -1}, {Qt::Key_Right, 1}, {Qt::Key_Up, -7}, {Qt::Key_Down, 7}};
+    const auto* step
+        = std::find_if(std::begin(Steps), std::end(Steps), [key](const auto& each) { return each.first == key; });
+    if (step == std::end(Steps))
         return false;
-    }
-    const QDate next = std::clamp(_framed.addDays(days), First, Last);
+    const QDate next = std::clamp(_framed.addDays(step->second), First, Last);
     pick(next.year(), next.month() - 1, next.day());
     return true;
 }
