@@ -3,6 +3,8 @@
 #include "Resx/AppResources.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace Vontarel::Controls {
 
@@ -23,6 +25,7 @@ DatePickerState::DatePickerState(QDate day, QObject* parent)
     , _selected(day.isValid() ? std::clamp(day, First, Last) : First)
 {
     _shown = FirstOfMonth(_selected);
+    _framed = _selected;
 }
 
 QLocale DatePickerState::Locale()
@@ -69,6 +72,31 @@ void DatePickerState::pick(int year, int month, int day)
     }
     if (FirstOfMonth(picked) != _shown)
         Show(FirstOfMonth(picked));
+    Frame(picked);
+}
+
+bool DatePickerState::moveFrame(int key)
+{
+    // A day to either side, a week up or down.
+    static constexpr std::pair<int, int> Steps[]
+        = {{Qt::Key_Left, -1}, {Qt::Key_Right, 1}, {Qt::Key_Up, -7}, {Qt::Key_Down, 7}};
+    const auto* step
+        = std::find_if(std::begin(Steps), std::end(Steps), [key](const auto& each) { return each.first == key; });
+    if (step == std::end(Steps))
+        return false;
+    const QDate next = std::clamp(_framed.addDays(step->second), First, Last);
+    pick(next.year(), next.month() - 1, next.day());
+    return true;
+}
+
+void DatePickerState::pickFramed()
+{
+    pick(_framed.year(), _framed.month() - 1, _framed.day());
+}
+
+QString DatePickerState::FramedName() const
+{
+    return dayName(_framed.year(), _framed.month() - 1, _framed.day());
 }
 
 QString DatePickerState::dayName(int year, int month, int day)
@@ -80,6 +108,20 @@ void DatePickerState::Show(QDate month)
 {
     _shown = month;
     emit shownMonthChanged();
+    // The frame stays in the month on view: on the picked day where it lies there, else on the same day of the
+    // month, or its last where the month is shorter.
+    if (FirstOfMonth(_selected) == month)
+        Frame(_selected);
+    else
+        Frame(QDate(month.year(), month.month(), std::min(_framed.day(), month.daysInMonth())));
+}
+
+void DatePickerState::Frame(QDate day)
+{
+    if (day == _framed)
+        return;
+    _framed = day;
+    emit framedChanged();
 }
 
 } // namespace Vontarel::Controls

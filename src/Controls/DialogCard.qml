@@ -84,7 +84,7 @@ Item {
                 }
             }
 
-            Flickable {
+            NoBounceScrollView {
                 id: scroller
 
                 Layout.fillWidth: true
@@ -92,9 +92,7 @@ Item {
                 implicitHeight: body.implicitHeight + 2 * card.bodyMargin
                 contentWidth: width
                 contentHeight: card.fillWindow ? height : implicitHeight
-                boundsBehavior: Flickable.StopAtBounds
                 interactive: contentHeight > height
-                clip: true
                 ScrollIndicator.vertical: ScrollIndicator {
                 }
 

@@ -29,13 +29,25 @@ void MoveFocusWithin(QQuickItem& within, bool forward)
 
 bool KeyboardFocus::passOn(QQuickItem* from, int key, int modifiers)
 {
-    for (QQuickItem* holder = from ? from->parentItem() : nullptr; holder; holder = holder->parentItem()) {
+    // The window's root is no holder: it takes Tab as a move from the start of the window's chain.
+    const QQuickItem* root = from && from->window() ? from->window()->contentItem() : nullptr;
+    for (QQuickItem* holder = from ? from->parentItem() : nullptr; holder && holder != root;
+         holder = holder->parentItem()) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers::fromInt(modifiers));
         QCoreApplication::sendEvent(holder, &event);
         if (event.isAccepted())
             return true;
     }
     return false;
+}
+
+void KeyboardFocus::moveOn(QQuickItem* from, int key, int modifiers)
+{
+    if (!from || passOn(from, key, modifiers))
+        return;
+    const bool forward = key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier);
+    if (QQuickItem* next = from->nextItemInFocusChain(forward); next && next != from)
+        next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 } // namespace Vontarel::Controls

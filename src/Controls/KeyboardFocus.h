@@ -28,6 +28,10 @@ public:
     /// Hands the key to what holds `from`, as the window does with a key that an item leaves: each holder in
     /// turn, up to the first that takes it. Answers whether one did.
     Q_INVOKABLE static bool passOn(QQuickItem* from, int key, int modifiers);
+    /// What Tab (with Shift, or Backtab: back) does from a control that takes no Tab itself, for one that would
+    /// otherwise type it: what holds the control moves the focus where it keeps it, or else the window's chain
+    /// does.
+    Q_INVOKABLE static void moveOn(QQuickItem* from, int key, int modifiers);
 };
 
 } // namespace Vontarel::Controls

@@ -7,7 +7,8 @@ import Vontarel.Resx
 import Vontarel.Themes
 
 // A month calendar: the month with arrows to the one before and after, the weekdays, and the days, each a
-// finger-sized button. The picked day is filled in blue, today is ringed.
+// finger-sized button. The picked day is filled in blue, today is ringed. The days are one keyboard stop, on which
+// the framed day shows a square frame, unlike today's ring; the arrows move it and Space picks it.
 ColumnLayout {
     id: picker
 
@@ -60,6 +61,12 @@ ColumnLayout {
         year: picker.calendar.year
         locale: picker.calendar.locale
         spacing: 0
+        focusPolicy: Qt.TabFocus
+        Accessible.role: Accessible.Table
+        Accessible.name: picker.calendar.monthTitle
+        Accessible.description: picker.calendar.framedName
+        Keys.onPressed: event => event.accepted = picker.calendar.moveFrame(event.key)
+        Keys.onSpacePressed: picker.calendar.pickFramed()
 
         delegate: AbstractButton {
             id: cell
@@ -68,9 +75,11 @@ ColumnLayout {
             readonly property bool inMonth: model.month === grid.month
             readonly property bool picked: model.day === picker.calendar.selectedDay && model.month === picker.calendar.selectedMonth && model.year === picker.calendar.selectedYear
 
+            readonly property bool framed: grid.visualFocus && inMonth && model.day === picker.calendar.framedDay
+
             opacity: inMonth ? 1 : 0
             enabled: inMonth
-            focusPolicy: Qt.StrongFocus
+            focusPolicy: Qt.NoFocus
             Accessible.role: Accessible.Button
             Accessible.name: picker.calendar.dayName(model.year, model.month, model.day)
             onClicked: picker.calendar.pick(model.year, model.month, model.day)
@@ -90,8 +99,18 @@ ColumnLayout {
                 height: width
                 radius: width / 2
                 color: cell.picked ? Theme.vontarelBlue : Theme.transparent
-                border.width: cell.model.today || cell.visualFocus ? Theme.hairlineWidth : 0
+                border.width: cell.model.today ? Theme.hairlineWidth : 0
                 border.color: Theme.accentColor
+
+                Rectangle {
+                    objectName: "DayFrame"
+                    anchors.fill: parent
+                    visible: cell.framed
+                    color: Theme.transparent
+                    radius: Theme.buttonCornerRadius
+                    border.width: Theme.focusBorderWidth
+                    border.color: Theme.inverseTextColor
+                }
             }
         }
     }

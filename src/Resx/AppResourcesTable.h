@@ -217,5 +217,6 @@
     X(ButtonOpen, buttonOpen, "Open") \
     X(ButtonFolderUp, buttonFolderUp, "Up One Folder") \
     X(LabelPictureTypes, labelPictureTypes, "JPEG and PNG pictures (.jpg, .jpeg, .png)") \
-    X(LabelNoPictures, labelNoPictures, "There are no pictures in this folder.")
+    X(LabelNoPictures, labelNoPictures, "There are no pictures in this folder.") \
+    X(ErrorPasswordRequired, errorPasswordRequired, "Password is required.")
 // clang-format on

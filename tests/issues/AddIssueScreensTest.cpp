@@ -263,6 +263,51 @@ TEST_F(AddIssueScreens, TheHoursEntryHoldsOnlyANumberAndTheDueDateOpensItsEditor
     ASSERT_TRUE(Ui().WaitUntil([&] { return Forms() == 0; }));
 }
 
+// In a small window the fields after the description lie below the form's edge: Tab from the description goes on
+// to each of them, scrolled into view, and Shift+Tab comes back; no tab character is typed into the text.
+TEST_F(AddIssueScreens, TabFromTheDescriptionReachesEachFieldAfterItScrolledIntoView)
+{
+    OpenHospital();
+    auto& form = OpenForm();
+    Ui().Resize({800, 600});
+    Ui().Tap(Reveal(AppResources::LabelDescription()));
+    Ui().Type("Leak at the flange");
+    QQuickItem* scroll = nullptr;
+    for (QQuickItem* each = Ui().Window().activeFocusItem(); each; each = each->parentItem())
+        if (each->inherits("QQuickFlickable"))
+            scroll = each;
+    ASSERT_TRUE(scroll);
+    const auto place
+        = [&](QQuickItem& item) { return item.mapRectToItem(scroll, {0, 0, item.width(), item.height()}); };
+    const auto focusedName = [&] {
+        const QQuickItem* item = Ui().Window().activeFocusItem();
+        return item ? UiDriver::AccessibleName(*item) : QString();
+    };
+    ASSERT_GT(place(Ui().Get(AppResources::LabelEstimatedHours())).top(), scroll->height()) << "hidden at the start";
+
+    const QStringList after{AppResources::LabelInitialStatus(), AppResources::LabelAssignedTo(),
+                            AppResources::LabelDueDate(), AppResources::LabelEstimatedHours()};
+    for (const QString& field : after) {
+        Ui().Press(Qt::Key_Tab);
+        Ui().Settle();
+        ASSERT_EQ(focusedName(), field);
+        const QRectF box = place(*Ui().Window().activeFocusItem());
+        EXPECT_GE(box.top(), 0) << field.toStdString();
+        EXPECT_LE(box.bottom(), scroll->height()) << field.toStdString();
+    }
+    Ui().Screenshot("add-issue-tab-to-hours");
+    for (qsizetype back = after.size() - 2; back >= 0; --back) {
+        Ui().Press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(focusedName(), after[back]);
+    }
+    Ui().Press(Qt::Key_Tab, Qt::ShiftModifier);
+    Ui().Settle();
+    EXPECT_EQ(focusedName(), AppResources::LabelDescription());
+    EXPECT_GE(place(*Ui().Window().activeFocusItem()).top(), 0);
+    EXPECT_EQ(form.Description(), "Leak at the flange");
+    Ui().Resize({1280, 800});
+}
+
 // A point is a decimal point in every language; where the desktop's language writes a decimal comma, "2,5" typed
 // key by key is two and a half hours too, on the wire and in the device's row, never 25.
 TEST_F(AddIssueScreens, InTheUsersLanguageHoursTypedWithItsDecimalMarkAreSavedAsThatNumber)

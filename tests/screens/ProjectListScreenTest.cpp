@@ -1,6 +1,7 @@
 #include "Client/TasksClient.h"
 #include "Controls/Popups/PopupStack.h"
 #include "ScreensFixture.h"
+#include "ViewModels/Shared/ProjectRecords.h"
 #include "Views/Shell/PageStack.h"
 #include "Views/Shell/WindowScreen.h"
 
@@ -100,6 +101,60 @@ TEST_F(ProjectListScreen, ListsTheProjectsFiltersThemAndOpensOneOnItsTabs)
     app->Ui().Get(Harbour);
 }
 
+// Return opens the framed row of each list, as Space and a tap do: a project, a group and a system of the tree, an
+// issue and its note, a work group and its task.
+TEST_F(ProjectListScreen, ReturnOpensTheFramedRowOfEachList)
+{
+    Start();
+    SignIn();
+    const auto focusedName = [&] {
+        const QQuickItem* item = Ui().Window().activeFocusItem();
+        return item ? UiDriver::AccessibleName(*item) : QString();
+    };
+    const auto open = [&](const QString& row) {
+        for (int tab = 0; tab < 60 && focusedName() != row; ++tab)
+            Ui().Press(Qt::Key_Tab);
+        ASSERT_EQ(focusedName(), row);
+        ASSERT_TRUE(Ui().Window().activeFocusItem()->property("visualFocus").toBool());
+        Ui().Press(Qt::Key_Return);
+    };
+    const auto rows = [&](const QString& type) {
+        QStringList shown;
+        EXPECT_TRUE(Ui().WaitUntil([&] { return !(shown = ShownRows(type)).isEmpty(); })) << type.toStdString();
+        return shown;
+    };
+    const auto back = [&] { app->Tap(AppResources::ButtonBack()); };
+
+    open(Hospital);
+    Ui().Get(AppResources::TitleSystems());
+    ASSERT_TRUE(Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
+    open("Chilled Water");
+    Ui().Get("CH-1 Chiller");
+    open("CH-1 Chiller");
+    Ui().Get(AppResources::TitleOverview());
+    back();
+
+    ChooseTab(AppResources::TitleIssues());
+    QString answered;
+    for (const auto& issue : *Records()->Project()->Issues)
+        if (issue->Notes && !issue->Notes->isEmpty() && answered.isEmpty())
+            answered = issue->IssueIdentifier;
+    ASSERT_TRUE(rows("IssueRow").contains(answered));
+    open(answered);
+    Ui().Get(AppResources::TitleIssueDetails());
+    ChooseTab(AppResources::TitleIssueNotes());
+    open(rows("NoteRow").first());
+    Ui().Get(AppResources::TitleNoteDetails());
+    back();
+    back();
+
+    ChooseTab(AppResources::TitleWork());
+    open(rows("WorkGroupRow").first());
+    open(rows("WorkListRow").first());
+    Ui().Get(AppResources::TitleWorkNotes());
+    Ui().Screenshot("task-opened-by-return");
+}
+
 TEST_F(ProjectListScreen, WithTheServerDownAndNothingStoredATapShowsTheDownloadErrorAndTheListStays)
 {
     Start();
@@ -188,6 +243,14 @@ TEST_F(ProjectListScreen, WhileAChangeWaitsOnlyItsProjectIsListedAndItsButtonSen
     auto& sync = app->Ui().Get(button, &app->Ui().Get(Hospital));
     EXPECT_FALSE(app->Ui().Find(Harbour));
     app->Ui().Screenshot("project-list-unsynced");
+
+    // Return on the framed button inside the row does not open the project beneath it.
+    for (int tab = 0; tab < 20 && app->Ui().Window().activeFocusItem() != &sync; ++tab)
+        app->Ui().Press(Qt::Key_Tab);
+    ASSERT_EQ(app->Ui().Window().activeFocusItem(), &sync);
+    app->Ui().Press(Qt::Key_Return);
+    app->Ui().Settle();
+    EXPECT_FALSE(app->Ui().Find(AppResources::TitleSystems()));
 
     server.ClearRequests();
     app->Ui().Tap(sync);

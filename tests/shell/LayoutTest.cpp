@@ -20,10 +20,12 @@ TEST_F(Layout, EveryScreenFitsFromSmallToLargeAndPortrait)
         }
     };
     app->Enter(AppResources::LabelUserName(), "<img src=x>");
+    app->Enter(AppResources::LabelPassword(), "<b>x</b>");
     app->Tap(AppResources::ButtonLogin());
     app->Ui().Get(AppResources::LabelLoginFailed());
     shoot("login");
-    app->Ui().Get(AppResources::LabelUserName()).setProperty("text", QString());
+    for (const QString& entry : {AppResources::LabelUserName(), AppResources::LabelPassword()})
+        app->Ui().Get(entry).setProperty("text", QString());
     SignIn();
     ChangeTaskOffline(*OpenProject());
     app->Ui().Get(Badge(1));

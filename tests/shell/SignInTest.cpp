@@ -90,6 +90,33 @@ TEST_F(Login, AServerThatCannotBeReachedIsNoWrongPassword)
     EXPECT_EQ(untrusted.Accepted(), 0);
 }
 
+// Return in the user name goes on to the password; a sign-in without a password asks for it and sends nothing.
+TEST_F(Login, ReturnInTheUserNameMovesOnAndAnEmptyPasswordIsNamedWithoutARequest)
+{
+    Start();
+    app->Ui().Get(AppResources::LabelTextLoginInstructions());
+    server.ClearRequests();
+    const auto focused = [&] {
+        const QQuickItem* item = app->Ui().Window().activeFocusItem();
+        return item ? UiDriver::AccessibleName(*item) : QString();
+    };
+    app->Ui().Type(Alex);
+    app->Ui().Press(Qt::Key_Return);
+    EXPECT_EQ(focused(), AppResources::LabelPassword());
+    app->Ui().Press(Qt::Key_Return);
+    app->Ui().Get(AppResources::ErrorPasswordRequired());
+    app->Ui().Screenshot("login-password-required");
+    app->Tap(AppResources::ButtonLogin());
+    app->Ui().Settle();
+    EXPECT_EQ(server.Requests().size(), 0);
+    EXPECT_EQ(app->Ui().Find(AppResources::LabelLoginFailed()), nullptr);
+
+    // Typed then, the password signs in by Return.
+    app->Enter(AppResources::LabelPassword(), server.Password());
+    app->Ui().Press(Qt::Key_Return);
+    app->WaitForProjectList();
+}
+
 TEST_F(Login, PasswordRecoveryTakesTheNameSendsNothingAndCloses)
 {
     Start();

@@ -139,6 +139,42 @@ TEST_F(Sync, LogoutWaitsForBothWritesOfAStatusChangeMadeOnTheDetailsPage)
         EXPECT_EQ(put["headers"]["authorization"].toString(), bearer);
 }
 
+// Escape gets the offline notice out of the way and leaves it on; only its No turns it off.
+TEST_F(Sync, EscapeClosesTheOfflineNoticeAndOnlyItsNoTurnsItOff)
+{
+    Start();
+    SignIn();
+    const auto project = OpenProject();
+    server.SetOffline(true);
+    // A change of a record that already waits joins the waiting one and tells nothing: each changes another task.
+    ASSERT_GE(project->Worklist->size(), 3);
+    int changes = 0;
+    const auto change = [&] {
+        auto task = std::make_shared<Models::Task>(*project->Worklist->at(changes++));
+        task->TaskDescription += " (checked)";
+        EXPECT_TRUE(Await(app->Context().Facade().Tasks().UpdateAsync(task, false)));
+    };
+    const auto answer = [&](const std::function<void()>& press) {
+        ASSERT_TRUE(app->Ui().WaitUntil([&] { return app->Shows(AppResources::ErrorAddingToServer()); }));
+        const QPointer<Controls::PopupPage> prompt(app->Shell().Popups().Top());
+        press();
+        // The answer is kept once the prompt has gone and the store knows it.
+        ASSERT_TRUE(
+            app->Ui().WaitUntil([&] { return prompt.isNull() && !app->Context().Project().IsOfflineShowing(); }));
+    };
+
+    change();
+    answer([&] { app->Ui().Press(Qt::Key_Escape); });
+    EXPECT_TRUE(app->Context().UserPreferences().ShowErrorDialog());
+    change();
+    answer([&] { app->Tap(AppResources::ButtonNo()); });
+    EXPECT_FALSE(app->Context().UserPreferences().ShowErrorDialog());
+    change();
+    app->Ui().Get(Badge(3));
+    app->Ui().Settle();
+    EXPECT_FALSE(app->Shows(AppResources::ErrorAddingToServer()));
+}
+
 TEST_F(Sync, TheBadgeKeepsItsCountAcrossARestart)
 {
     Start();

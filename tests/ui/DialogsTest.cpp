@@ -36,7 +36,8 @@ TEST_F(KitTest, MessageDialogShowsTextAsTextAndClosesOnItsButton)
     EXPECT_EQ(popups.Count(), 0);
 }
 
-TEST_F(KitTest, ConfirmationDialogAnswersOnceByButtonIconOrEscape)
+// Escape only closes: it gives neither answer.
+TEST_F(KitTest, ConfirmationDialogAnswersOnceByButtonOrIconAndEscapeGivesNoAnswer)
 {
     const std::function<void(UiDriver&, ConfirmationDialog&)> answers[] = {
         [](UiDriver& ui, ConfirmationDialog& dialog) { ui.Tap(ui.Get("Yes", &dialog)); },
@@ -57,7 +58,7 @@ TEST_F(KitTest, ConfirmationDialogAnswersOnceByButtonIconOrEscape)
         }
         ASSERT_TRUE(WaitClosed(page)) << answer;
         EXPECT_EQ(positive.Calls.size(), answer == 0 ? 1 : 0) << answer;
-        EXPECT_EQ(negative.Calls.size(), answer == 0 ? 0 : 1) << answer;
+        EXPECT_EQ(negative.Calls.size(), answer == 1 || answer == 2 ? 1 : 0) << answer;
     }
 }
 

@@ -7,6 +7,8 @@
 #include "Core/Text.h"
 #include "KitFixture.h"
 
+#include <variant>
+
 namespace Vontarel::Testing {
 
 using namespace Controls;
@@ -184,6 +186,86 @@ TEST_F(KitTest, DateEditorOnADateNeverSetOpensOnTodayAndTakesEvenTodayPicked)
         ASSERT_TRUE(WaitClosed(&dialog));
         ASSERT_EQ(saved.Calls.size(), 1);
         EXPECT_EQ(std::get<0>(saved.Calls[0]).NewDate, pick ? Converters::StoredDay(today, zone) : Models::DateTime());
+    }
+}
+
+// By keyboard alone: every stop of the date editor shows its frame and the month is one of them; there the arrows
+// move the picked day a day or a week, into the next or the last month too, Space picks the framed day after a
+// change of month, and Return saves.
+TEST_F(KitTest, DateEditorByKeyboardAlone)
+{
+    const QTimeZone zone("Europe/London");
+    const auto original = *Models::DateTime::Parse(u"2026-03-12T12:00:00Z");
+    const auto focused = [&]() -> QQuickItem* { return ui.Window().activeFocusItem(); };
+    const auto name = [&] { return focused() ? UiDriver::AccessibleName(*focused()) : QString(); };
+    const auto tabTo = [&](const QString& stop) {
+        for (int tab = 0; tab < 8 && name() != stop; ++tab)
+            ui.Press(Qt::Key_Tab);
+        return name() == stop;
+    };
+
+    {
+        auto& dialog = Show(EditDateDialog::Create(popups, original, "Edit", "Due Date", zone));
+        QStringList stops;
+        for (int tab = 0; tab < 6; ++tab) {
+            ui.Press(Qt::Key_Tab);
+            ASSERT_TRUE(focused() && dialog.isAncestorOf(focused()));
+            EXPECT_TRUE(focused()->property("visualFocus").toBool()) << name().toStdString();
+            stops.append(name());
+            if (name() == "March 2026") {
+                EXPECT_EQ(UiDriver::AccessibleDescription(*focused()), "Mar 12, 2026");
+                const auto frames = ui.FindAll([](QQuickItem& item) { return item.objectName() == "DayFrame"; });
+                ASSERT_EQ(frames.size(), 1);
+                EXPECT_EQ(UiDriver::AccessibleName(*frames.first()->parentItem()->parentItem()), "Mar 12, 2026");
+                ui.Screenshot("date-dialog-framed");
+            }
+        }
+        stops.sort();
+        EXPECT_EQ(stops, (QStringList{"Cancel", "Close", "March 2026", "Next Month", "Previous Month", "Save"}));
+        ui.Press(Qt::Key_Escape);
+        ASSERT_TRUE(WaitClosed(&dialog));
+    }
+    {
+        // To look at: the frame beside today's ring.
+        auto& dialog = Show(EditDateDialog::Create(popups, Models::DateTime(), "Edit", "Due Date", zone));
+        ASSERT_TRUE(tabTo(dialog.Calendar()->MonthTitle()));
+        ui.Press(dialog.Calendar()->SelectedDay() == 1 ? Qt::Key_Right : Qt::Key_Left);
+        ui.Screenshot("date-dialog-framed-beside-today");
+        ui.Press(Qt::Key_Escape);
+        ASSERT_TRUE(WaitClosed(&dialog));
+    }
+
+    struct Case
+    {
+        std::vector<std::variant<Qt::Key, QString>> Steps;
+        QDate Saved;
+    };
+    const Case cases[] = {
+        {{Qt::Key_Right}, {2026, 3, 13}},
+        {{Qt::Key_Down, Qt::Key_Left}, {2026, 3, 18}},
+        {{Qt::Key_Up, Qt::Key_Up}, {2026, 2, 26}},
+        {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, {2026, 4, 2}},
+        {{Qt::Key_Left, Qt::Key_Right}, {2026, 3, 12}},
+        {{QString("Next Month"), Qt::Key_Space, QString("April 2026"), Qt::Key_Space}, {2026, 4, 12}},
+    };
+    for (const auto& each : cases) {
+        auto& dialog = Show(EditDateDialog::Create(popups, original, "Edit", "Due Date", zone));
+        Recorder saved(dialog.SaveClicked);
+        ASSERT_TRUE(tabTo("March 2026")) << name().toStdString();
+        for (const auto& step : each.Steps) {
+            if (const auto* stop = std::get_if<QString>(&step))
+                ASSERT_TRUE(tabTo(*stop)) << name().toStdString();
+            else
+                ui.Press(std::get<Qt::Key>(step));
+        }
+        EXPECT_EQ(dialog.Calendar()->Selected(), each.Saved);
+        EXPECT_EQ(UiDriver::AccessibleDescription(*focused()),
+                  DatePickerState::dayName(each.Saved.year(), each.Saved.month() - 1, each.Saved.day()));
+        ui.Press(Qt::Key_Return);
+        ASSERT_TRUE(WaitClosed(&dialog));
+        ASSERT_EQ(saved.Calls.size(), 1);
+        EXPECT_EQ(std::get<0>(saved.Calls[0]).NewDate.ToString(),
+                  (each.Saved == QDate(2026, 3, 12) ? original : Converters::StoredDay(each.Saved, zone)).ToString());
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// A yes-or-no question with two captions of the caller's choosing. The close icon and Escape give the negative
-// answer.
+// A yes-or-no question with two captions of the caller's choosing. The close icon gives the negative answer;
+// Escape closes the dialog without an answer, since a key pressed to get the dialog out of the way is no choice,
+// and what a No means is the caller's (the offline notice's No turns the notice off for good).
 
 #include "Controls/Popups/PopupPage.h"
 
@@ -34,7 +35,7 @@ public:
     Event<> NegativeClicked{"NegativeClicked of ConfirmationDialog"};
 
 protected:
-    void Dismiss() override { negative(); }
+    void Dismiss() override { Answer(); }
 
 private:
     QString _question;

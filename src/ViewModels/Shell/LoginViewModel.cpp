@@ -40,10 +40,21 @@ bool LoginViewModel::SetButtonsEnabled(bool enabled)
     return SetProperty(_buttonsEnabled, enabled, &LoginViewModel::ButtonsEnabledChanged);
 }
 
+void LoginViewModel::ShowNotice(QString notice)
+{
+    SetProperty(_errorNotice, std::move(notice), &LoginViewModel::ErrorNoticeChanged);
+    SetErrorNoticeVisible(true);
+}
+
 Async<bool> LoginViewModel::SignInAsync()
 {
     if (!_buttonsEnabled)
         co_return false;
+    // The identity server would only refuse it, and a refusal names no field.
+    if (_password.isEmpty()) {
+        ShowNotice(Resx::AppResources::ErrorPasswordRequired());
+        co_return false;
+    }
     SetButtonsEnabled(false);
     SetErrorNoticeVisible(false);
 
@@ -79,10 +90,7 @@ Async<bool> LoginViewModel::SignInAsync()
     if (!signedIn)
         co_await signIn.ClearAuthInfo();
     if (self && !signedIn) {
-        SetProperty(_errorNotice,
-                    refused ? Resx::AppResources::LabelLoginFailed() : Resx::AppResources::ErrorServerUnreachable(),
-                    &LoginViewModel::ErrorNoticeChanged);
-        SetErrorNoticeVisible(true);
+        ShowNotice(refused ? Resx::AppResources::LabelLoginFailed() : Resx::AppResources::ErrorServerUnreachable());
         SetButtonsEnabled(true);
     }
     co_return signedIn;

@@ -6,10 +6,10 @@
 
 #include <QQmlEngine>
 
-/// The sign-in form: what was typed, whether the failure notice shows and what it says, and whether the buttons
-/// take a press. A sign-in either ends with token, user and companies kept for the next start and in the facade,
-/// or with nobody signed in at all: a sign-in that failed half-way leaves no token behind that a restart would
-/// take up.
+/// The sign-in form: what was typed, whether the notice shows and what it says, and whether the buttons take a
+/// press. A sign-in without a password is named on the page and sends nothing. A sign-in either ends with token, user
+/// and companies kept for the next start and in the facade, or with nobody signed in at all: a sign-in that failed
+/// half-way leaves no token behind that a restart would take up.
 ///
 /// The notice blames the user name or password only when the identity server refused them; for everything else,
 /// no answer, a certificate refused, a service that is down, it says the server could not be reached, so that
@@ -42,7 +42,8 @@ public:
     bool SetButtonsEnabled(bool enabled);
 
     /// True when signed in; the page then makes way for the project list. False shows the notice again and
-    /// enables the buttons. A press while one runs does nothing and yields false.
+    /// enables the buttons. A press while one runs does nothing and yields false, and so does one without a
+    /// password, which the notice then asks for.
     Async<bool> SignInAsync();
 
 signals:
@@ -53,6 +54,8 @@ signals:
     void ButtonsEnabledChanged();
 
 private:
+    void ShowNotice(QString notice);
+
     Client::IVontarelClient& _client;
     Client::ITokenProvider& _tokens;
     App::SignInState& _signIn;

@@ -11,7 +11,7 @@ import Vontarel.ViewModels.Issues
 // colour only as wide as its words, and the last line shows the files glyph, then the notes glyph, while the issue
 // has them. The four columns share the width 3 : 3 : 3 : 5, and the card is 120 high unless its text needs more.
 // A tap on the card opens the issue.
-AbstractButton {
+ListRow {
     id: row
 
     required property IssueListIemViewModel issue
@@ -27,15 +27,8 @@ AbstractButton {
     bottomPadding: bottomInset + Theme.issueRowMargin
     leftPadding: leftInset + Theme.issueRowMargin
     rightPadding: rightInset + Theme.issueRowMargin
-    focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Button
     Accessible.name: issue.issueIdentifier
 
-    background: Rectangle {
-        color: row.pressed ? Theme.listViewSelectedItemBackgroundColor : Theme.basePageColor
-        border.width: row.visualFocus ? Theme.focusBorderWidth : 0
-        border.color: Theme.vontarelBlue
-    }
     contentItem: Column {
         Line {
             Caption {

@@ -8,7 +8,7 @@ import Vontarel.Themes
 
 // One note of the list: a card of its text on one line, who entered it and when, its last edit, and the files
 // glyph while the note has files. A tap on the card opens the note.
-AbstractButton {
+ListRow {
     id: row
 
     required property string noteText
@@ -27,15 +27,8 @@ AbstractButton {
     bottomPadding: bottomInset + Theme.noteRowMargin
     leftPadding: leftInset + Theme.noteRowMargin
     rightPadding: rightInset + Theme.noteRowMargin
-    focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Button
     Accessible.name: noteText
 
-    background: Rectangle {
-        color: row.pressed ? Theme.listViewSelectedItemBackgroundColor : Theme.basePageColor
-        border.width: row.visualFocus ? Theme.focusBorderWidth : 0
-        border.color: Theme.vontarelBlue
-    }
     contentItem: GridLayout {
         columns: 2
         columnSpacing: Theme.noteRowMargin

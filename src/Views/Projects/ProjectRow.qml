@@ -7,7 +7,7 @@ import Vontarel.ViewModels.Projects
 
 // One project of the list: a round badge, the name and status, the counts of open work and issues, the last
 // activity, and while changes wait, a red button with their number. A tap on the row opens the project.
-AbstractButton {
+ListRow {
     id: row
 
     required property ProjectSummaryViewModel project
@@ -23,15 +23,9 @@ AbstractButton {
     bottomPadding: bottomInset + Theme.projectRowMargin
     leftPadding: leftInset + Theme.projectRowMargin
     rightPadding: rightInset + Theme.projectRowMargin
-    focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Button
     Accessible.name: project.name
+    pressedColor: Theme.mainWrapperBackgroundColor
 
-    background: Rectangle {
-        color: row.pressed ? Theme.mainWrapperBackgroundColor : Theme.basePageColor
-        border.width: row.visualFocus ? Theme.focusBorderWidth : 0
-        border.color: Theme.vontarelBlue
-    }
     contentItem: Item {
         id: cells
 

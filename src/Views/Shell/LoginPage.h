@@ -20,7 +20,7 @@ public:
     ViewModels::Shell::LoginViewModel* ViewModel() const { return _viewModel; }
     void Appearing() override;
 
-    /// The login button and Enter in either entry.
+    /// The login button and Enter in the password.
     Q_INVOKABLE void loginButtonClicked();
     Q_INVOKABLE void forgotPasswordClicked();
 

@@ -6,7 +6,8 @@ import Vontarel.Resx
 import Vontarel.Themes
 import Vontarel.Views.Shell
 
-// The sign-in form, centred at a reading width; on a short window it scrolls. Enter in either entry signs in.
+// The sign-in form, centred at a reading width; on a short window it scrolls. Enter in the user name goes on to
+// the password, as Tab does, and Enter in the password signs in.
 LoginPage {
     id: page
 
@@ -81,7 +82,7 @@ LoginPage {
                 focus: true
                 text: page.viewModel.UserName
                 onTextEdited: page.viewModel.UserName = text
-                onAccepted: page.loginButtonClicked()
+                onAccepted: password.forceActiveFocus(Qt.TabFocusReason)
             }
             VontarelLabel {
                 Layout.fillWidth: true
@@ -90,6 +91,8 @@ LoginPage {
                 text: AppResources.labelUserName
             }
             VontarelLoginEntry {
+                id: password
+
                 Layout.fillWidth: true
                 Layout.leftMargin: Theme.pagePadding
                 Layout.rightMargin: Theme.pagePadding

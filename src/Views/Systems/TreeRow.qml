@@ -7,7 +7,7 @@ import Vontarel.Themes
 
 // One node of the systems tree: indented by its depth, an expander where it has children, its icon and its
 // name. The row is one tap area; the expander opens or closes the node without opening its page.
-AbstractButton {
+ListRow {
     id: row
 
     required property string name
@@ -25,15 +25,9 @@ AbstractButton {
     implicitHeight: Theme.treeRowHeight
     // A name elided at the window's edge keeps its ellipsis clear of the edge.
     rightPadding: Theme.treeIndent
-    focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Button
     Accessible.name: name
+    restColor: Theme.transparent
 
-    background: Rectangle {
-        color: row.pressed ? Theme.listViewSelectedItemBackgroundColor : Theme.transparent
-        border.width: row.visualFocus ? Theme.focusBorderWidth : 0
-        border.color: Theme.vontarelBlue
-    }
     contentItem: Item {
         AbstractButton {
             id: expander

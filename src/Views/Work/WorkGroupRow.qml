@@ -9,7 +9,7 @@ import Vontarel.ViewModels.Work
 // follows its caption, cut at its start, since a path's last names tell groups apart; the completed share sits on
 // its colour beside the caption "Complete". Captions stand right of the first quarter, values to its left. A tap on
 // the card opens the group's tasks.
-AbstractButton {
+ListRow {
     id: row
 
     required property WorkViewItem group
@@ -24,15 +24,8 @@ AbstractButton {
     bottomPadding: bottomInset + Theme.workRowMargin
     leftPadding: leftInset + Theme.workRowMargin
     rightPadding: rightInset + Theme.workRowMargin
-    focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Button
     Accessible.name: group.category + " " + group.associatedWith
 
-    background: Rectangle {
-        color: row.pressed ? Theme.listViewSelectedItemBackgroundColor : Theme.basePageColor
-        border.width: row.visualFocus ? Theme.focusBorderWidth : 0
-        border.color: Theme.vontarelBlue
-    }
     contentItem: Column {
         spacing: Theme.workRowSpacing
 

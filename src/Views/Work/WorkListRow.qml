@@ -10,7 +10,7 @@ import Vontarel.ViewModels.Work
 // left empty. The first line holds the description, on one line cut at its end, then the caption "Status" and the
 // status on its colour, only as wide as its words; the second the glyphs of the task's tables, files and notes
 // while it has them, then the caption "Due Date" and the date. A tap on the card opens the task.
-AbstractButton {
+ListRow {
     id: row
 
     required property WorkListItem task
@@ -26,15 +26,8 @@ AbstractButton {
     bottomPadding: bottomInset + Theme.workRowMargin
     leftPadding: leftInset + Theme.workRowMargin
     rightPadding: rightInset + Theme.workRowMargin
-    focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Button
     Accessible.name: task.description
 
-    background: Rectangle {
-        color: row.pressed ? Theme.listViewSelectedItemBackgroundColor : Theme.basePageColor
-        border.width: row.visualFocus ? Theme.focusBorderWidth : 0
-        border.color: Theme.vontarelBlue
-    }
     contentItem: Column {
         Line {
             Value {
