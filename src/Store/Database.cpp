@@ -40,8 +40,10 @@ Database::~Database()
 
 Connection& Database::Open()
 {
-    if (_damaged)
+    if (_damaged) {
+        Heard(_damaged, false);
         std::rethrow_exception(_damaged);
+    }
     if (!_connection) {
         try {
             try {
@@ -82,8 +84,6 @@ void Database::CheckInPlace(Connection& connection) const
 
 void Database::Heard(const std::exception_ptr& failure, bool opening)
 {
-    if (failure == _damaged)
-        return;
     try {
         std::rethrow_exception(failure);
     } catch (const StorageError& error) {

@@ -98,7 +98,7 @@ private:
     /// start reads again: then the job fails as Removed, and so does every job after it.
     void CheckInPlace(Connection& connection) const;
     /// Tells `unusable` of a failure it is to hear. A file found damaged takes no further job, so that nothing
-    /// writes into it: it stays as it was found until it is set aside.
+    /// writes into it: it stays as it was found until it is set aside, and each job it refuses tells again.
     void Heard(const std::exception_ptr& failure, bool opening);
 
     QString _path;

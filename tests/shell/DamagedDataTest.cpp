@@ -81,6 +81,13 @@ TEST_P(DamagedData, TheWindowNamesTheFileSetsItAsideWholeAndTheProjectDownloadsA
     Start();
     ASSERT_TRUE(app->Ui().WaitUntil([&] { return app->Shows(AppResources::DataUnreadableTitle()); }))
         << "no notice of the damaged file";
+    // Not Now leaves everything as it is; the next look at the store offers the way on again.
+    const QPointer<Controls::PopupPage> first(app->Shell().Popups().Top());
+    app->Tap(AppResources::ButtonNotNow());
+    ASSERT_TRUE(app->Ui().WaitUntil([&] { return first.isNull(); }));
+    ChooseFromMenu(AppResources::MenuItemLoadProjects());
+    ASSERT_TRUE(app->Ui().WaitUntil([&] { return app->Shows(AppResources::DataUnreadableTitle()); }))
+        << "the way on is not offered again";
     const auto* notice = app->Shell().Popups().Top();
     const QString told = notice->property("question").toString();
     EXPECT_TRUE(told.contains(File())) << told.toStdString();
