@@ -160,11 +160,14 @@ TEST_F(DiskTest, AReadOnlyDataFolderNamesTheFolderAndGoesOnOnceItCanBeWritten)
     app.reset();
     MakeReadOnly();
     Start();
-    ASSERT_TRUE(Ui().WaitUntil([&] { return app->Shows(AppResources::DataReadOnlyTitle()); }))
-        << "no notice of the read-only folder";
+    // The notice alone on top: the project list's busy dialog, which takes every tap, may come and go over it.
+    ASSERT_TRUE(Ui().WaitUntil([&] {
+        const auto* top = app->Shell().Popups().Top();
+        return app->Shell().Popups().Count() == 1 && top && top->DialogTitle() == AppResources::DataReadOnlyTitle()
+               && app->Shows(AppResources::DataReadOnlyTitle());
+    })) << "no notice of the read-only folder, or a second message stands beside it";
     const QString told = app->Shell().Popups().Top()->property("question").toString();
     EXPECT_TRUE(told.contains(Data())) << told.toStdString();
-    EXPECT_EQ(app->Shell().Popups().Count(), 1) << "a second message stands beside the notice";
     Ui().Screenshot("read-only-data-folder");
     EXPECT_TRUE(Ui().FindAll(AppResources::TitleWork()).isEmpty()) << "a project opened";
 

@@ -78,20 +78,27 @@ TEST_P(DamagedData, TheWindowNamesTheFileSetsItAsideWholeAndTheProjectDownloadsA
     const QByteArray damaged = damage.Apply(ReadFile(File()), page);
     WriteFile(File(), damaged);
 
+    // The notice alone on top: the project list's busy dialog, which takes every tap, may come and go over it.
+    const auto noticeAlone = [&] {
+        return app->Ui().WaitUntil([&] {
+            const auto* top = app->Shell().Popups().Top();
+            return app->Shell().Popups().Count() == 1 && top
+                   && top->DialogTitle() == AppResources::DataUnreadableTitle()
+                   && app->Shows(AppResources::DataUnreadableTitle());
+        });
+    };
     Start();
-    ASSERT_TRUE(app->Ui().WaitUntil([&] { return app->Shows(AppResources::DataUnreadableTitle()); }))
-        << "no notice of the damaged file";
+    ASSERT_TRUE(noticeAlone()) << "no notice of the damaged file";
     // Not Now leaves everything as it is; the next look at the store offers the way on again.
     const QPointer<Controls::PopupPage> first(app->Shell().Popups().Top());
     app->Tap(AppResources::ButtonNotNow());
     ASSERT_TRUE(app->Ui().WaitUntil([&] { return first.isNull(); }));
+    app->Ui().Settle();
+    EXPECT_TRUE(app->Shell().Popups().IsEmpty()) << "the notice comes back unasked";
     ChooseFromMenu(AppResources::MenuItemLoadProjects());
-    ASSERT_TRUE(app->Ui().WaitUntil([&] { return app->Shows(AppResources::DataUnreadableTitle()); }))
-        << "the way on is not offered again";
-    const auto* notice = app->Shell().Popups().Top();
-    const QString told = notice->property("question").toString();
+    ASSERT_TRUE(noticeAlone()) << "the way on is not offered again, or a second message stands beside it";
+    const QString told = app->Shell().Popups().Top()->property("question").toString();
     EXPECT_TRUE(told.contains(File())) << told.toStdString();
-    EXPECT_EQ(app->Shell().Popups().Count(), 1) << "a second message stands beside the notice";
     app->Ui().Screenshot(QString("damaged-data-%1-notice").arg(damage.Name));
     app->Tap(AppResources::ButtonStartAnew());
 
