@@ -75,6 +75,8 @@ public:
     Client::ITokenProvider& Tokens() { return _client; }
     SignInState& SignIn() { return _signIn; }
     Client::ILocalService& Store() { return _store; }
+    /// The same, for the head of the app, which offers the way on when its file cannot be used.
+    Store::LocalService& LocalStore() { return _store; }
 
     /// The head's services. Each fails when the head did not give it.
     ILauncher& Launcher() const;

@@ -40,9 +40,11 @@ bool Taken(const QString& path)
 /// that two writers never end up with the same file.
 LocalCopy Claim(const QString& folder, const QString& name)
 {
+    // The folder is never made here: one that has gone was the app's data folder, removed under it, and a copy
+    // made into a new one would lie where no database knows it.
     const QDir dir(folder);
-    if (!dir.mkpath(QStringLiteral(".")))
-        throw Error(Format("Cannot make the folder {0}.", folder));
+    if (!dir.exists())
+        throw StorageError(StorageFault::Removed, Format("The folder {0} is missing.", folder));
     for (qint64 counter = 0;; ++counter) {
         const QString candidate = Candidate(name, counter);
         const QString path = dir.filePath(candidate);

@@ -26,7 +26,7 @@ QString PlainName(const QString& name);
 /// Only the folder counts, not the names a list shows.
 QString FreeName(const QString& folder, const QString& name);
 
-/// Writes `data` into `folder`, made when missing, under the free name for `PlainName(name)`, on a worker. Fails
+/// Writes `data` into `folder`, which must exist, under the free name for `PlainName(name)`, on a worker. Fails
 /// when the name is empty or the copy cannot be written whole; nothing is left of a copy that failed. A copy shows
 /// under its name only once it is whole and on the disk.
 Async<LocalCopy> WriteCopyAsync(QString folder, QString name, QByteArray data);

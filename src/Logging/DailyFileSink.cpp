@@ -1,5 +1,7 @@
 #include "Logging/DailyFileSink.h"
 
+#include <cstdio>
+
 namespace Vontarel {
 namespace {
 
@@ -30,10 +32,16 @@ void DailyFileSink::sink_it_(const spdlog::details::log_msg& message)
     _lastWritten = now;
 
     constexpr auto mode = QIODevice::Append | QIODevice::Text | QIODevice::Unbuffered;
-    if (_file.isOpen() || (_folder.mkpath(".") && _file.open(mode))) {
-        const QByteArray text(message.payload.data(), static_cast<qsizetype>(message.payload.size()));
-        _file.write(Timestamp(now, sinceEpoch) + ' ' + text + '\n');
-    }
+    const QByteArray text(message.payload.data(), static_cast<qsizetype>(message.payload.size()));
+    const QByteArray line = Timestamp(now, sinceEpoch) + ' ' + text + '\n';
+    // Only the log's own folder is made: a data folder that has gone was removed under the app, and one made anew
+    // would take the copies of pictures that no database knows.
+    const bool open = _file.isOpen() || ((_folder.exists() || QDir().mkdir(_folder.path())) && _file.open(mode));
+    if (open && _file.write(line) == line.size())
+        return;
+    // A data folder that cannot be written keeps no log: the line goes where whoever started the app reads it.
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    std::fflush(stderr);
 }
 
 void DailyFileSink::Archive()

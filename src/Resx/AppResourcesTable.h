@@ -158,6 +158,18 @@
     X(PlaceholderFilterProjects, placeholderFilterProjects, "Filter Projects") \
     X(PlaceholderFilterSystems, placeholderFilterSystems, "Filter Systems") \
     X(PlaceholderFilterWork, placeholderFilterWork, "Filter Work") \
+    X(DataUnreadableTitle, dataUnreadableTitle, "Data Cannot Be Read") \
+    X(DataUnreadableMessage, dataUnreadableMessage, "The data on this device cannot be read: the file {0} is damaged ({1}). It is left as it is. To go on, the app can set it aside and start on a new database, so that the project can be downloaded again.") \
+    X(DataReadOnlyTitle, dataReadOnlyTitle, "Data Cannot Be Written") \
+    X(DataReadOnlyMessage, dataReadOnlyMessage, "The data on this device cannot be written: the app may not write in the folder {0} ({1}). Let the app write there, then try again.") \
+    X(DataSetAsideTitle, dataSetAsideTitle, "Set The Data Aside?") \
+    X(DataSetAsideCounted, dataSetAsideCounted, "Changes not yet synced that the file still shows: {0}. The file is kept whole as {1}, where it can still be read, and the app starts on a new database.") \
+    X(DataSetAsideUncounted, dataSetAsideUncounted, "The file is too damaged to tell how many changes not yet synced it holds. It is kept whole as {0}, where it can still be read, and the app starts on a new database.") \
+    X(DataSetAsideFailed, dataSetAsideFailed, "The file could not be set aside, and nothing was changed: {0}") \
+    X(ButtonSetAside, buttonSetAside, "Set Aside") \
+    X(ButtonStartAnew, buttonStartAnew, "Start Anew") \
+    X(ButtonTryAgain, buttonTryAgain, "Try Again") \
+    X(ButtonNotNow, buttonNotNow, "Not Now") \
     X(StorageFailedMessage, storageFailedMessage, "This device's storage refused to keep the change. Nothing was lost that was saved before; please try again.") \
     X(StorageFullMessage, storageFullMessage, "This device's storage is full, so the change was not kept. Free some space on the device and try again.") \
     X(StorageReadOnlyMessage, storageReadOnlyMessage, "The app's data folder on this device cannot be written, so the change was not kept.") \

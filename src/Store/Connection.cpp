@@ -120,6 +120,15 @@ qint64 Connection::LastInsertId() const
     return sqlite3_last_insert_rowid(_database->getHandle());
 }
 
+bool Connection::HasMoved() const
+{
+    int moved = 0;
+    // A file system that cannot tell answers no: the file is taken to be where it was.
+    if (sqlite3_file_control(_database->getHandle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK)
+        return false;
+    return moved != 0;
+}
+
 int Connection::Resolve(int kind, int id) const
 {
     // A chain, should a moved queued row have been replaced again.

@@ -40,6 +40,8 @@ public:
     void Rollback() noexcept;
 
     qint64 LastInsertId() const;
+    /// Whether the open file is no longer the one at its path: removed, renamed, or replaced by another.
+    bool HasMoved() const;
 
     /// The server id that replaced a temporary one, per kind of record. Kept while the program runs, so that a
     /// page that still holds the old id reaches the record.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Async.h"
+#include "Core/Errors.h"
 #include "Store/Connection.h"
 
 #include <QThreadPool>
@@ -20,8 +21,10 @@ class Database
 {
 public:
     /// `opening` runs once on the connection when it opens, before any job, in a transaction of its own. Should
-    /// it fail, the opening fails and is tried again by the next job.
-    explicit Database(QString path, std::function<void(Connection&)> opening = {});
+    /// it fail, the opening fails and is tried again by the next job. `unusable` hears, on the worker, each failure
+    /// that no retry mends: a file that cannot be read, or a folder where it cannot be opened for writing.
+    explicit Database(QString path, std::function<void(Connection&)> opening = {},
+                      std::function<void(const StorageError&)> unusable = {});
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -57,6 +60,10 @@ public:
 
     const QString& Path() const { return _path; }
 
+    /// Moves the file, with its -wal and -shm, whole to `aside` and the same names beside it, after the jobs queued
+    /// before; the next job opens a new file at the path. Fails, leaving the file where it is, when it cannot move.
+    Async<> SetAsideAsync(QString aside);
+
 private:
     template <typename Job>
     auto Transaction(Job job)
@@ -65,16 +72,20 @@ private:
             Connection& connection = Open();
             connection.Begin();
             try {
+                CheckInPlace(connection);
                 if constexpr (std::is_void_v<std::invoke_result_t<Job&, Connection&>>) {
                     job(connection);
+                    CheckInPlace(connection);
                     connection.Commit();
                 } else {
                     auto result = job(connection);
+                    CheckInPlace(connection);
                     connection.Commit();
                     return result;
                 }
             } catch (...) {
                 connection.Rollback();
+                Heard(std::current_exception(), false);
                 throw;
             }
         };
@@ -83,11 +94,19 @@ private:
     /// The connection, opened by the first job. When the file cannot be opened, its tables made or the opening
     /// step run, each job fails with that error, and tries again: the file is never replaced.
     Connection& Open();
+    /// A file removed or replaced under the open connection would take every later change into a file that no
+    /// start reads again: then the job fails as Removed, and so does every job after it.
+    void CheckInPlace(Connection& connection) const;
+    /// Tells `unusable` of a failure it is to hear. A file found damaged takes no further job, so that nothing
+    /// writes into it: it stays as it was found until it is set aside, and each job it refuses tells again.
+    void Heard(const std::exception_ptr& failure, bool opening);
 
     QString _path;
     std::function<void(Connection&)> _opening;
+    std::function<void(const StorageError&)> _unusable;
     QThreadPool _worker;
     std::unique_ptr<Connection> _connection;
+    std::exception_ptr _damaged;
 };
 
 } // namespace Vontarel::Store

@@ -9,9 +9,36 @@
 #include "Store/Recorder.h"
 #include "Store/SyncPass.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <sqlite3.h>
 
 namespace Vontarel::Store {
+namespace {
+
+/// The sum of the projects' waiting changes in the file at `path`, opened only to read, so that a damaged file
+/// tells what it still can and is written to by nothing.
+std::optional<int> CountWaitingAsItLies(const QString& path)
+{
+    sqlite3* database = nullptr;
+    std::optional<int> count;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* sum = nullptr;
+        if (sqlite3_prepare_v2(database, "SELECT COALESCE(SUM(\"UnsyncedChanges\"), 0) FROM \"Projects\"", -1, &sum,
+                               nullptr)
+                == SQLITE_OK
+            && sqlite3_step(sum) == SQLITE_ROW)
+            count = sqlite3_column_int(sum, 0);
+        sqlite3_finalize(sum);
+    }
+    sqlite3_close(database);
+    return count;
+}
+
+} // namespace
 
 using namespace Messaging;
 
@@ -19,7 +46,18 @@ LocalService::LocalService(IStoreHost& host, MessageHub& hub, const QString& fol
     : QObject(parent)
     , _host(host)
     , _hub(hub)
-    , _database(QDir(folder).filePath(DatabaseFilename), &QueueWritesLeftOnTheWire)
+    , _database(QDir(folder).filePath(DatabaseFilename), &QueueWritesLeftOnTheWire,
+                [this](const StorageError& error) {
+                    Unusable unusable{error.Fault(), _database.Path(), error.Message()};
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, unusable] {
+                            _unusable = unusable;
+                            if (_unusableHeard)
+                                _unusableHeard(unusable);
+                        },
+                        Qt::QueuedConnection);
+                })
     , _pass(std::make_unique<SyncPass>(*this))
 {
     // The tables are made, and the writes that a previous run left on the wire queued, by the first job; every
@@ -33,6 +71,43 @@ LocalService::LocalService(IStoreHost& host, MessageHub& hub, const QString& fol
 }
 
 LocalService::~LocalService() = default;
+
+void LocalService::OnUnusable(std::function<void(const Unusable&)> heard)
+{
+    _unusableHeard = std::move(heard);
+    if (_unusableHeard && _unusable)
+        _unusableHeard(*_unusable);
+}
+
+Async<std::optional<int>> LocalService::CountLeftInFileAsync() const
+{
+    co_return co_await RunOnWorker([path = _database.Path()] { return CountWaitingAsItLies(path); });
+}
+
+QString LocalService::AsidePath() const
+{
+    const QFileInfo file(_database.Path());
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString aside;
+    for (int counter = 0; aside.isEmpty() || QFileInfo::exists(aside); ++counter)
+        aside = file.dir().filePath(Format("{0}-{1}{2}.{3}", file.completeBaseName(), stamp,
+                                           counter ? Format("-{0}", counter) : QString(), file.suffix()));
+    return aside;
+}
+
+Async<> LocalService::SetAsideAsync(QString aside)
+{
+    const QPointer self(this);
+    const QString path = _database.Path();
+    co_await _database.SetAsideAsync(aside);
+    Logger::Info("The database {0} was set aside as {1}; a new one starts.", path, aside);
+    if (!self)
+        co_return;
+    _unusable.reset();
+    _outlived.clear();
+    _known.reset();
+    AnnounceCount(0, false);
+}
 
 template <typename Job, typename Result>
 Async<Result> LocalService::Write(Job job)

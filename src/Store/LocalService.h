@@ -75,6 +75,24 @@ public:
     /// Whether a synchronisation pass runs now.
     bool IsSyncing() const { return _syncing; }
 
+    /// The database cannot be used as it lies: its file cannot be read, or its folder cannot be written.
+    struct Unusable
+    {
+        StorageFault Fault = StorageFault::Failed;
+        QString File;   ///< the database file
+        QString Reason; ///< what refused, as the log has it
+    };
+    /// `heard` runs on the thread of the screens for each such failure, and at once for one heard before.
+    void OnUnusable(std::function<void(const Unusable&)> heard);
+    /// The count of waiting changes that the file at the path shows when only read, damaged as it may be; none
+    /// when that cannot be read either.
+    Async<std::optional<int>> CountLeftInFileAsync() const;
+    /// Where SetAsideAsync puts the file when asked now: beside it, named with the time.
+    QString AsidePath() const;
+    /// Moves the file with its -wal and -shm whole to `aside`, after the jobs queued before, and starts on a new
+    /// file: nothing waits any more.
+    Async<> SetAsideAsync(QString aside);
+
     /// The count of waiting changes as one transaction read it, together with what the transaction changed.
     struct Tally
     {
@@ -166,6 +184,8 @@ private:
     bool _compoundCreate = false;
     int _promptHolds = 0;
     std::unique_ptr<SyncPass> _pass;
+    std::function<void(const Unusable&)> _unusableHeard;
+    std::optional<Unusable> _unusable;
 };
 
 template <typename Job, typename Result>

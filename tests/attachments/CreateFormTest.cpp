@@ -336,5 +336,25 @@ TEST_F(CreateFormTest, CancelDeletesTheCopiesAndClosesTheForm)
     EXPECT_EQ(events->Said, QStringList({"closed"}));
 }
 
+// The back arrow takes the form away without Cancel: the copies that no record holds go with it, those of a
+// record kept on the device stay for its upload.
+TEST_F(CreateFormTest, AFormLeftWithoutItsRecordTakesItsCopiesAndOneWhoseRecordWasKeptLeavesThem)
+{
+    Attach("a.jpg", "a");
+    Attach("b.pdf", "b");
+    form->IssueId = 0; // a save that nobody takes leaves the form open with its copies
+    Await(form->SaveAsync());
+    ASSERT_EQ(Copies(), QStringList({"a.jpg", "b.pdf"}));
+    form.reset();
+    EXPECT_EQ(Copies(), QStringList());
+
+    form = std::make_unique<NoteForm>(Screen(), issue, records->Project()->CompanyModelId);
+    server.SetOffline(true);
+    Attach("c.jpg", "c");
+    Await(form->SaveAsync());
+    form.reset();
+    EXPECT_EQ(Copies(), QStringList({"c.jpg"}));
+}
+
 } // namespace
 } // namespace Vontarel::Testing

@@ -96,4 +96,21 @@ TEST(Logger, WritesOutsideTextOnItsOwnLineWithItsControlCharactersEscaped)
     }
 }
 
+// A log folder that cannot be made, as in a data folder that cannot be written, loses no line: each goes to the
+// standard error instead.
+TEST(Logger, WritesToTheStandardErrorWhereTheFolderTakesNoFile)
+{
+    const QTemporaryDir home;
+    QFile blocker(home.filePath("data"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    LogService::Initialize(home.filePath("data/logs"));
+    testing::internal::CaptureStderr();
+    Logger::Error(Error("Disk refused."), "Error opening {0}.", "the database");
+    const std::string written = testing::internal::GetCapturedStderr();
+    const TestLog log;
+    EXPECT_THAT(written, testing::MatchesRegex("[0-9]{4}-[0-9-]{5} [0-9:]{8}\\.[0-9]{4} Error opening the database\\. "
+                                               "Vontarel::Error: Disk refused\\.\n"));
+}
+
 } // namespace Vontarel::Testing

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QRect>
 #include <QTemporaryDir>
@@ -44,6 +45,7 @@ public:
     Device() { QDir(_home.path()).mkpath("Pictures"); }
 
     QString DataFolder() const { return _home.filePath("data/vontarel-mirel"); }
+    QString ConfigFolder() const { return _home.filePath("config/vontarel-mirel"); }
 
     /// Runs the app's start on `display` until it ends; `scale` as the desktop's scale factor sets it.
     Started Start(const VirtualDisplay& display, const QString& shots, int scale = 1) const
@@ -127,6 +129,42 @@ TEST(StartTest, TheAppStartsWhereItsLockCannotBeTaken)
     EXPECT_TRUE(log.contains("Cannot make the lock file " + device.DataFolder() + "/instance.lock"))
         << log.toStdString();
     EXPECT_FALSE(log.contains("already runs")) << log.toStdString();
+}
+
+// What the app keeps holds a site's work and the user's sign-in: every file and folder it makes is its user's
+// alone, and so is a data folder that an earlier version left open to others.
+TEST(StartTest, TheAppsFilesAndFoldersAreItsUsersAlone)
+{
+    const VirtualDisplay display({1280, 800});
+    const Device device;
+    QDir().mkpath(device.DataFolder());
+    QFile::setPermissions(device.DataFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                   | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+
+    const Started started = device.Start(display, "start-private");
+    ASSERT_TRUE(started.Window) << started.Output.toStdString();
+    const auto owner = QFile::ReadOwner | QFile::WriteOwner;
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+                        | QFile::ExeOther;
+    QStringList seen;
+    for (const QString& root : {device.DataFolder(), device.ConfigFolder()}) {
+        if (!QFileInfo::exists(root))
+            continue;
+        seen << root;
+        EXPECT_EQ(QFileInfo(root).permissions() & (owner | QFile::ExeOwner | others), owner | QFile::ExeOwner)
+            << root.toStdString();
+        QDirIterator entries(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            const QFileInfo entry(entries.next());
+            seen << entry.fileName();
+            const auto expected = entry.isDir() ? owner | QFile::ExeOwner : owner;
+            EXPECT_EQ(entry.permissions() & (owner | QFile::ExeOwner | others), expected)
+                << entry.filePath().toStdString();
+        }
+    }
+    EXPECT_TRUE(seen.contains("VontarelMirelV4.db3") && seen.contains("logs") && seen.contains("nlog.log"))
+        << seen.join(", ").toStdString();
 }
 
 } // namespace

@@ -150,22 +150,32 @@ TEST_F(DiskTest, ADownloadOntoAFullDiskSaysItFailedAndOpensNothing)
     EXPECT_TRUE(Await(app->Context().Store().GetLocalProjectListAsync(false)).isEmpty());
 }
 
-// With the data folder read-only from the start, the store cannot keep anything: the list says so at once, and
-// nothing opens.
-TEST_F(DiskTest, AReadOnlyDataFolderSaysTheListFailedAndOpensNothing)
+// With the data folder read-only from the start, the store can keep nothing: the window says that the data
+// cannot be written and names the folder, and once the folder takes writes again, Try Again leads on to a
+// downloaded project.
+TEST_F(DiskTest, AReadOnlyDataFolderNamesTheFolderAndGoesOnOnceItCanBeWritten)
 {
     Start();
     SignIn();
     app.reset();
     MakeReadOnly();
     Start();
-    app->Dismiss(AppResources::ErrorGettingProjectsList());
-    const auto rows
-        = Ui().FindAll([&](QQuickItem& item) { return UiDriver::AccessibleName(item).startsWith(Hospital); });
-    if (!rows.isEmpty())
-        Ui().Tap(*rows.first());
-    Ui().Settle();
+    // The notice alone on top: the project list's busy dialog, which takes every tap, may come and go over it.
+    ASSERT_TRUE(Ui().WaitUntil([&] {
+        const auto* top = app->Shell().Popups().Top();
+        return app->Shell().Popups().Count() == 1 && top && top->DialogTitle() == AppResources::DataReadOnlyTitle()
+               && app->Shows(AppResources::DataReadOnlyTitle());
+    })) << "no notice of the read-only folder, or a second message stands beside it";
+    const QString told = app->Shell().Popups().Top()->property("question").toString();
+    EXPECT_TRUE(told.contains(Data())) << told.toStdString();
+    Ui().Screenshot("read-only-data-folder");
     EXPECT_TRUE(Ui().FindAll(AppResources::TitleWork()).isEmpty()) << "a project opened";
+
+    Mount({"-o", "remount,bind,rw", Data()});
+    readOnly = false;
+    app->Tap(AppResources::ButtonTryAgain());
+    app->OpenProject(Hospital);
+    EXPECT_FALSE(Await(app->Context().Store().GetLocalProjectListAsync(false)).isEmpty());
 }
 
 } // namespace

@@ -107,10 +107,31 @@ TEST_F(StoringTest, NeverOverwritesADamagedFile)
     const QByteArray garbage(4096, 'x');
     WriteFile(File(), garbage);
     Restart();
+    QList<Store::LocalService::Unusable> heard;
+    store->OnUnusable([&](const Store::LocalService::Unusable& unusable) { heard.append(unusable); });
     EXPECT_THROW(Await(store->GetProjectAsync(ProjectId)), Store::DatabaseError);
     EXPECT_THROW(Await(store->StoreProjectAsync(SampleProject())), Store::DatabaseError);
     EXPECT_TRUE(log.Contains("Error creating the tables of the local database"));
     EXPECT_EQ(ReadFile(File()), garbage);
+    // Each refusal tells the window, which offers the way on.
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(heard.isEmpty());
+    EXPECT_EQ(heard.first().Fault, StorageFault::Unreadable);
+    EXPECT_EQ(heard.first().File, File());
+}
+
+// An empty file is no damage: it becomes a new database, as a file that is not there does.
+TEST_F(StoringTest, TakesAnEmptyFileForANewDatabase)
+{
+    store.reset();
+    WriteFile(File(), {});
+    Restart();
+    int heard = 0;
+    store->OnUnusable([&](const Store::LocalService::Unusable&) { ++heard; });
+    Await(store->StoreProjectAsync(SampleProject()));
+    EXPECT_TRUE(SameProject(Whole(Stored()), Whole(*SampleProject())));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard, 0);
 }
 
 TEST_F(StoringTest, StopsAtAGroupThatIsItsOwnAncestor)

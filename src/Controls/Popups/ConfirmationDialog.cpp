@@ -2,6 +2,8 @@
 
 #include "Controls/Popups/PopupStack.h"
 
+#include <QCoroFuture>
+
 namespace Vontarel::Controls {
 
 ConfirmationDialog* ConfirmationDialog::Create(PopupStack& popups, const QString& title, const QString& question,
@@ -13,6 +15,22 @@ ConfirmationDialog* ConfirmationDialog::Create(PopupStack& popups, const QString
         dialog._positiveButton = positiveButton;
         dialog._negativeButton = negativeButton;
     });
+}
+
+Async<bool> ConfirmationDialog::AskAsync(QPointer<PopupStack> popups, QString title, QString question,
+                                         QString positiveButton, QString negativeButton, bool unanswered)
+{
+    if (!popups)
+        co_return unanswered;
+    auto answer = std::make_shared<bool>(unanswered);
+    QPointer<ConfirmationDialog> dialog = Create(*popups, title, question, positiveButton, negativeButton);
+    dialog->PositiveClicked.Subscribe(popups, [answer] { *answer = true; });
+    dialog->NegativeClicked.Subscribe(popups, [answer] { *answer = false; });
+    co_await popups->Push(dialog);
+    // A future resolves once however often the stack signals before this resumes.
+    while (dialog && popups && dialog->CurrentState() != PopupPage::State::Closed)
+        co_await QtFuture::connect(popups.data(), &PopupStack::pageStateChanged);
+    co_return *answer;
 }
 
 } // namespace Vontarel::Controls

@@ -5,6 +5,9 @@
 // and what a No means is the caller's (the offline notice's No turns the notice off for good).
 
 #include "Controls/Popups/PopupPage.h"
+#include "Core/Async.h"
+
+#include <QPointer>
 
 namespace Vontarel::Controls {
 
@@ -23,6 +26,10 @@ public:
 
     static ConfirmationDialog* Create(PopupStack& popups, const QString& title, const QString& question,
                                       const QString& positiveButton, const QString& negativeButton);
+    /// Shows the question over whatever is open and ends, once it has gone, with true for the positive answer
+    /// and false for the negative one. A question closed by neither, or never shown, gives `unanswered`.
+    static Async<bool> AskAsync(QPointer<PopupStack> popups, QString title, QString question, QString positiveButton,
+                                QString negativeButton, bool unanswered);
 
     const QString& Question() const { return _question; }
     const QString& PositiveButton() const { return _positiveButton; }

@@ -54,7 +54,9 @@ Async<std::optional<App::CapturedPhoto>> Camera::TakePhotoAsync()
     })));
     if (!page)
         throw Error("Cannot make the capture page: " + component.errorString());
-    if (!QDir().mkpath(_photoFolder))
+    // Only the photos' own folder is made: a data folder that has gone was removed under the app, and a photo
+    // taken into a new one would lie where no database knows it.
+    if (!QDir(_photoFolder).exists() && !QDir().mkdir(_photoFolder))
         throw Error("Cannot make the folder for photos: " + _photoFolder);
     const QString path
         = QDir(_photoFolder).filePath("IMG_" + QDateTime::currentDateTime().toString("yyyyMMdd_HHmmss_zzz") + ".jpg");

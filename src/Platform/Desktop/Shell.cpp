@@ -14,6 +14,7 @@
 #include "Platform/Desktop/LogArchive.h"
 #include "Platform/Desktop/PhotoPicker.h"
 #include "Platform/Desktop/PopupOfflinePrompt.h"
+#include "Platform/Desktop/StorageNotice.h"
 #include "Platform/Desktop/UsageReporter.h"
 #include "Platform/Desktop/WindowPlacement.h"
 #include "Resx/AppResources.h"
@@ -132,6 +133,7 @@ Shell::Shell(ShellOptions options)
     _context->AttachWindow({_root->Pages(), _camera.get(), _picker.get()});
     _screen = std::make_unique<Views::Shell::WindowScreen>(*_context, *_popups, *_root->Pages());
     Views::Shell::SetScreen(_screen.get());
+    _storage = std::make_unique<StorageNotice>(_context->LocalStore(), *_popups, *_root->Pages(), _context->SignIn());
 
     // The tick only asks: the store runs one pass at a time, and one without a signed-in user does not start.
     _tick.setInterval(options.SyncInterval);
@@ -151,6 +153,7 @@ Shell::~Shell()
     while (_popups->IsClosing() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     _context->Close();
+    _storage.reset();
     Views::Shell::SetScreen(nullptr);
     _screen.reset();
     _context->AttachWindow({});

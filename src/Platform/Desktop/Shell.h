@@ -24,6 +24,7 @@ class WindowScreen;
 namespace Vontarel::Desktop {
 
 class PopupOfflinePrompt;
+class StorageNotice;
 
 struct ShellOptions
 {
@@ -76,6 +77,7 @@ private:
     std::unique_ptr<App::ICameraService> _camera;
     std::unique_ptr<App::IPhotoPickerService> _picker;
     std::unique_ptr<Views::Shell::WindowScreen> _screen;
+    std::unique_ptr<StorageNotice> _storage;
     QTimer _tick;
 };
 

@@ -9,9 +9,12 @@
 #include "Platform/Desktop/SingleInstance.h"
 #include "Platform/Desktop/StartChecks.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace Vontarel::Desktop {
 namespace {
@@ -22,10 +25,22 @@ int Refuse(const QString& line)
     return 1;
 }
 
+/// The app's files hold a site's day of work, its log and the user's sign-in: nobody else on the machine reads
+/// them. Every file and folder the process makes is its user's alone, and so are the app's own folders made by an
+/// earlier version, whatever lies in them.
+void KeepFilesPrivate()
+{
+    umask(S_IRWXG | S_IRWXO);
+    for (const QString& folder : {App::Folders::Data(), App::Folders::Config()})
+        if (QDir(folder).exists())
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 } // namespace
 
 int Run(int argc, char** argv, const std::function<void(Shell&)>& started)
 {
+    KeepFilesPrivate();
     if (const auto missing = MissingDisplay())
         return Refuse(*missing);
     QGuiApplication application(argc, argv);

@@ -28,6 +28,12 @@ CreateFormViewModel::CreateFormViewModel(ScreenContext screen, AttachmentOwner o
 {
 }
 
+CreateFormViewModel::~CreateFormViewModel()
+{
+    if (!_saving && !_made)
+        _attachments.DiscardAll();
+}
+
 void CreateFormViewModel::save()
 {
     SafeFireAndForget([](QPointer<CreateFormViewModel> self) -> Async<> {
@@ -53,8 +59,10 @@ Async<> CreateFormViewModel::SaveAsync()
             self->SetSaving(false);
     });
     const bool done = co_await SaveFormAsync();
-    if (self && done)
+    if (self && done) {
+        self->_made = true;
         self->CloseWhenPromptIsGone();
+    }
 }
 
 void CreateFormViewModel::Cancel()

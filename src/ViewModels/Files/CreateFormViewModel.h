@@ -56,6 +56,9 @@ class CreateFormViewModel : public App::BaseViewModel
 
 public:
     CreateFormViewModel(ScreenContext screen, AttachmentOwner owner, QObject* parent = nullptr);
+    /// A form left without a record made, by its back arrow as by Cancel, takes its copies with it; a save still
+    /// running, or one that made its record, needs them.
+    ~CreateFormViewModel() override;
 
     AttachmentDrafts* Attachments() { return &_attachments; }
     bool Saving() const { return _saving; }
@@ -93,6 +96,7 @@ private:
     AttachmentDrafts _attachments;
     bool _saving = false;
     bool _closed = false;
+    bool _made = false;
 };
 
 } // namespace Vontarel::ViewModels

@@ -3,6 +3,7 @@
 #include "Client/ApiNotAuthorizedException.h"
 #include "Client/CompaniesClient.h"
 #include "Client/ProjectsClient.h"
+#include "Core/Errors.h"
 #include "Logging/Logger.h"
 #include "Resx/AppResources.h"
 #include "ViewModels/Shared/ProjectRecords.h"
@@ -55,6 +56,7 @@ Async<> ProjectsListViewModel::LoadProjectListAsync()
     bool unsynced = false;
     bool refused = false;
     bool failed = false;
+    bool told = false;
     try {
         projects = co_await screen.Client.Projects().GetLocalProjectListAsync(true);
         unsynced = !projects.isEmpty();
@@ -62,6 +64,10 @@ Async<> ProjectsListViewModel::LoadProjectListAsync()
             projects = co_await screen.Client.Projects().GetProjectListAsync();
     } catch (const ApiNotAuthorizedException&) {
         refused = true;
+    } catch (const StorageError& error) {
+        failed = true;
+        // The window tells of a database that cannot be used at all, with the way on.
+        told = error.Fault() == StorageFault::Unreadable || error.Fault() == StorageFault::ReadOnly;
     } catch (const std::exception&) {
         failed = true;
     }
@@ -72,7 +78,7 @@ Async<> ProjectsListViewModel::LoadProjectListAsync()
             self->_fetching = false;
         if (refused)
             co_await screen.Prompt.NotAuthorizedAsync();
-        else
+        else if (!told)
             co_await screen.Dialogs.ShowMessageAsync(AppResources::ErrorGettingProjectsList(),
                                                      AppResources::TitleError());
         co_return;

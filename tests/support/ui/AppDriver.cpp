@@ -98,10 +98,14 @@ void AppDriver::WaitForProjectList()
 
 void AppDriver::OpenProject(const QString& name)
 {
-    const auto rows = _ui->FindAll([&](QQuickItem& item) { return UiDriver::AccessibleName(item).startsWith(name); });
-    if (rows.isEmpty())
+    const auto listed = [&] {
+        return _ui->FindAll([&](QQuickItem& item) { return UiDriver::AccessibleName(item).startsWith(name); });
+    };
+    // A list that starts again, on a new database say, lists its rows once it has loaded and its busy dialog,
+    // which takes every tap, has gone.
+    if (!_ui->WaitUntil([&] { return !listed().isEmpty() && _shell->Popups().IsEmpty(); }))
         throw std::runtime_error("No project " + name.toStdString() + " is listed.");
-    _ui->Tap(*rows.first());
+    _ui->Tap(*listed().first());
     _ui->Get(Resx::AppResources::TitleWork());
     if (!_ui->WaitUntil([this] { return _shell->Popups().IsEmpty(); }))
         throw std::runtime_error("The busy dialog of the download stays.");

@@ -79,8 +79,8 @@ public:
     void SignIn(const QString& email, const QString& password);
     /// Waits until the project list shows and has loaded.
     void WaitForProjectList();
-    /// Taps the first project whose name starts so, and waits for its tabs and until the busy dialog of its
-    /// download has gone: it takes every tap while it stands.
+    /// Waits until a project whose name starts so is listed, taps the first, and waits for its tabs and until the busy
+    /// dialog of its download has gone: it takes every tap while it stands.
     void OpenProject(const QString& name);
     /// The records of the open project, as its tab page holds them and hands them to the pages it opens.
     QVariant OpenedProject() const;
