@@ -90,7 +90,9 @@ void Fill(const LocalCopy& claimed, const std::function<void(QSaveFile&)>& write
 
 void WriteAll(QSaveFile& file, const char* data, qint64 size)
 {
-    if (file.write(data, size) != size)
+    // Flushed at once: a buffered write that the disk refuses fails only at the flush, and a commit after it would
+    // still put an empty copy under the name.
+    if (file.write(data, size) != size || !file.flush())
         WriteFailed(QFileInfo(file.fileName()).path(), file.fileName(), file);
 }
 

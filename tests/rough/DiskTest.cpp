@@ -100,7 +100,8 @@ TEST_F(DiskTest, AnEditOnAFullDiskSaysItWasNotSavedAndKeepsTheOldValue)
 }
 
 // Offline on a full disk, a new issue with a photo can be kept neither by the server nor by the device: the form
-// says that the device's storage is full and stays with what was entered, and the project shows no such issue.
+// says that the device's storage is full and stays with what was entered, and the project shows no such issue. A
+// picture attached then cannot be copied, and the form says the same rather than list an empty copy.
 TEST_F(DiskTest, ANewIssueWithAPhotoOnAFullDiskSaysItWasNotCreated)
 {
     const QString pictures = PictureFolder();
@@ -122,8 +123,13 @@ TEST_F(DiskTest, ANewIssueWithAPhotoOnAFullDiskSaysItWasNotCreated)
     Ui().Tap(Reveal(Control(AppResources::ButtonSelectFile())));
     Pick("valve.jpg");
     Ui().Get("valve.jpg");
+    ASSERT_TRUE(photo.save(pictures + "/gauge.jpg", "JPEG", 90));
     server.SetOffline(true);
     Fill();
+    Ui().Tap(Reveal(Control(AppResources::ButtonSelectFile())));
+    Pick("gauge.jpg");
+    app->Dismiss(AppResources::StorageFullMessage());
+    EXPECT_FALSE(QFile::exists(Data() + "/gauge.jpg")) << "an empty copy stands for the picture";
     Ui().Tap(Control(AppResources::ButtonAddIssue()));
     app->Dismiss(AppResources::StorageFullMessage());
     EXPECT_EQ(Open("Vontarel::Views::Issues::AddIssuePage"), 1);
