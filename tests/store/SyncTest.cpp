@@ -294,6 +294,40 @@ TEST_F(SyncTest, AnAnswerAFullStoreCouldNotKeepIsStoredWithoutASecondCreate)
     EXPECT_FALSE(Await(store->LookUpAsync(Client::RecordKind::Task, temporaryId)).IsNew);
 }
 
+// The app ends before it could store the answer: the next start knows only that the create was on its way, and the
+// pass sends it once more, the one second copy that a lost answer costs, and no record is lost.
+TEST_F(SyncTest, AnAnswerLostToARestartCostsOneSecondCopyAndNoMore)
+{
+    FaultyFiles::Install();
+    RestartApp();
+    server.SetOffline(true);
+    auto note = std::make_shared<Note>();
+    note->IssueId = Stored().Issues->first()->Id;
+    note->NoteText = "Answered, then the app ended";
+    ASSERT_TRUE(Await(client->Notes().AddToIssueAsync(note, false)));
+    server.SetOffline(false);
+
+    server.AddFault({"POST", "/api/notes/**", Fault::Hang});
+    auto pass = store->SyncChangesWithServerAsync();
+    ASSERT_TRUE(WaitUntil([&] { return !server.Held().isEmpty(); }));
+    FillStore(*store, true);
+    server.Release();
+    EXPECT_THROW(Await(std::move(pass)), StorageError);
+    FillStore(*store, false);
+    RestartApp();
+
+    EXPECT_EQ(Count(), 1);
+    for (int again = 0; again < 2; ++again)
+        EXPECT_TRUE(Await(store->SyncChangesWithServerAsync()));
+    EXPECT_EQ(server.Holding("NoteText", note->NoteText), 2);
+    EXPECT_EQ(Count(), 0);
+    int onDevice = 0;
+    for (const auto& issue : *Stored().Issues)
+        for (const auto& kept : *issue->Notes)
+            onDevice += kept->NoteText == note->NoteText ? 1 : 0;
+    EXPECT_EQ(onDevice, 1);
+}
+
 TEST_F(SyncTest, ACountTheScreensCouldNotTakeIsLogged)
 {
     QObject screen;
