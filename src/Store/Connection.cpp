@@ -208,6 +208,9 @@ void Connection::CreateSchema()
         // The rows whose write by a screen is on the wire (Store/OnTheWire.h).
         Execute("CREATE TABLE IF NOT EXISTS \"WritesOnTheWire\" (\"RowTable\" varchar not null, \"RowId\" integer not "
                 "null, primary key (\"RowTable\", \"RowId\"))");
+        // The pass's creates on their way (Store/OnTheWire.h).
+        Execute("CREATE TABLE IF NOT EXISTS \"CreatesOnTheWire\" (\"RowTable\" varchar not null, \"RowId\" integer not "
+                "null, primary key (\"RowTable\", \"RowId\"))");
         for (const char* index : Indexes)
             Execute(index);
         for (const char* table : MarkedTables) {

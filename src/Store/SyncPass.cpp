@@ -322,7 +322,7 @@ private:
             // The create leaves only once the device has recorded that it is on its way: a device that cannot
             // write sends none, and the pass ends here with the storage's error.
             co_await _database.Run(
-                [localId](Connection& connection) { BeginWrite(connection, TableOf<Record>::Name, localId); });
+                [localId](Connection& connection) { BeginCreate(connection, TableOf<Record>::Name, localId); });
             try {
                 created = co_await Post(_client, std::make_shared<Record>(sent), CompanyId);
             } catch (const Client::ApiNotAuthorizedException&) {
@@ -332,7 +332,7 @@ private:
             }
             if (!created) {
                 co_await _database.Run(
-                    [localId](Connection& connection) { EndWrite(connection, TableOf<Record>::Name, localId); });
+                    [localId](Connection& connection) { EndCreate(connection, TableOf<Record>::Name, localId); });
                 co_await Refused();
                 co_return;
             }
@@ -358,7 +358,7 @@ private:
                 }
                 Repoint(connection, kind, sent.Id, copy.Id);
                 connection.Remember(static_cast<int>(kind), sent.Id, copy.Id);
-                EndWrite(connection, TableOf<Record>::Name, localId);
+                EndCreate(connection, TableOf<Record>::Name, localId);
                 return replacement.Model;
             });
         } catch (...) {
