@@ -467,7 +467,10 @@ Async<bool> SyncPass::Run()
     try {
         co_return co_await RunPass();
     } catch (const StorageError& error) {
-        Logger::Error(error, "The device's storage failed, so syncing stops before its next request.");
+        const char* how = error.Fault() == StorageFault::Full       ? "is full"
+                          : error.Fault() == StorageFault::ReadOnly ? "cannot be written"
+                                                                    : "failed";
+        Logger::Error(error, "The device's storage {0}, so syncing stops before its next request.", QString(how));
         throw;
     }
 }

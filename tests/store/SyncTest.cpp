@@ -237,9 +237,10 @@ TEST_F(SyncTest, AFullStoreCreatesNothingTwice)
         FillStore(*store, true);
         for (int pass = 0; pass < 3; ++pass) {
             if (pass == 1) {
-                const qsizetype stopped = log.Text().count("syncing stops before its next request");
+                const QString said = "The device's storage is full, so syncing stops before its next request.";
+                const qsizetype stopped = log.Text().count(said);
                 hub.Send<Messaging::UnsyncedChangeMessage>(Messaging::MessageIds::SyncChanges);
-                EXPECT_TRUE(WaitUntil([&] { return log.Text().count("syncing stops") > stopped; }));
+                EXPECT_TRUE(WaitUntil([&] { return log.Text().count(said) > stopped; }));
                 EXPECT_TRUE(WaitUntil([&] { return !store->IsSyncing(); }));
                 continue;
             }
