@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 namespace Vontarel::Attachments {
 namespace {
@@ -36,6 +37,18 @@ bool Taken(const QString& path)
     return info.exists() || info.isSymLink();
 }
 
+/// The failure of a write into `folder`: a failure of the device's storage names how it failed, so that the user
+/// reads about the storage and not about the file.
+[[noreturn]] void WriteFailed(const QString& folder, const QString& path, const QFileDevice& file)
+{
+    const QString message = Format("Cannot write {0}: {1}", path, file.errorString());
+    if (file.error() == QFileDevice::ResourceError || QStorageInfo(folder).bytesAvailable() == 0)
+        throw StorageError(StorageFault::Full, message);
+    if (!QFileInfo(folder).isWritable())
+        throw StorageError(StorageFault::ReadOnly, message);
+    throw Error(message);
+}
+
 /// Creates an empty file under the first free name, in one step that fails when the name is taken meanwhile, so
 /// that two writers never end up with the same file.
 LocalCopy Claim(const QString& folder, const QString& name)
@@ -54,7 +67,7 @@ LocalCopy Claim(const QString& folder, const QString& name)
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return {candidate, path};
         if (!Taken(path))
-            throw Error(Format("Cannot create {0}: {1}", path, file.errorString()));
+            WriteFailed(folder, path, file);
     }
 }
 
@@ -65,11 +78,12 @@ void Fill(const LocalCopy& claimed, const std::function<void(QSaveFile&)>& write
     try {
         QSaveFile file(claimed.Path);
         file.setDirectWriteFallback(false);
+        const QString folder = QFileInfo(claimed.Path).path();
         if (!file.open(QIODevice::WriteOnly))
-            throw Error(Format("Cannot write {0}: {1}", claimed.Path, file.errorString()));
+            WriteFailed(folder, claimed.Path, file);
         write(file);
         if (!file.commit())
-            throw Error(Format("Cannot write {0}: {1}", claimed.Path, file.errorString()));
+            WriteFailed(folder, claimed.Path, file);
     } catch (...) {
         QFile::remove(claimed.Path);
         throw;
@@ -78,8 +92,10 @@ void Fill(const LocalCopy& claimed, const std::function<void(QSaveFile&)>& write
 
 void WriteAll(QSaveFile& file, const char* data, qint64 size)
 {
-    if (file.write(data, size) != size)
-        throw Error(Format("Cannot write {0}: {1}", file.fileName(), file.errorString()));
+    // Flushed at once: a buffered write that the disk refuses fails only at the flush, and a commit after it would
+    // still put an empty copy under the name.
+    if (file.write(data, size) != size || !file.flush())
+        WriteFailed(QFileInfo(file.fileName()).path(), file.fileName(), file);
 }
 
 QString CheckedName(const QString& name)

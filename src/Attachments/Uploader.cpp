@@ -18,6 +18,7 @@ struct Sent
 {
     std::shared_ptr<File> File;
     bool NotAuthorized = false;
+    std::optional<StorageFault> Storage;
 };
 
 Async<std::shared_ptr<File>> AddTo(Client::FilesClient& files, UploadTarget target, std::shared_ptr<File> file,
@@ -49,6 +50,9 @@ Async<Sent> SendAsync(Client::FilesClient* files, UploadTarget target, std::shar
         co_return Sent{std::move(taken)};
     } catch (const Client::ApiNotAuthorizedException& refused) {
         co_return Sent{refused.StoredRecord<File>(), true};
+    } catch (const StorageError& error) {
+        Logger::Error(error, "Error uploading {0}", name);
+        co_return Sent{nullptr, false, error.Fault()};
     } catch (const std::exception& error) {
         Logger::Error(error, "Error uploading {0}", name);
         co_return Sent{};
@@ -97,6 +101,7 @@ Async<UploadResult> UploadFileAsync(Client::WriteOrder* writes, Client::FilesCli
             record->IsLowResVersion = true;
             const Sent sent = co_await SendAsync(files, target, record, {});
             result.NotAuthorized = sent.NotAuthorized;
+            result.Storage = sent.Storage;
             if (sent.File) {
                 thumbnailId = sent.File->Id;
                 thumbnailName = sent.File->FileName;
@@ -117,6 +122,8 @@ Async<UploadResult> UploadFileAsync(Client::WriteOrder* writes, Client::FilesCli
     const Sent sent = co_await SendAsync(files, target, record, thumbnailName);
     result.File = sent.File;
     result.NotAuthorized = result.NotAuthorized || sent.NotAuthorized;
+    if (sent.Storage)
+        result.Storage = sent.Storage;
     co_return result;
 }
 

@@ -6,8 +6,10 @@
 #include "Attachments/LocalCopies.h"
 #include "Client/IVontarelClient.h"
 #include "Converters/RoleConverters.h"
+#include "Core/Errors.h"
 
 #include <memory>
+#include <optional>
 
 namespace Vontarel::Attachments {
 
@@ -26,6 +28,8 @@ struct UploadResult
     QString FailedThumbnail;
     /// The server refused the sign-in on the way. What it refused was queued unless File is none.
     bool NotAuthorized = false;
+    /// How the device's storage failed, when it refused to keep a record that the server did not take.
+    std::optional<StorageFault> Storage;
 };
 
 class Uploader

@@ -40,6 +40,8 @@ struct StoredRecord
     std::optional<int> Status;
 };
 
+/// A write that the device's storage refused, and that nothing else keeps, throws StorageError, so that the user
+/// reads how the storage failed; the other failures of a write are logged and give false or none.
 class ILocalService
 {
 public:

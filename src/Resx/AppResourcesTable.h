@@ -170,9 +170,9 @@
     X(ButtonStartAnew, buttonStartAnew, "Start Anew") \
     X(ButtonTryAgain, buttonTryAgain, "Try Again") \
     X(ButtonNotNow, buttonNotNow, "Not Now") \
-    X(StorageFailedMessage, storageFailedMessage, "This device's storage refused to keep the change. Nothing was lost that was saved before; please try again.") \
-    X(StorageFullMessage, storageFullMessage, "This device's storage is full, so the change was not kept. Free some space on the device and try again.") \
-    X(StorageReadOnlyMessage, storageReadOnlyMessage, "The app's data folder on this device cannot be written, so the change was not kept.") \
+    X(StorageFailedMessage, storageFailedMessage, "This device's storage refused a write, so the last step was not kept. What was saved before is still there; please try again.") \
+    X(StorageFullMessage, storageFullMessage, "This device's storage is full, so nothing more can be kept on it. Free some space on the device and try again.") \
+    X(StorageReadOnlyMessage, storageReadOnlyMessage, "The app's data folder on this device cannot be written, so nothing more can be kept on it.") \
     X(StorageRemovedMessage, storageRemovedMessage, "The app's data on this device was removed while the app ran, so nothing more can be kept. Close the app and start it again.") \
     X(StorageUnreadableMessage, storageUnreadableMessage, "The data on this device cannot be read, so the change was not kept.") \
     X(TaskComplete, taskComplete, "Complete") \

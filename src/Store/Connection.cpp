@@ -96,6 +96,7 @@ void Connection::Execute(const char* sql)
 
 void Connection::Begin()
 {
+    _replacedInTransaction.clear();
     Prepare("BEGIN IMMEDIATE").Run();
 }
 
@@ -105,10 +106,13 @@ void Connection::Commit()
     for (auto& [sql, statement] : _statements)
         statement->Reset();
     Prepare("COMMIT").Run();
+    _replacedIds.insert(_replacedInTransaction);
+    _replacedInTransaction.clear();
 }
 
 void Connection::Rollback() noexcept
 {
+    _replacedInTransaction.clear();
     for (auto& [sql, statement] : _statements)
         statement->Reset();
     if (!sqlite3_get_autocommit(_database->getHandle()))
@@ -133,17 +137,20 @@ int Connection::Resolve(int kind, int id) const
 {
     // A chain, should a moved queued row have been replaced again.
     for (int step = 0; step < 8; ++step) {
-        const auto found = _replacedIds.constFind(IdKey(kind, id));
-        if (found == _replacedIds.cend())
+        const quint64 key = IdKey(kind, id);
+        if (const auto found = _replacedInTransaction.constFind(key); found != _replacedInTransaction.cend())
+            id = *found;
+        else if (const auto kept = _replacedIds.constFind(key); kept != _replacedIds.cend())
+            id = *kept;
+        else
             break;
-        id = *found;
     }
     return id;
 }
 
 void Connection::Remember(int kind, int temporaryId, int serverId)
 {
-    _replacedIds.insert(IdKey(kind, temporaryId), serverId);
+    _replacedInTransaction.insert(IdKey(kind, temporaryId), serverId);
 }
 
 template <IsStored Record>
@@ -209,6 +216,9 @@ void Connection::CreateSchema()
         CreateTable<Models::SystemProperty>();
         // The rows whose write by a screen is on the wire (Store/OnTheWire.h).
         Execute("CREATE TABLE IF NOT EXISTS \"WritesOnTheWire\" (\"RowTable\" varchar not null, \"RowId\" integer not "
+                "null, primary key (\"RowTable\", \"RowId\"))");
+        // The pass's creates on their way (Store/OnTheWire.h).
+        Execute("CREATE TABLE IF NOT EXISTS \"CreatesOnTheWire\" (\"RowTable\" varchar not null, \"RowId\" integer not "
                 "null, primary key (\"RowTable\", \"RowId\"))");
         for (const char* index : Indexes)
             Execute(index);

@@ -44,7 +44,8 @@ public:
     bool HasMoved() const;
 
     /// The server id that replaced a temporary one, per kind of record. Kept while the program runs, so that a
-    /// page that still holds the old id reaches the record.
+    /// page that still holds the old id reaches the record. A mapping remembered in a transaction holds from then
+    /// on in it, and outlives it only when it commits: a rolled-back job's rows still hold the temporary id.
     int Resolve(int kind, int id) const;
     void Remember(int kind, int temporaryId, int serverId);
 
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<SQLite::Database> _database;
     std::unordered_map<std::string, std::unique_ptr<Statement>> _statements;
     QHash<quint64, int> _replacedIds;
+    QHash<quint64, int> _replacedInTransaction;
 };
 
 } // namespace Vontarel::Store

@@ -7,6 +7,7 @@
 #include "Store/ProjectReader.h"
 #include "Store/ProjectWriter.h"
 #include "Store/Recorder.h"
+#include "Store/StoreErrors.h"
 #include "Store/SyncPass.h"
 
 #include <QDateTime>
@@ -380,8 +381,12 @@ Async<bool> LocalService::Edit(std::shared_ptr<Record> edited, bool syncRequired
         throw;
     } catch (const std::exception& error) {
         Logger::Write(Logger::Level::Error, failure.Pattern, failure.Values, &error);
-        // The row has held the edit since it left, and its line queues it: the change is kept, and waits.
-        co_return Ended(ended, std::nullopt, std::nullopt, syncRequired);
+        // The row has held the edit since it left, and its line queues it: the change is kept, and waits. An edit
+        // that the device's storage refused tells the caller how it failed, for the user to read.
+        const bool kept = Ended(ended, std::nullopt, std::nullopt, syncRequired);
+        if (!kept && IsStorageFault(error))
+            throw;
+        co_return kept;
     }
     Ended(ended, std::vector<int>{stored.first}, stored.second, syncRequired);
     co_return true;
@@ -469,7 +474,10 @@ Async<bool> LocalService::UpdateCellsAsync(QList<std::shared_ptr<Models::TableCe
     } catch (const std::exception& error) {
         for (const auto& cell : cells)
             Logger::Error(error, "Error updating cell {0}.", cell.Id);
-        co_return Ended(cells, std::nullopt, std::nullopt, syncRequired);
+        const bool kept = Ended(cells, std::nullopt, std::nullopt, syncRequired);
+        if (!kept && IsStorageFault(error))
+            throw;
+        co_return kept;
     }
     Ended(cells, stored.first, stored.second, syncRequired);
     co_return true;
@@ -487,6 +495,9 @@ Async<std::shared_ptr<Record>> LocalService::Add(std::shared_ptr<Record> record,
         co_return stored ? stored : record;
     } catch (const std::exception& error) {
         Logger::Write(Logger::Level::Error, failure.Pattern, failure.Values, &error);
+        // The caller tells the user how the device's storage failed.
+        if (IsStorageFault(error))
+            throw;
         co_return std::shared_ptr<Record>();
     }
 }

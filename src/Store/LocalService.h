@@ -9,6 +9,7 @@
 
 #include <QObject>
 
+#include <any>
 #include <map>
 #include <set>
 
@@ -181,6 +182,10 @@ private:
     };
     std::optional<Known> _known;
     bool _syncing = false;
+    /// Creates that the server carried out but whose answer the device could not record, by kind and LocalId: the
+    /// record stands on the server, so a later pass of this run records the answer rather than create it again. Each
+    /// holds a SyncPass answer of its kind's record.
+    std::map<std::pair<Client::RecordKind, int>, std::any> _unrecorded;
     bool _compoundCreate = false;
     int _promptHolds = 0;
     std::unique_ptr<SyncPass> _pass;

@@ -33,6 +33,20 @@ void EndWrite(Connection& connection, const char* table, int localId)
         .Run();
 }
 
+void BeginCreate(Connection& connection, const char* table, int localId)
+{
+    connection.Prepare("INSERT OR REPLACE INTO \"CreatesOnTheWire\" (\"RowTable\", \"RowId\") VALUES (?, ?)")
+        .With(QString::fromLatin1(table), localId)
+        .Run();
+}
+
+void EndCreate(Connection& connection, const char* table, int localId)
+{
+    connection.Prepare("DELETE FROM \"CreatesOnTheWire\" WHERE \"RowTable\" = ? AND \"RowId\" = ?")
+        .With(QString::fromLatin1(table), localId)
+        .Run();
+}
+
 bool AnyWriteOnTheWire(Connection& connection)
 {
     auto& any = connection.Prepare("SELECT 1 FROM \"WritesOnTheWire\" LIMIT 1");

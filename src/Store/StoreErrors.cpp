@@ -31,4 +31,10 @@ DatabaseError::DatabaseError(int code, const QString& message)
 {
 }
 
+bool IsStorageFault(const std::exception& error)
+{
+    const auto* storage = dynamic_cast<const StorageError*>(&error);
+    return storage && storage->Fault() != StorageFault::Failed;
+}
+
 } // namespace Vontarel::Store

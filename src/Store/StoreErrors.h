@@ -18,6 +18,10 @@ private:
     int _code;
 };
 
+/// Whether `error` says how the device's own storage failed (full, read-only, removed, unreadable), which the user
+/// is told, rather than that a statement failed.
+bool IsStorageFault(const std::exception& error);
+
 /// The record to change has no row in the store.
 class RecordNotFound : public Error
 {

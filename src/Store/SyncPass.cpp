@@ -154,11 +154,16 @@ struct ChangedStep
 class PassState
 {
 public:
-    PassState(LocalService& store, Database& database, MessageHub& hub, IVontarelClient& client)
+    /// The answers to creates that the device could not record, by kind and LocalId (LocalService).
+    using Unrecordeds = std::map<std::pair<RecordKind, int>, std::any>;
+
+    PassState(LocalService& store, Database& database, MessageHub& hub, IVontarelClient& client,
+              Unrecordeds& unrecorded)
         : _store(store)
         , _database(database)
         , _hub(hub)
         , _client(client)
+        , _unrecorded(unrecorded)
     {
     }
 
@@ -257,64 +262,111 @@ private:
         }
     }
 
+    /// What the server answered to a create that the device could not record: the temporary id and the record it
+    /// was sent as, and the server's copy.
+    template <IsStored Record>
+    struct Unrecorded
+    {
+        int TemporaryId = 0;
+        Record Sent;
+        std::shared_ptr<Record> Created;
+    };
+
+    /// The answer kept for the row, when it was sent under this temporary id, and the record it was sent as.
+    template <IsStored Record>
+    std::pair<std::shared_ptr<Record>, Record> TakeUnrecorded(int localId, int temporaryId)
+    {
+        const auto found = _unrecorded.find({KindOf<Record>::Kind, localId});
+        if (found == _unrecorded.end())
+            return {};
+        const auto answer = std::any_cast<Unrecorded<Record>>(found->second);
+        _unrecorded.erase(found);
+        if (answer.TemporaryId != temporaryId)
+            return {};
+        Logger::Info("The server's id {0} of new record {1}, which the device could not keep before, is kept now.",
+                     answer.Created->Id, temporaryId);
+        return {answer.Created, answer.Sent};
+    }
+
     template <IsStored Record>
     Async<> SendNewRow(int localId, NewStep step)
     {
         constexpr RecordKind kind = KindOf<Record>::Kind;
         const auto row = co_await ReadRow<Record>(localId);
-        if (!row || !row->IsNew)
+        if (!row || !row->IsNew) {
+            _unrecorded.erase({kind, localId});
             co_return;
-        const Record sent = row->Model;
-        const int temporaryId = sent.Id;
-        bool waits = !HasParent(sent);
+        }
+        const Record local = row->Model;
+        const int temporaryId = local.Id;
+        bool waits = !HasParent(local);
         if constexpr (!std::is_same_v<Record, Models::Task>)
-            waits = waits || WaitsForParent(sent);
+            waits = waits || WaitsForParent(local);
         if (waits) {
             // Its parent was not taken, or it has none to go under: it waits, and what hangs under it too.
             Success = false;
             co_return;
         }
         if constexpr (std::is_same_v<Record, Models::File>) {
-            if (!QFileInfo(sent.FilePath).isFile()) {
+            if (!_unrecorded.contains({kind, localId}) && !QFileInfo(local.FilePath).isFile()) {
                 co_await DropLostFile(*row);
                 co_return;
             }
         }
 
-        std::shared_ptr<Record> created;
-        try {
-            created = co_await Post(_client, std::make_shared<Record>(sent), CompanyId);
-        } catch (const Client::ApiNotAuthorizedException&) {
-            throw;
-        } catch (const std::exception& error) {
-            Logger::Error(error, QString::fromUtf8(step.PostingError));
-        }
+        // A create whose answer this run could not record stands on the server already: it is recorded, not sent.
+        auto unrecorded = TakeUnrecorded<Record>(localId, temporaryId);
+        std::shared_ptr<Record> created = unrecorded.first;
+        const Record sent = created ? unrecorded.second : local;
         if (!created) {
-            co_await Refused();
-            co_return;
+            // The create leaves only once the device has recorded that it is on its way: a device that cannot
+            // write sends none, and the pass ends here with the storage's error.
+            co_await _database.Run(
+                [localId](Connection& connection) { BeginCreate(connection, TableOf<Record>::Name, localId); });
+            try {
+                created = co_await Post(_client, std::make_shared<Record>(sent), CompanyId);
+            } catch (const Client::ApiNotAuthorizedException&) {
+                throw;
+            } catch (const std::exception& error) {
+                Logger::Error(error, QString::fromUtf8(step.PostingError));
+            }
+            if (!created) {
+                co_await _database.Run(
+                    [localId](Connection& connection) { EndCreate(connection, TableOf<Record>::Name, localId); });
+                co_await Refused();
+                co_return;
+            }
         }
 
-        const auto [now, tally]
-            = co_await _store.Commit([localId, sent, copy = RowOf(*created).Model](Connection& connection) {
-                  auto current = SelectFirst<Record>(connection, "WHERE \"LocalId\" = ?", localId);
-                  Row<Record> replacement;
-                  replacement.Model = copy;
-                  if (current) {
-                      replacement.LocalId = current->LocalId;
-                      ResolveReferences(connection, current->Model);
-                      // The server's copy wins but for what changed here after the create left: that is newer,
-                      // and goes out as an edit next time. Its own fields, such as an issue's identifier, stay.
-                      replacement.Model = current->Model;
-                      Models::MergeOwnValues(replacement.Model, sent, copy);
-                      replacement.IsChanged = !SameColumns(replacement.Model, copy);
-                      Update(connection, replacement);
-                  } else {
-                      Insert(connection, replacement);
-                  }
-                  Repoint(connection, kind, sent.Id, copy.Id);
-                  connection.Remember(static_cast<int>(kind), sent.Id, copy.Id);
-                  return replacement.Model;
-              });
+        std::pair<Record, std::optional<LocalService::Tally>> recorded;
+        try {
+            recorded = co_await _store.Commit([localId, sent, copy = RowOf(*created).Model](Connection& connection) {
+                auto current = SelectFirst<Record>(connection, "WHERE \"LocalId\" = ?", localId);
+                Row<Record> replacement;
+                replacement.Model = copy;
+                if (current) {
+                    replacement.LocalId = current->LocalId;
+                    ResolveReferences(connection, current->Model);
+                    // The server's copy wins but for what changed here after the create left: that is newer,
+                    // and goes out as an edit next time. Its own fields, such as an issue's identifier, stay.
+                    replacement.Model = current->Model;
+                    Models::MergeOwnValues(replacement.Model, sent, copy);
+                    replacement.IsChanged = !SameColumns(replacement.Model, copy);
+                    Update(connection, replacement);
+                } else {
+                    Insert(connection, replacement);
+                }
+                Repoint(connection, kind, sent.Id, copy.Id);
+                connection.Remember(static_cast<int>(kind), sent.Id, copy.Id);
+                EndCreate(connection, TableOf<Record>::Name, localId);
+                return replacement.Model;
+            });
+        } catch (...) {
+            // The server holds the record: the next pass records it, and sends no second create.
+            _unrecorded[{kind, localId}] = Unrecorded<Record>{temporaryId, sent, created};
+            throw;
+        }
+        const auto& [now, tally] = recorded;
         _client.Writes().Renamed(kind, temporaryId, created->Id);
         _store.Announce(tally);
 
@@ -391,6 +443,7 @@ private:
     Database& _database;
     MessageHub& _hub;
     IVontarelClient& _client;
+    Unrecordeds& _unrecorded;
 };
 
 } // namespace
@@ -410,6 +463,19 @@ Async<> SyncPass::RunFromTick()
 }
 
 Async<bool> SyncPass::Run()
+{
+    try {
+        co_return co_await RunPass();
+    } catch (const StorageError& error) {
+        const char* how = error.Fault() == StorageFault::Full       ? "is full"
+                          : error.Fault() == StorageFault::ReadOnly ? "cannot be written"
+                                                                    : "failed";
+        Logger::Error(error, "The device's storage {0}, so syncing stops before its next request.", QString(how));
+        throw;
+    }
+}
+
+Async<bool> SyncPass::RunPass()
 {
     if (_store._syncing) {
         Logger::Info("SyncChangesWithServerAsync called but _syncing is true.");
@@ -468,7 +534,7 @@ Async<bool> SyncPass::Run()
         Logger::Info("SyncChangesWithServerAsync for project {0}. There were {1} changes synced", waiting.ProjectName,
                      waiting.Count);
     });
-    PassState pass(_store, _store._database, _store._hub, client);
+    PassState pass(_store, _store._database, _store._hub, client, _store._unrecorded);
     pass.ProjectName = waiting.ProjectName;
     pass.CompanyId = waiting.CompanyId;
 

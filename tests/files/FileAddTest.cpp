@@ -1,3 +1,4 @@
+#include "../store/FaultyFiles.h"
 #include "App/Folders.h"
 #include "Attachments/LocalCopies.h"
 #include "FilesFixture.h"
@@ -244,6 +245,23 @@ TEST_F(FileAddTest, TellsTheUserOfAFileThatWentNowhereAndListsNothing)
     EXPECT_EQ(Names(*list), QStringList{"ahu1-filter-bank.jpg"});
     EXPECT_TRUE(told.Files.isEmpty());
     EXPECT_EQ(dialogs.BusyOpen, 0);
+}
+
+// Offline on a full store the file can be kept nowhere: the user reads that the device's storage is full, not that
+// the connection failed, and the list shows nothing new.
+TEST_F(FileAddTest, AFileThatAFullStoreCannotKeepSaysTheStorageIsFull)
+{
+    FaultyFiles::Install();
+    Restart();
+    const auto list = List(ParentEntityType::Issue);
+    const auto copy = Staged();
+    server.SetOffline(true);
+    FaultyFiles::SetFull(true);
+    Await(list->AddAsync(copy));
+    FaultyFiles::SetFull(false);
+    EXPECT_EQ(dialogs.Messages, QStringList{AppResources::StorageFullMessage()});
+    EXPECT_EQ(Names(*list), QStringList{"ahu1-filter-bank.jpg"});
+    EXPECT_TRUE(told.Files.isEmpty());
 }
 
 TEST_F(FileAddTest, ARefusedSignInKeepsTheQueuedFileListedAndPromptsOnce)

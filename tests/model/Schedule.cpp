@@ -15,7 +15,7 @@ QList<Step> MakeSchedule(int seed)
         {Op::Fail, 3},       {Op::Drop, 3},          {Op::Lose, 3},
         {Op::Release, 8},    {Op::Tick, 10},         {Op::Restart, 3},
         {Op::LogOut, 3},     {Op::Download, 3},      {Op::Refuse, 2},
-        {Op::FailDisk, 6},   {Op::FailCounts, 4},
+        {Op::FailDisk, 6},   {Op::FailCounts, 4},    {Op::FillDisk, 5},
     };
     int total = 0;
     for (const auto& [op, weight] : weights)
@@ -48,6 +48,27 @@ QList<Step> MakeSchedule(int seed)
             steps.append({op, int(random.bounded(1000)), int(random.bounded(1000))});
             steps.append({edits[random.bounded(5)], int(random.bounded(1000)), int(random.bounded(1000))});
             steps.append({random.bounded(2) == 0 ? Op::LogOut : Op::Download, 0, int(random.bounded(1000))});
+            continue;
+        }
+        // A full file is worth meeting with creates waiting: now and then one is made offline first, and passes meet
+        // the full file, one of them now and then with the create's answer held until the file is full.
+        if (op == Op::FillDisk && random.bounded(2) == 0) {
+            static const std::pair<Op, const char*> creates[]
+                = {{Op::CreateTask, "tasks"}, {Op::CreateIssue, "issues"}, {Op::CreateNote, "notes"}};
+            const auto& [create, route] = creates[random.bounded(3)];
+            steps.append({Op::Offline, 0, 0});
+            steps.append({create, int(random.bounded(1000)), int(random.bounded(1000))});
+            steps.append({Op::Online, 0, 0});
+            const bool held = random.bounded(2) == 0;
+            if (held) {
+                steps.append({Op::Hold, int(FaultRoutes.indexOf(route)), 0});
+                steps.append({Op::Tick, 0, 0});
+            }
+            steps.append({op, int(random.bounded(1000)), 2 + int(random.bounded(3))});
+            if (held)
+                steps.append({Op::Release, 0, 0});
+            steps.append({Op::Tick, 0, 0});
+            steps.append({Op::Tick, 0, 0});
             continue;
         }
         steps.append({op, int(random.bounded(1000)), int(random.bounded(1000))});
@@ -105,6 +126,8 @@ QString Describe(const Step& step)
         return QString("the device cannot store the end of a write for the next %1 steps").arg(DiskFailingSteps(step));
     case Op::FailCounts:
         return QString("the device cannot add up what waits for the next %1 steps").arg(DiskFailingSteps(step));
+    case Op::FillDisk:
+        return QString("the device's file is full for the next %1 steps").arg(DiskFailingSteps(step));
     }
     return "?";
 }

@@ -36,6 +36,9 @@ enum class Op {
     /// For the next few steps the device's file cannot add up the changes that wait: every guard must refuse what
     /// a waiting change forbids, and the badge is told what the device knows without reading.
     FailCounts,
+    /// For the next few steps the device's file is full: it may grow no further. Nobody taps meanwhile, so what
+    /// meets the full file is the synchronisation pass, and the writes it finds on the wire.
+    FillDisk,
 };
 
 struct Step
@@ -49,7 +52,7 @@ struct Step
 inline const QStringList FaultRoutes{"issues",  "issues",  "issues", "tasks", "tasks",
                                      "systems", "systems", "notes",  "files"};
 
-/// How many of the steps after a FailDisk or a FailCounts the disk fails for.
+/// How many of the steps after a FailDisk, a FailCounts or a FillDisk the disk fails for.
 inline int DiskFailingSteps(const Step& step)
 {
     return 2 + step.Value % 5;

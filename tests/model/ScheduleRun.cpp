@@ -9,6 +9,7 @@
 #include "Messaging/MessageIds.h"
 #include "Messaging/Messages.h"
 #include "Models/Json.h"
+#include "store/FaultyFiles.h"
 #include "store/OnlineFixture.h"
 #include "support/Await.h"
 #include "support/DeviceFile.h"
@@ -292,6 +293,8 @@ ScheduleRun::ScheduleRun(DevServer& server, const Account& account, int seed, in
     , _tag(QString("s%1.%2").arg(seed).arg(run))
     , _random(quint32(seed) * 7919u + 1u)
 {
+    // Before the store opens its file: the disk can then fill under it.
+    FaultyFiles::Install();
     _host.Project = account.ProjectId;
     _hub.Subscribe<UnsyncedChangeMessage, int>(&_badgeListener, MessageIds::UnsyncedCountChanged,
                                                [this](const int& count) { _badge = count; });
@@ -596,6 +599,13 @@ void ScheduleRun::Apply(const Step& step)
         Settle();
         return;
     }
+    // A full file refuses a screen's save, and the page puts back what was there before, which the check does not
+    // follow: while it is full, nobody taps.
+    if (tap && _diskFault == DiskFault::Full) {
+        Tell("the device's file is full, and nobody taps: " + Describe(step));
+        Settle();
+        return;
+    }
     switch (step.Kind) {
     case Op::EditSystem: {
         const int id = _systems[step.Which % _systems.size()];
@@ -792,6 +802,15 @@ void ScheduleRun::Apply(const Step& step)
         Tell(Describe(step));
         FailDisk(DiskFailingSteps(step) + 1, DiskFault::Counts);
         break;
+    case Op::FillDisk:
+        // The same for a screen's write still in flight, whose end could meet the full file.
+        if (_ending || _client->Writes().RunningCount() != 0) {
+            Tell("the device's file would fill, but a screen's write is in flight");
+            break;
+        }
+        Tell(Describe(step));
+        FailDisk(DiskFailingSteps(step) + 1, DiskFault::Full);
+        break;
     }
     Settle();
 }
@@ -875,6 +894,8 @@ void ScheduleRun::FailDisk(int steps, DiskFault fault)
     if (now == _diskFault)
         return;
     // A disk fails in one way at a time.
+    if (_diskFault == DiskFault::Full)
+        FillStore(*_store, false);
     QString sql;
     if (_diskFault == DiskFault::Ends)
         sql += DeviceFile::EndsFailing(false);
@@ -889,10 +910,13 @@ void ScheduleRun::FailDisk(int steps, DiskFault fault)
     // Through the store's own connection, between two of its transactions: a second connection that held the
     // file's write lock just as the store's worker began a transaction would fail that write as busy, which no
     // device's file does, with one connection to it.
-    (void)Await(_store->Commit([sql = sql.toUtf8()](Store::Connection& connection) {
-        connection.Execute(sql.constData());
-        return true;
-    }));
+    if (!sql.isEmpty())
+        (void)Await(_store->Commit([sql = sql.toUtf8()](Store::Connection& connection) {
+            connection.Execute(sql.constData());
+            return true;
+        }));
+    if (now == DiskFault::Full)
+        FillStore(*_store, true);
     _diskFault = now;
     if (now == DiskFault::None)
         Tell("  the disk works again");

@@ -155,6 +155,7 @@ private:
         None,
         Ends,   ///< it refuses to remove a line on the wire
         Counts, ///< it can neither read nor write a count
+        Full,   ///< it may grow no further
     };
     /// The device's file fails so for so many steps, or with none works again.
     void FailDisk(int steps, DiskFault fault = DiskFault::None);

@@ -74,8 +74,8 @@ protected:
     bool readOnly = false;
 };
 
-// Offline on a full disk, the edit cannot be kept on the device either: the page says so and shows the value
-// as it was, and nothing waits to be sent.
+// Offline on a full disk, the edit cannot be kept on the device either: the page says that the device's storage is
+// full, not that the connection failed, and shows the value as it was, and nothing waits to be sent.
 TEST_F(DiskTest, AnEditOnAFullDiskSaysItWasNotSavedAndKeepsTheOldValue)
 {
     OpenHospital();
@@ -93,14 +93,15 @@ TEST_F(DiskTest, AnEditOnAFullDiskSaysItWasNotSavedAndKeepsTheOldValue)
     Ui().Press(Qt::Key_A, Qt::ControlModifier);
     Ui().Type("Roof plant");
     Ui().Tap(Ui().Get(AppResources::ButtonSave(), &editor));
-    app->Dismiss(AppResources::ErrorChangeNotSaved());
+    app->Dismiss(AppResources::StorageFullMessage());
     EXPECT_EQ(GetNamed("Location").property("value").toString(), before);
     EXPECT_EQ(chiller->Location, before);
     EXPECT_EQ(app->Context().Store().GetUnsyncedChangeCount(), 0);
 }
 
 // Offline on a full disk, a new issue with a photo can be kept neither by the server nor by the device: the form
-// says so and stays with what was entered, and the project shows no such issue.
+// says that the device's storage is full and stays with what was entered, and the project shows no such issue. A
+// picture attached then cannot be copied, and the form says the same rather than list an empty copy.
 TEST_F(DiskTest, ANewIssueWithAPhotoOnAFullDiskSaysItWasNotCreated)
 {
     const QString pictures = PictureFolder();
@@ -122,10 +123,15 @@ TEST_F(DiskTest, ANewIssueWithAPhotoOnAFullDiskSaysItWasNotCreated)
     Ui().Tap(Reveal(Control(AppResources::ButtonSelectFile())));
     Pick("valve.jpg");
     Ui().Get("valve.jpg");
+    ASSERT_TRUE(photo.save(pictures + "/gauge.jpg", "JPEG", 90));
     server.SetOffline(true);
     Fill();
+    Ui().Tap(Reveal(Control(AppResources::ButtonSelectFile())));
+    Pick("gauge.jpg");
+    app->Dismiss(AppResources::StorageFullMessage());
+    EXPECT_FALSE(QFile::exists(Data() + "/gauge.jpg")) << "an empty copy stands for the picture";
     Ui().Tap(Control(AppResources::ButtonAddIssue()));
-    app->Dismiss(AppResources::ErrorCreatingIssue());
+    app->Dismiss(AppResources::StorageFullMessage());
     EXPECT_EQ(Open("Vontarel::Views::Issues::AddIssuePage"), 1);
     EXPECT_EQ(int(chiller->Issues->size()), before);
     EXPECT_EQ(app->Context().Store().GetUnsyncedChangeCount(), 0);
@@ -148,6 +154,43 @@ TEST_F(DiskTest, ADownloadOntoAFullDiskSaysItFailedAndOpensNothing)
     })) << "no error shows";
     EXPECT_TRUE(Ui().FindAll(AppResources::TitleWork()).isEmpty()) << "the project opened";
     EXPECT_TRUE(Await(app->Context().Store().GetLocalProjectListAsync(false)).isEmpty());
+}
+
+// On a full disk the sync button says that the device's storage is full, however often it is tapped, and the note
+// made offline reaches the server once there is room again, once.
+TEST_F(DiskTest, SyncingOnAFullDiskSaysSoAndSendsTheNoteOnce)
+{
+    Start();
+    SignIn();
+    app->Tap(Hospital);
+    Ui().Get(AppResources::TitleWork());
+    const auto project = Await(app->Context().Store().GetProjectAsync(app->Context().Project().ProjectId()));
+    ASSERT_TRUE(project && project->Issues && !project->Issues->isEmpty());
+    server.SetOffline(true);
+    auto note = std::make_shared<Models::Note>();
+    note->IssueId = project->Issues->first()->Id;
+    note->NoteText = "Strainer blocked on the return.";
+    ASSERT_TRUE(Await(app->Context().Facade().Notes().AddToIssueAsync(note, false)));
+    app->Tap(AppResources::ButtonNo());
+    server.SetOffline(false);
+    Restart();
+    app->WaitForProjectList();
+
+    Fill();
+    const QString button = "1 " + AppResources::LabelUnsyncedChange();
+    for (int tap = 0; tap < 3; ++tap) {
+        Ui().Tap(Ui().Get(button, &Ui().Get(Hospital)));
+        if (tap == 0) {
+            Ui().Get(AppResources::StorageFullMessage());
+            Ui().Screenshot("sync-on-a-full-disk");
+        }
+        app->Dismiss(AppResources::StorageFullMessage());
+    }
+    EXPECT_EQ(server.Holding("NoteText", note->NoteText), 0);
+    QFile::remove(disk + "/filler");
+    Ui().Tap(Ui().Get(button, &Ui().Get(Hospital)));
+    app->Dismiss(AppResources::LabelAllChangesSynced());
+    EXPECT_EQ(server.Holding("NoteText", note->NoteText), 1);
 }
 
 // With the data folder read-only from the start, the store can keep nothing: the window says that the data

@@ -12,6 +12,7 @@ sqlite3_vfs* real = nullptr;
 sqlite3_vfs shim;
 std::atomic<int> remaining{0};
 std::atomic<bool> failed{false};
+std::atomic<bool> full{false};
 
 struct File
 {
@@ -31,6 +32,11 @@ int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset
     if (remaining.load() > 0 && remaining.fetch_sub(1) == 1) {
         failed = true;
         return SQLITE_IOERR_WRITE;
+    }
+    if (full) {
+        sqlite3_int64 size = 0;
+        if (RealOf(file)->pMethods->xFileSize(RealOf(file), &size) != SQLITE_OK || offset + amount > size)
+            return SQLITE_FULL;
     }
     return RealOf(file)->pMethods->xWrite(RealOf(file), data, amount, offset);
 }
@@ -118,6 +124,11 @@ void Disarm()
 bool Failed()
 {
     return failed;
+}
+
+void SetFull(bool isFull)
+{
+    full = isFull;
 }
 
 } // namespace Vontarel::Testing::FaultyFiles

@@ -11,5 +11,8 @@ void FailWrite(int nth);
 void Disarm();
 /// Whether the armed write was reached and failed.
 bool Failed();
+/// While full, as a full disk: every write that would make a database file longer fails as full, and a write into
+/// what a file holds already goes through. Files, once longer, stay so, as on a disk.
+void SetFull(bool full);
 
 } // namespace Vontarel::Testing::FaultyFiles

@@ -1,5 +1,7 @@
 #include "StoreFixture.h"
 
+#include "FaultyFiles.h"
+
 namespace Vontarel::Testing {
 
 using namespace Models;
@@ -18,6 +20,16 @@ void StoreTest::Restart()
     store = std::make_unique<Store::LocalService>(host, hub, folder.path());
     hub.Subscribe<Messaging::UnsyncedChangeMessage, int>(store.get(), Messaging::MessageIds::UnsyncedCountChanged,
                                                          [this](int count) { counts.append(count); });
+}
+
+void FillStore(Store::LocalService& store, bool full)
+{
+    FaultyFiles::Install();
+    // In a job of the store's own worker, so that the disk fills between two of its transactions.
+    (void)Await(store.Commit([full](Store::Connection&) {
+        FaultyFiles::SetFull(full);
+        return true;
+    }));
 }
 
 Project& StoreTest::Stored()

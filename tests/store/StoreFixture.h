@@ -22,6 +22,10 @@ testing::AssertionResult SameProject(const QByteArray& device, const QByteArray&
 
 using TestHost = PlainHost;
 
+/// The disk of the store's file is full, or has room again: no file of the database can grow (FaultyFiles.h). The
+/// store must have opened its file after FaultyFiles::Install().
+void FillStore(Store::LocalService& store, bool full);
+
 class StoreTest : public testing::Test
 {
 public:

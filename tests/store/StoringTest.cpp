@@ -68,7 +68,7 @@ TEST_F(StoringTest, KeepsTheEncodingsOfTheFile)
         {"SELECT type FROM pragma_table_info('Systems') WHERE name = 'Hours'", "float"},
         {"SELECT type FROM pragma_table_info('Notes') WHERE name = 'NoteText'", "varchar"},
         {"SELECT pk FROM pragma_table_info('ApplicationUsers') WHERE name = 'Id'", "1"},
-        {"SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'", "20"},
+        {"SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'", "21"},
         {"PRAGMA journal_mode", "wal"},
     };
     for (const auto& [sql, expected] : cases)

@@ -1,6 +1,7 @@
 // The synchronisation pass against the development server, with the real client and the real file.
 
 #include "Client/ApiNotAuthorizedException.h"
+#include "FaultyFiles.h"
 #include "OnlineFixture.h"
 
 #include <QFile>
@@ -183,6 +184,149 @@ TEST_F(SyncTest, APassThatStopsEarlyStillEndsWithItsSummary)
         EXPECT_EQ(log.Text().count("updated tasks to sync"), tasks) << "it stopped at the systems";
         EXPECT_TRUE(Await(store->SyncChangesWithServerAsync()));
     }
+}
+
+// On a full store a pass sends no create that it could not record: each record made offline reaches the server
+// once, whether the sync button or the tick asks, and once there is room again.
+TEST_F(SyncTest, AFullStoreCreatesNothingTwice)
+{
+    FaultyFiles::Install();
+    RestartApp();
+    const int systemId = FirstSystem().Id;
+    const Issue onServer = *Stored().Issues->first();
+    const int company = Stored().CompanyModelId;
+    struct Case
+    {
+        const char* Kind;
+        const char* Field;
+        std::function<bool(const QString&)> Make;
+    } cases[] = {
+        {"task", "TaskDescription",
+         [&](const QString& name) {
+             auto task = std::make_shared<Task>();
+             task->TaskDescription = name;
+             return Await(client->Tasks().AddToSystemAsync(task, systemId, false)) != nullptr;
+         }},
+        {"issue", "IssueDescription",
+         [&](const QString& name) {
+             auto issue = std::make_shared<Issue>();
+             issue->IssueDescription = name;
+             return Await(client->Issues().AddToSystemAsync(issue, systemId, false)) != nullptr;
+         }},
+        {"note", "NoteText",
+         [&](const QString& name) {
+             auto note = std::make_shared<Note>();
+             note->IssueId = onServer.Id;
+             note->NoteText = name;
+             return Await(client->Notes().AddToIssueAsync(note, false)) != nullptr;
+         }},
+        {"file", "FileName",
+         [&](const QString& name) {
+             auto file = std::make_shared<File>();
+             file->FileName = name;
+             file->FilePath = LocalFile(name, 20'000);
+             return Await(client->Files().AddToIssueAsync(file, onServer.Id, false, company)) != nullptr;
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Kind);
+        const QString name = QString("Full disk %1").arg(each.Kind);
+        server.SetOffline(true);
+        ASSERT_TRUE(each.Make(name));
+        server.SetOffline(false);
+        FillStore(*store, true);
+        for (int pass = 0; pass < 3; ++pass) {
+            if (pass == 1) {
+                const QString said = "The device's storage is full, so syncing stops before its next request.";
+                const qsizetype stopped = log.Text().count(said);
+                hub.Send<Messaging::UnsyncedChangeMessage>(Messaging::MessageIds::SyncChanges);
+                EXPECT_TRUE(WaitUntil([&] { return log.Text().count(said) > stopped; }));
+                EXPECT_TRUE(WaitUntil([&] { return !store->IsSyncing(); }));
+                continue;
+            }
+            try {
+                Await(store->SyncChangesWithServerAsync());
+                ADD_FAILURE() << "a pass on a full store went through";
+            } catch (const StorageError& error) {
+                EXPECT_EQ(error.Fault(), StorageFault::Full) << error.what();
+            }
+        }
+        EXPECT_LE(server.Holding(each.Field, name), 1) << "while the store was full";
+        EXPECT_EQ(Count(), 1);
+        FillStore(*store, false);
+        EXPECT_TRUE(Await(store->SyncChangesWithServerAsync()));
+        EXPECT_EQ(server.Holding(each.Field, name), 1);
+        EXPECT_EQ(Count(), 0);
+    }
+}
+
+// The server took the create, and its answer met a full store: the next passes store that answer rather than create
+// the record again, and until one can, the record keeps its temporary id on the device, in pages' look-ups too.
+TEST_F(SyncTest, AnAnswerAFullStoreCouldNotKeepIsStoredWithoutASecondCreate)
+{
+    FaultyFiles::Install();
+    RestartApp();
+    server.SetOffline(true);
+    auto task = std::make_shared<Task>();
+    task->TaskDescription = "Answered on a full disk";
+    task = Await(client->Tasks().AddToSystemAsync(task, FirstSystem().Id, false));
+    ASSERT_TRUE(task);
+    const int temporaryId = task->Id;
+    server.SetOffline(false);
+
+    server.AddFault({"POST", "/api/tasks/**", Fault::Hang});
+    auto pass = store->SyncChangesWithServerAsync();
+    ASSERT_TRUE(WaitUntil([&] { return !server.Held().isEmpty(); }));
+    FillStore(*store, true);
+    server.Release();
+    EXPECT_THROW(Await(std::move(pass)), StorageError);
+    EXPECT_EQ(server.Holding("TaskDescription", task->TaskDescription), 1);
+    const auto looked = Await(store->LookUpAsync(Client::RecordKind::Task, temporaryId));
+    EXPECT_EQ(looked.Id, temporaryId);
+    EXPECT_TRUE(looked.IsNew);
+
+    server.ClearRequests();
+    EXPECT_THROW(Await(store->SyncChangesWithServerAsync()), StorageError);
+    FillStore(*store, false);
+    EXPECT_TRUE(Await(store->SyncChangesWithServerAsync()));
+    EXPECT_EQ(Requests("POST", "/api/tasks/").size(), 0);
+    EXPECT_EQ(server.Holding("TaskDescription", task->TaskDescription), 1);
+    EXPECT_EQ(Count(), 0);
+    EXPECT_FALSE(Await(store->LookUpAsync(Client::RecordKind::Task, temporaryId)).IsNew);
+}
+
+// The app ends before it could store the answer: the next start knows only that the create was on its way, and the
+// pass sends it once more, the one second copy that a lost answer costs, and no record is lost.
+TEST_F(SyncTest, AnAnswerLostToARestartCostsOneSecondCopyAndNoMore)
+{
+    FaultyFiles::Install();
+    RestartApp();
+    server.SetOffline(true);
+    auto note = std::make_shared<Note>();
+    note->IssueId = Stored().Issues->first()->Id;
+    note->NoteText = "Answered, then the app ended";
+    ASSERT_TRUE(Await(client->Notes().AddToIssueAsync(note, false)));
+    server.SetOffline(false);
+
+    server.AddFault({"POST", "/api/notes/**", Fault::Hang});
+    auto pass = store->SyncChangesWithServerAsync();
+    ASSERT_TRUE(WaitUntil([&] { return !server.Held().isEmpty(); }));
+    FillStore(*store, true);
+    server.Release();
+    EXPECT_THROW(Await(std::move(pass)), StorageError);
+    FillStore(*store, false);
+    RestartApp();
+
+    EXPECT_EQ(Count(), 1);
+    for (int again = 0; again < 2; ++again)
+        EXPECT_TRUE(Await(store->SyncChangesWithServerAsync()));
+    EXPECT_EQ(server.Holding("NoteText", note->NoteText), 2);
+    EXPECT_EQ(Count(), 0);
+    int onDevice = 0;
+    for (const auto& issue : *Stored().Issues)
+        for (const auto& kept : *issue->Notes)
+            onDevice += kept->NoteText == note->NoteText ? 1 : 0;
+    EXPECT_EQ(onDevice, 1);
 }
 
 TEST_F(SyncTest, ACountTheScreensCouldNotTakeIsLogged)

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace Vontarel::Testing {
 
@@ -128,6 +129,25 @@ void DevServer::ClearRequests()
 QJsonObject DevServer::State() const
 {
     return Control("GET", "state").toObject();
+}
+
+int DevServer::Holding(const QString& field, const QString& value) const
+{
+    QSet<int> ids;
+    const std::function<void(const QJsonValue&)> walk = [&](const QJsonValue& node) {
+        if (node.isArray())
+            for (const QJsonValue& item : node.toArray())
+                walk(item);
+        if (!node.isObject())
+            return;
+        const QJsonObject object = node.toObject();
+        if (object[field].toString() == value)
+            ids.insert(object["Id"].toInt());
+        for (const QJsonValue& item : object)
+            walk(item);
+    };
+    walk(State());
+    return int(ids.size());
 }
 
 void DevServer::SetOffline(bool offline)

@@ -66,6 +66,8 @@ public:
     void ClearRequests();
     /// The whole state: users, companies, projects with every record, blobs (name and size), tokens.
     QJsonObject State() const;
+    /// How many records of the state, by their ids, hold `value` in `field`.
+    int Holding(const QString& field, const QString& value) const;
 
     /// While offline, every request but the control routes has its connection closed unanswered.
     void SetOffline(bool offline);

@@ -113,6 +113,7 @@ struct Uploaded
     QList<std::shared_ptr<Models::File>> Files;
     QStringList Failed;
     bool NotAuthorized = false;
+    std::optional<StorageFault> Storage;
 };
 
 Async<Uploaded> UploadAllAsync(Client::IVontarelClient* client, QPointer<AttachmentDrafts> drafts, QList<FileRow> rows,
@@ -128,6 +129,8 @@ Async<Uploaded> UploadAllAsync(Client::IVontarelClient* client, QPointer<Attachm
             Logger::Error(error, "Error uploading {0}", row->Name());
         }
         uploaded.NotAuthorized = uploaded.NotAuthorized || result.NotAuthorized;
+        if (result.Storage)
+            uploaded.Storage = result.Storage;
         if (!result.FailedThumbnail.isEmpty())
             uploaded.Failed.append(result.FailedThumbnail + " (thumbnail)");
         if (!result.File) {
@@ -160,12 +163,17 @@ Async<bool> CreateFormViewModel::CreateAsync(CreateSteps<Record> steps)
 
     std::shared_ptr<Record> created;
     bool notAuthorized = false;
+    // The connection is blamed only when it failed: a device whose storage refused the record says so.
+    QString failure = steps.CreateError;
     try {
         created = co_await steps.Create(steps.Item);
     } catch (const Client::ApiNotAuthorizedException& refused) {
         notAuthorized = true;
         if (!refused.StoredNothing())
             created = refused.template StoredRecord<Record>();
+    } catch (const StorageError& error) {
+        Logger::Error(error, steps.CreateFailureLog);
+        failure = Resx::StorageFaultText(error.Fault());
     } catch (const std::exception& error) {
         Logger::Error(error, steps.CreateFailureLog);
     }
@@ -177,7 +185,7 @@ Async<bool> CreateFormViewModel::CreateAsync(CreateSteps<Record> steps)
         if (notAuthorized)
             co_await screen.Prompt.NotAuthorizedAsync();
         else
-            co_await screen.Dialogs.ShowMessageAsync(steps.CreateError, AppResources::TitleError());
+            co_await screen.Dialogs.ShowMessageAsync(failure, AppResources::TitleError());
         co_return false;
     }
     steps.Item->Id = created->Id;
@@ -196,9 +204,13 @@ Async<bool> CreateFormViewModel::CreateAsync(CreateSteps<Record> steps)
     busy.reset();
 
     screen.Hub.Send<EntityAddedMessage, std::shared_ptr<Record>>(steps.Added, steps.Item);
-    if (!uploaded.Failed.isEmpty())
-        co_await screen.Dialogs.ShowMessageAsync(Format(steps.UploadFailure, "\n" + uploaded.Failed.join("\n")),
+    if (!uploaded.Failed.isEmpty()) {
+        const QString failed = "\n" + uploaded.Failed.join("\n");
+        co_await screen.Dialogs.ShowMessageAsync(uploaded.Storage
+                                                     ? Resx::StorageFaultText(*uploaded.Storage) + "\n" + failed
+                                                     : Format(steps.UploadFailure, failed),
                                                  AppResources::TitleUploadError(), {}, AppResources::ButtonClose());
+    }
     if (notAuthorized || uploaded.NotAuthorized)
         co_await screen.Prompt.NotAuthorizedAsync();
     co_return true;

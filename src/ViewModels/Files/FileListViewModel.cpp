@@ -363,7 +363,9 @@ Async<> FileListViewModel::AddAsync(Attachments::LocalCopy copy)
         co_await screen.Prompt.NotAuthorizedAsync();
     if (!result.File) {
         Logger::Error("The file was null on newFile, something failed.");
-        co_await screen.Dialogs.ShowMessageAsync(AppResources::LabelAddingFile(), AppResources::TitleError());
+        co_await screen.Dialogs.ShowMessageAsync(result.Storage ? Resx::StorageFaultText(*result.Storage)
+                                                                : AppResources::LabelAddingFile(),
+                                                 AppResources::TitleError());
     }
 }
 

@@ -32,11 +32,23 @@ QString KindName(ParentEntityType kind)
 
 // A failure is only noted in its handler and told after it, since nothing can be awaited inside a handler.
 
+namespace {
+
+/// What the user reads when the app's copy of a file could not be written: about the storage when it failed.
+QString CopyFailure(const std::exception& error)
+{
+    if (const auto* storage = dynamic_cast<const StorageError*>(&error))
+        return Resx::StorageFaultText(storage->Fault());
+    return AppResources::LabelErrorPickingFile();
+}
+
+} // namespace
+
 Async<std::optional<LocalCopy>> StagePhotoAsync(ScreenContext screen, QString folder, AttachmentOwner owner)
 {
     IDialogs* dialogs = &screen.Dialogs;
     std::optional<LocalCopy> copy;
-    bool failed = false;
+    QString message;
     try {
         const std::optional<App::CapturedPhoto> photo = co_await screen.Camera.TakePhotoAsync();
         if (!photo)
@@ -46,14 +58,14 @@ Async<std::optional<LocalCopy>> StagePhotoAsync(ScreenContext screen, QString fo
             copy = co_await Attachments::CopyFileAsync(folder, QFileInfo(photo->Path).fileName(), photo->Path);
         } catch (const std::exception& error) {
             Logger::Error(error, "Error copying file.");
-            failed = true;
+            message = CopyFailure(error);
         }
     } catch (const std::exception& error) {
         Logger::Error(error, "Error taking photo.");
-        failed = true;
+        message = AppResources::LabelErrorPickingFile();
     }
-    if (failed)
-        co_await dialogs->ShowMessageAsync(AppResources::LabelErrorPickingFile(), AppResources::TitleError());
+    if (!message.isEmpty())
+        co_await dialogs->ShowMessageAsync(message, AppResources::TitleError());
     co_return copy;
 }
 
@@ -78,7 +90,7 @@ Async<std::optional<LocalCopy>> StagePickedAsync(ScreenContext screen, QString f
                 copy = co_await Attachments::WriteCopyAsync(folder, name, std::move(picked->Data));
             } catch (const std::exception& error) {
                 Logger::Error(error, "Error copying file.");
-                message = AppResources::LabelErrorPickingFile();
+                message = CopyFailure(error);
             }
         }
     } catch (const std::exception& error) {

@@ -111,10 +111,15 @@ Async<bool> ProjectsListViewModel::SyncAsync(int projectId)
     Logger::Info("Sync changes clicked on project {0}.", projectId);
     bool success = false;
     bool refused = false;
+    // The connection is blamed only when it failed: a device that cannot keep what the server answers says so.
+    QString failure = AppResources::LabelSyncFailed();
     try {
         success = co_await screen.Client.Projects().SyncChangesWithServerAsync();
     } catch (const ApiNotAuthorizedException&) {
         refused = true;
+    } catch (const StorageError& error) {
+        Logger::Error(error, "Syncing the changes of project {0} failed.", projectId);
+        failure = Resx::StorageFaultText(error.Fault());
     } catch (const std::exception& error) {
         Logger::Error(error, "Syncing the changes of project {0} failed.", projectId);
     }
@@ -124,7 +129,7 @@ Async<bool> ProjectsListViewModel::SyncAsync(int projectId)
         co_return false;
     }
     if (!success) {
-        co_await screen.Dialogs.ShowMessageAsync(AppResources::LabelSyncFailed(), AppResources::TitleError());
+        co_await screen.Dialogs.ShowMessageAsync(failure, AppResources::TitleError());
         co_return false;
     }
     if (!self)

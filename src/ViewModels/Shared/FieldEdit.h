@@ -22,6 +22,7 @@
 
 #include <QPointer>
 
+#include <optional>
 #include <variant>
 
 namespace Vontarel::ViewModels {
@@ -144,12 +145,28 @@ Async<std::optional<FieldValue>> AskFieldAsync(ScreenContext screen, EditableFie
     co_return std::nullopt;
 }
 
-/// How a save ended.
-enum class SaveVerdict {
-    Kept,                  ///< by the server, or queued on the device
-    NotKept,               ///< neither took it, or it failed
-    Queued,                ///< not authorised, the change queued on the device
-    RefusedStoringNothing, ///< not authorised before anything was stored
+/// How a save ended, and, when the device's own storage refused it, how that failed.
+class SaveVerdict
+{
+public:
+    enum Kind {
+        Kept,                  ///< by the server, or queued on the device
+        NotKept,               ///< neither took it, or it failed
+        Queued,                ///< not authorised, the change queued on the device
+        RefusedStoringNothing, ///< not authorised before anything was stored
+    };
+
+    SaveVerdict(Kind kind = Kept, std::optional<StorageFault> storage = std::nullopt)
+        : _kind(kind)
+        , _storage(storage)
+    {
+    }
+    operator Kind() const { return _kind; }
+    std::optional<StorageFault> Storage() const { return _storage; }
+
+private:
+    Kind _kind;
+    std::optional<StorageFault> _storage;
 };
 
 /// Runs a save and sorts how it ended. A save that nothing took is logged as `failureLog`, as an error is: both
@@ -162,6 +179,9 @@ inline Async<SaveVerdict> RunSaveAsync(std::function<Async<bool>()> save, QStrin
             co_return SaveVerdict::Kept;
     } catch (const Client::ApiNotAuthorizedException& refusal) {
         co_return refusal.StoredNothing() ? SaveVerdict::RefusedStoringNothing : SaveVerdict::Queued;
+    } catch (const StorageError& failure) {
+        Logger::Error(failure, failureLog);
+        co_return SaveVerdict(SaveVerdict::NotKept, failure.Fault());
     } catch (const std::exception& failure) {
         failed = true;
         Logger::Error(failure, failureLog);
@@ -171,15 +191,16 @@ inline Async<SaveVerdict> RunSaveAsync(std::function<Async<bool>()> save, QStrin
     co_return SaveVerdict::NotKept;
 }
 
-/// Tells the user of a save that was not kept: that the change was not saved, or the one notice of a refused
-/// sign-in for the whole app.
+/// Tells the user of a save that was not kept: that the change was not saved, and why when the device's storage
+/// refused it, or the one notice of a refused sign-in for the whole app.
 inline Async<> ReportSaveAsync(ScreenContext screen, SaveVerdict verdict)
 {
     switch (verdict) {
     case SaveVerdict::Kept:
         break;
     case SaveVerdict::NotKept:
-        co_await screen.Dialogs.ShowMessageAsync(Resx::AppResources::ErrorChangeNotSaved(),
+        co_await screen.Dialogs.ShowMessageAsync(verdict.Storage() ? Resx::StorageFaultText(*verdict.Storage())
+                                                                   : Resx::AppResources::ErrorChangeNotSaved(),
                                                  Resx::AppResources::TitleError());
         break;
     case SaveVerdict::Queued:
