@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 namespace Vontarel::Testing {
 namespace {
 
@@ -23,35 +25,40 @@ protected:
 
     QString File() const { return folder.filePath("VontarelMirelV4.db3"); }
 
-    /// A task edit, a note and its two photos, as a user makes them offline; each must be refused. Where the
-    /// folder has gone, so do the photos' copies.
+    /// A task edit, a note and its two photos, as a user makes them offline; each must be refused, telling that
+    /// the data was removed. Where the folder has gone, so do the photos' copies.
     void EditOffline(bool folderGone)
     {
         const int announced = int(counts.size());
         task->TaskDescription = "Changed after the folder went";
-        EXPECT_FALSE(Await(store->UpdateTaskAsync(task, true)));
+        ExpectRemoved([&] { Await(store->UpdateTaskAsync(task, true)); });
         auto note = std::make_shared<Note>();
         note->ProjectId = ProjectId;
         note->NoteText = "Valve seized";
-        EXPECT_FALSE(Await(store->AddNoteAsync(note, true)));
+        ExpectRemoved([&] { Await(store->AddNoteAsync(note, true)); });
         for (const char* name : {"valve.jpg", "flange.jpg"}) {
             if (folderGone)
                 EXPECT_THROW(Attachments::WriteCopy(folder.path(), name, "photo"), StorageError) << name;
             auto photo = std::make_shared<Models::File>();
             photo->ProjectId = ProjectId;
             photo->FileName = name;
-            EXPECT_FALSE(Await(store->AddFileAsync(photo, true))) << name;
+            ExpectRemoved([&] { Await(store->AddFileAsync(photo, true)); });
         }
         // No count rose: the badge has nothing to show.
         EXPECT_EQ(int(counts.size()), announced);
         EXPECT_EQ(host.Prompts, 0);
+        ExpectRemoved([&] { Await(store->GetProjectAsync(ProjectId)); });
+        EXPECT_TRUE(log.Contains("was removed or replaced while it was open")) << log.Text().toStdString();
+    }
+
+    static void ExpectRemoved(const std::function<void()>& job)
+    {
         try {
-            Await(store->GetProjectAsync(ProjectId));
-            ADD_FAILURE() << "the project was read from a file that is no longer the device's";
+            job();
+            ADD_FAILURE() << "a job went on in a file that is no longer the device's";
         } catch (const StorageError& error) {
             EXPECT_EQ(error.Fault(), StorageFault::Removed) << error.what();
         }
-        EXPECT_TRUE(log.Contains("was removed or replaced while it was open")) << log.Text().toStdString();
     }
 
     std::shared_ptr<Task> task;
