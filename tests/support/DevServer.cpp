@@ -130,6 +130,22 @@ QJsonObject DevServer::State() const
     return Control("GET", "state").toObject();
 }
 
+void DevServer::VisitProjectObjects(const std::function<void(const QJsonObject&)>& visit) const
+{
+    const std::function<void(const QJsonValue&)> walk = [&](const QJsonValue& value) {
+        if (value.isArray())
+            for (const auto item : value.toArray())
+                walk(item);
+        if (!value.isObject())
+            return;
+        const QJsonObject object = value.toObject();
+        visit(object);
+        for (const auto item : object)
+            walk(item);
+    };
+    walk(State()["Projects"]);
+}
+
 void DevServer::SetOffline(bool offline)
 {
     Control("PUT", "offline", {{"Offline", offline}});

@@ -66,6 +66,8 @@ public:
     void ClearRequests();
     /// The whole state: users, companies, projects with every record, blobs (name and size), tokens.
     QJsonObject State() const;
+    /// Calls `visit` with every object of the projects in State(), wherever it hangs in its project's tree.
+    void VisitProjectObjects(const std::function<void(const QJsonObject&)>& visit) const;
 
     /// While offline, every request but the control routes has its connection closed unanswered.
     void SetOffline(bool offline);
