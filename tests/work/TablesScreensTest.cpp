@@ -301,6 +301,17 @@ TEST_F(TablesScreens, InTheUsersLanguageTheGridShowsItsNumbersAsTheUserWritesThe
     expectCells("1.25", "1234", "1542.5");
     Ui().Screenshot("work-table-" + language);
 
+    // The editor opens on the stored number in the user's notation, whole and ungrouped.
+    server.ClearRequests();
+    Ui().Tap(Cell("B2"));
+    ASSERT_TRUE(
+        Ui().WaitUntil([&] { return TopPopup() && TopPopup()->CurrentState() == Controls::PopupPage::State::Open; }));
+    EXPECT_EQ(TopPopup()->property("text").toString(), in.Count);
+    Ui().Tap(Ui().Get(AppResources::ButtonSave(), TopPopup()));
+    ASSERT_TRUE(Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
+    Ui().Settle();
+    EXPECT_TRUE(SentCells().isEmpty());
+
     // What the grid shows reads back as the number it shows.
     Type("A2", Described(Cell("C2")));
     EXPECT_EQ(SentCells(), (QMap<int, QString>{{0, "1542.5"}, {2, "1903445"}}));
