@@ -303,10 +303,10 @@ TEST_F(TablesScreens, InTheUsersLanguageTheGridShowsItsNumbersAsTheUserWritesThe
 
     // The editor opens on the stored number in the user's notation, whole and ungrouped.
     server.ClearRequests();
-    Ui().Tap(Cell("B2"));
+    Ui().Tap(Cell("A2"));
     ASSERT_TRUE(
         Ui().WaitUntil([&] { return TopPopup() && TopPopup()->CurrentState() == Controls::PopupPage::State::Open; }));
-    EXPECT_EQ(TopPopup()->property("text").toString(), in.Count);
+    EXPECT_EQ(TopPopup()->property("text").toString(), in.RateShown);
     Ui().Tap(Ui().Get(AppResources::ButtonSave(), TopPopup()));
     ASSERT_TRUE(Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
     Ui().Settle();
