@@ -61,11 +61,15 @@ set(VONTAREL_TEST_CULTURES en_US de_DE fr_FR)
 # Turkish lower-cases "I" to a dotless "ı"; Hebrew writes its dates from right to left.
 list(APPEND VONTAREL_TEST_CULTURES tr_TR he_IL)
 
-# vontarel_add_tests(<name> [CULTURES] LABEL <label> SOURCES ... DEPENDS ...)
+# vontarel_add_tests(<name> [CULTURES [<culture>...]] LABEL <label> SOURCES ... DEPENDS ...)
 # Makes the program <name>-tests. CTest runs each of its tests in a process of its own. With CULTURES, a test whose
-# name starts with "InTheUsersLanguage" runs once in each of VONTAREL_TEST_CULTURES instead, as "<culture>.<test>".
+# name starts with "InTheUsersLanguage" runs once in each of VONTAREL_TEST_CULTURES and of the cultures named after
+# it instead, as "<culture>.<test>".
 function(vontarel_add_tests name)
-    cmake_parse_arguments(arg "CULTURES" "LABEL" "SOURCES;DEPENDS" ${ARGN})
+    cmake_parse_arguments(arg "" "LABEL" "CULTURES;SOURCES;DEPENDS" ${ARGN})
+    if("CULTURES" IN_LIST arg_KEYWORDS_MISSING_VALUES OR arg_CULTURES)
+        set(arg_CULTURES ${VONTAREL_TEST_CULTURES} ${arg_CULTURES})
+    endif()
     set(target ${name}-tests)
     add_executable(${target} ${arg_SOURCES})
     target_link_libraries(${target} PRIVATE ${arg_DEPENDS})
@@ -77,7 +81,7 @@ function(vontarel_add_tests name)
     endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         TEST_FILTER "-*.InTheUsersLanguage*" PROPERTIES LABELS ${arg_LABEL})
-    foreach(culture IN LISTS VONTAREL_TEST_CULTURES)
+    foreach(culture IN LISTS arg_CULTURES)
         gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
             TEST_PREFIX "${culture}." TEST_FILTER "*.InTheUsersLanguage*"
             PROPERTIES LABELS ${arg_LABEL} ENVIRONMENT "LC_ALL=${culture}.UTF-8")

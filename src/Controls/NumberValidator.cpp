@@ -2,16 +2,14 @@
 
 #include "Converters/NumberText.h"
 
-#include <QLocale>
-
 namespace Vontarel::Controls {
 
 QValidator::State NumberValidator::validate(QString& input, int& position) const
 {
     // A number begun with its decimal mark is a fraction of one: the entry shows the nought that reads it so.
-    if (input.size() == 1 && (input == u'.' || input == QLocale().decimalPoint())
-        && Converters::ParseNumber("0" + input)) {
-        input.prepend(u'0');
+    // Its nought is in the script of the mark: "0." for a point, "۰٫" for the Persian mark.
+    if (input.size() == 1 && (input == u'.' || input == Converters::DecimalMark())) {
+        input.prepend(input == u'.' ? QChar(u'0') : Converters::ZeroDigit());
         position = int(input.size());
     }
     // Never Invalid: the entry would drop the keystroke, and "2x5" or "2,5" would become 25, a number nobody

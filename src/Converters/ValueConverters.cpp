@@ -1,5 +1,6 @@
 #include "Converters/ValueConverters.h"
 
+#include "Converters/NumberText.h"
 #include "Converters/PictureProvider.h"
 #include "Core/Text.h"
 #include "Resx/AppResources.h"
@@ -26,21 +27,23 @@ QString TextCellToFormat(const QString& value)
 {
     if (value.isEmpty())
         return QStringLiteral("----");
+    // The cell holds the shared English form; the grid shows it in the user's notation.
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     bool ok = false;
     if (const int whole = english.toInt(value, &ok); ok)
-        return english.toString(whole);
+        return FormatGrouped(whole, 0);
     const double number = english.toDouble(value, &ok);
     if (!ok || !std::isfinite(number))
         return value;
-    QString text = english.toString(number, 'f', 3);
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
-    }
-    return text == "-0" ? QStringLiteral("0") : text;
+    // At most three decimals, without trailing zeros, and never a negative nought.
+    QString rounded = QString::number(number, 'f', 3);
+    while (rounded.endsWith(u'0'))
+        rounded.chop(1);
+    if (rounded.endsWith(u'.'))
+        rounded.chop(1);
+    const qsizetype point = rounded.indexOf(u'.');
+    const double shown = QLocale::c().toDouble(rounded) + 0.0;
+    return FormatGrouped(shown == 0 ? 0.0 : shown, point < 0 ? 0 : int(rounded.size() - point - 1));
 }
 
 bool TextToEnabled(const QString& text)

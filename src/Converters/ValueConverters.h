@@ -12,8 +12,9 @@ namespace Vontarel::Converters {
 QString UnsyncedCountToText(int count);
 bool UnsyncedCountToBool(int count);
 
-/// A text cell's value: a number with thousands grouped and at most three decimals ("1,234.5"), any other text as
-/// it stands, and "----" for none.
+/// A text cell's value, held in the shared English form: a number in the user's notation with at most three
+/// decimals and its thousands grouped where that is safe ("1,234.5", "1 234,5", "1234,5"), any other text as it
+/// stands, and "----" for none.
 QString TextCellToFormat(const QString& value);
 
 /// Whether the text holds anything but white space.

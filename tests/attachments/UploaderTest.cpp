@@ -53,19 +53,10 @@ protected:
     QList<QJsonObject> ServerFiles() const
     {
         QMap<int, QJsonObject> files;
-        const std::function<void(const QJsonValue&)> walk = [&](const QJsonValue& value) {
-            if (value.isArray())
-                for (const auto item : value.toArray())
-                    walk(item);
-            if (!value.isObject())
-                return;
-            const QJsonObject object = value.toObject();
+        server.VisitProjectObjects([&](const QJsonObject& object) {
             if (object.contains("LowResVersionId"))
                 files.insert(object["Id"].toInt(), object);
-            for (const auto item : object)
-                walk(item);
-        };
-        walk(server.State()["Projects"]);
+        });
         return files.values();
     }
 

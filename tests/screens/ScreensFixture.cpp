@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include <QLocale>
 
 #include <algorithm>
 #include <iostream>
@@ -110,6 +109,7 @@ void ScreensTest::ChooseTab(const QString& title)
 void ScreensTest::ExpectHoursEditedInTheUsersDecimalMark(const QString& route, const QString& table,
                                                          const QString& where)
 {
+    const QString language = DesktopLanguage();
     const bool comma = DesktopDecimalMark() == ",";
     const auto row = [&]() -> QQuickItem& {
         QQuickItem* found = nullptr;
@@ -129,12 +129,23 @@ void ScreensTest::ExpectHoursEditedInTheUsersDecimalMark(const QString& route, c
         QString Wire;
         QString Shown;
     };
-    const Case cases[] = {
-        {"3,75", comma, "3.75", "3,75"},
-        {"2.5", true, "2.5", comma ? "2,5" : "2.5"},
-    };
+    // Typed in the language's own digits and marks where it has them, with its grouping where that is safe to
+    // read, and with a point in every language.
+    QList<Case> cases;
+    if (language == "fa_IR")
+        cases = {{"۳٫۷۵", true, "3.75", "۳٫۷۵"}, {"۱٬۲۳۴٫۵", true, "1234.5", "۱۲۳۴٫۵"}, {"2.5", true, "2.5", "۲٫۵"}};
+    else if (language == "ar_EG")
+        cases = {{"٣٫٧٥", true, "3.75", "٣٫٧٥"}, {"١٬٢٣٤٫٥", true, "1234.5", "١٢٣٤٫٥"}, {"2.5", true, "2.5", "٢٫٥"}};
+    else if (language == "de_DE")
+        cases = {{"3,75", true, "3.75", "3,75"}, {"1.234,5", true, "1234.5", "1234,5"}, {"2.5", true, "2.5", "2,5"}};
+    else if (language == "fr_FR")
+        cases
+            = {{"3,75", true, "3.75", "3,75"}, {"1\u202F234,5", true, "1234.5", "1234,5"}, {"2.5", true, "2.5", "2,5"}};
+    else
+        cases = {{"3,75", comma, "3.75", "3,75"}, {"1,234.5", true, "1234.5", "1234.5"}, {"2.5", true, "2.5", "2.5"}};
     auto& popups = app->Shell().Popups();
-    for (const auto& each : cases) {
+    for (qsizetype at = 0; at < cases.size(); ++at) {
+        const Case& each = cases[at];
         SCOPED_TRACE(each.Typed.toStdString());
         const QString before = stored();
         const QString shownBefore = row().property("value").toString();
@@ -148,8 +159,7 @@ void ScreensTest::ExpectHoursEditedInTheUsersDecimalMark(const QString& route, c
         Ui().Press(Qt::Key_A, Qt::ControlModifier);
         Ui().Type(each.Typed);
         EXPECT_EQ(editor->property("text").toString(), each.Typed) << "a keystroke was dropped";
-        Ui().Screenshot(
-            QString("hours-%1-%2-%3").arg(table, QLocale().name(), each.Typed.contains(u',') ? "comma" : "point"));
+        Ui().Screenshot(QString("hours-%1-%2-%3").arg(table, language).arg(at));
         Ui().Tap(Ui().Get(AppResources::ButtonSave(), editor));
         if (!each.Saved) {
             Ui().Settle();

@@ -6,7 +6,7 @@
 
 namespace Vontarel::Testing {
 
-QString DesktopDecimalMark()
+QString DesktopLanguage()
 {
     QString name = qEnvironmentVariable("LC_ALL");
     if (name.isEmpty())
@@ -15,7 +15,12 @@ QString DesktopDecimalMark()
     const QLocale desktop(name.isEmpty() ? QStringLiteral("C") : name);
     if (QLocale().name() != desktop.name())
         throw Error("The app runs in " + QLocale().name() + ", not in the desktop's " + desktop.name() + ".");
-    return desktop.decimalPoint();
+    return desktop.name();
+}
+
+QString DesktopDecimalMark()
+{
+    return QLocale(DesktopLanguage()).decimalPoint();
 }
 
 } // namespace Vontarel::Testing

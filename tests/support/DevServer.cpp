@@ -33,6 +33,20 @@ const char* FaultName(Fault fault)
     return "Status";
 }
 
+/// Calls `visit` with every object in `value`, however deep.
+void VisitObjects(const QJsonValue& value, const std::function<void(const QJsonObject&)>& visit)
+{
+    if (value.isArray())
+        for (const auto item : value.toArray())
+            VisitObjects(item, visit);
+    if (!value.isObject())
+        return;
+    const QJsonObject object = value.toObject();
+    visit(object);
+    for (const auto item : object)
+        VisitObjects(item, visit);
+}
+
 } // namespace
 
 DevServer::DevServer(const QString& project)
@@ -134,20 +148,16 @@ QJsonObject DevServer::State() const
 int DevServer::Holding(const QString& field, const QString& value) const
 {
     QSet<int> ids;
-    const std::function<void(const QJsonValue&)> walk = [&](const QJsonValue& node) {
-        if (node.isArray())
-            for (const QJsonValue& item : node.toArray())
-                walk(item);
-        if (!node.isObject())
-            return;
-        const QJsonObject object = node.toObject();
+    VisitObjects(State(), [&](const QJsonObject& object) {
         if (object[field].toString() == value)
             ids.insert(object["Id"].toInt());
-        for (const QJsonValue& item : object)
-            walk(item);
-    };
-    walk(State());
+    });
     return int(ids.size());
+}
+
+void DevServer::VisitProjectObjects(const std::function<void(const QJsonObject&)>& visit) const
+{
+    VisitObjects(State()["Projects"], visit);
 }
 
 void DevServer::SetOffline(bool offline)

@@ -68,6 +68,8 @@ public:
     QJsonObject State() const;
     /// How many records of the state, by their ids, hold `value` in `field`.
     int Holding(const QString& field, const QString& value) const;
+    /// Calls `visit` with every object of the projects in State(), wherever it hangs in its project's tree.
+    void VisitProjectObjects(const std::function<void(const QJsonObject&)>& visit) const;
 
     /// While offline, every request but the control routes has its connection closed unanswered.
     void SetOffline(bool offline);

@@ -115,7 +115,7 @@ TEST_F(KitTest, NumberEditorKeepsWhatIsNoNumberAsTypedAndRefusesIt)
     const Case cases[] = {
         {"en_US", "x7.25y", "7.25", 7.25},
         {"en_US", "12,5", "12.5", 12.5},
-        {"de_DE", "1.234,5", "1234,5", 1234.5},
+        {"de_DE", "1.23,5", "1.234,5", 1234.5},
         {"fr_FR", "2x5", "2,5", 2.5},
     };
     const QLocale before;

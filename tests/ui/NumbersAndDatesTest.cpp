@@ -2,12 +2,14 @@
 #include "Controls/NumberValidator.h"
 #include "Converters/DueDates.h"
 #include "Converters/NumberText.h"
+#include "Converters/ValueConverters.h"
 #include "support/Printers.h"
 
 #include <gmock/gmock.h>
 
 #include <QLocale>
 
+#include <cmath>
 #include <limits>
 
 namespace Vontarel::Testing {
@@ -27,7 +29,7 @@ private:
     QLocale _before;
 };
 
-TEST(NumberText, ReadsOnlyEnglishFiniteNumbers)
+TEST(NumberText, ReadsOnlyFiniteNumbersInEnglish)
 {
     const Culture english("en_US");
     const std::pair<QString, std::optional<double>> texts[] = {
@@ -39,7 +41,10 @@ TEST(NumberText, ReadsOnlyEnglishFiniteNumbers)
         {"5.", 5},
         {"+2", 2},
         {"12,5", std::nullopt},
-        {"1,234", std::nullopt},
+        {"1,234", 1234},
+        {"1,234,567.5", 1234567.5},
+        {"1,2345", std::nullopt},
+        {"12,345,6", std::nullopt},
         {"1e5", std::nullopt},
         {"", std::nullopt},
         {"-", std::nullopt},
@@ -51,9 +56,10 @@ TEST(NumberText, ReadsOnlyEnglishFiniteNumbers)
         EXPECT_EQ(ParseNumber(text), number) << text.left(20).toStdString();
 }
 
-// Where the language writes a decimal comma, the comma is the decimal mark and the point stays one; neither a
-// group separator nor a second mark is read, so no text is ever read as a number that its user did not mean.
-TEST(NumberText, ReadsTheDecimalCommaOfTheUsersLanguageAndAPointEverywhere)
+// The language's decimal mark and digits are read as well as a point and Latin digits. Its group separator is read
+// only in groups of three, and one that is also a point only before the decimal mark, so that no text is ever read
+// as a number that its user did not mean.
+TEST(NumberText, ReadsTheUsersDecimalMarkDigitsAndGroupingAndAPointEverywhere)
 {
     struct Case
     {
@@ -61,7 +67,8 @@ TEST(NumberText, ReadsTheDecimalCommaOfTheUsersLanguageAndAPointEverywhere)
         QString Text;
         std::optional<double> Number;
     };
-    const QChar narrowSpace(0x202F);
+    const QString narrow(QChar(0x202F));
+    const QString noBreak(QChar(0x00A0));
     const Case cases[] = {
         {"de_DE", "2,5", 2.5},
         {"de_DE", "2.5", 2.5},
@@ -69,16 +76,39 @@ TEST(NumberText, ReadsTheDecimalCommaOfTheUsersLanguageAndAPointEverywhere)
         {"de_DE", ",5", 0.5},
         {"de_DE", "2,", 2},
         {"de_DE", "1.234", 1.234},
-        {"de_DE", "1.234,5", std::nullopt},
+        {"de_DE", "1.234,5", 1234.5},
+        {"de_DE", "1.234.567,25", 1234567.25},
+        {"de_DE", "1.234,", 1234},
+        {"de_DE", "1.234.567", std::nullopt},
+        {"de_DE", "1.23,5", std::nullopt},
+        {"de_DE", "1234.567,5", std::nullopt},
         {"de_DE", "1,234.5", std::nullopt},
         {"de_DE", "2,5,0", std::nullopt},
         {"de_DE", ",", std::nullopt},
+        {"tr_TR", "1.234,5", 1234.5},
+        {"tr_TR", "1.5", 1.5},
         {"fr_FR", "12,6", 12.6},
         {"fr_FR", "12.6", 12.6},
-        {"fr_FR", QString("1") + narrowSpace + "234,5", std::nullopt},
-        {"fr_FR", "1 234", std::nullopt},
+        {"fr_FR", "1" + narrow + "234,5", 1234.5},
+        {"fr_FR", "1 234", 1234},
+        {"fr_FR", "1" + noBreak + "234" + noBreak + "567", 1234567},
+        {"fr_FR", "1 23", std::nullopt},
+        {"fr_FR", "1 2345", std::nullopt},
+        {"fr_FR", "1 234 ,5", std::nullopt},
         {"de_CH", "2,5", std::nullopt},
         {"de_CH", "2.5", 2.5},
+        {"de_CH", "1\u2019234.5", 1234.5},
+        {"de_CH", "1'234", 1234},
+        {"fa_IR", "۲٫۵", 2.5},
+        {"fa_IR", "۱٬۲۳۴٫۵", 1234.5},
+        {"fa_IR", "۱۲", 12},
+        {"fa_IR", "۲.۵", 2.5},
+        {"fa_IR", "2.5", 2.5},
+        {"fa_IR", "\u200E\u2212۷", -7},
+        {"fa_IR", "۲٬۵", std::nullopt},
+        {"ar_EG", "٢٫٥", 2.5},
+        {"ar_EG", "١٬٢٣٤٫٥", 1234.5},
+        {"ar_EG", "\u061C-٧", -7},
         {"C", "2,5", std::nullopt},
     };
     for (const auto& each : cases) {
@@ -87,24 +117,55 @@ TEST(NumberText, ReadsTheDecimalCommaOfTheUsersLanguageAndAPointEverywhere)
     }
 }
 
-TEST(NumberText, ShowsNumbersInTheUsersDecimalMarkSoThatTheyReadBack)
+// Every number is written in one script, and what is shown reads back as the number shown: the exact hours, the
+// grid's rounded and grouped cells and the percentages alike.
+TEST(NumberText, ShowsNumbersInTheUsersNotationSoThatTheyReadBack)
 {
-    for (const char* name : {"en_US", "de_DE", "fr_FR", "C"}) {
-        const Culture culture(name);
-        const bool comma = QLocale().decimalPoint() == ",";
+    struct Case
+    {
+        const char* Culture;
+        QString Half;     ///< 2.5
+        QString Negative; ///< -0.75
+        QString Cell;     ///< the grid's 1234567.8912
+        QString Percent;  ///< a share of 0.125
+    };
+    const QString narrow(QChar(0x202F));
+    const Case cases[] = {
+        {"en_US", "2.5", "-0.75", "1,234,567.891", "12.50%"},
+        {"C", "2.5", "-0.75", "1,234,567.891", "12.50%"},
+        {"de_DE", "2,5", "-0,75", "1234567,891", "12,50%"},
+        {"tr_TR", "2,5", "-0,75", "1234567,891", "12,50%"},
+        {"fr_FR", "2,5", "-0,75", "1" + narrow + "234" + narrow + "567,891", "12,50%"},
+        {"de_CH", "2.5", "-0.75", "1\u2019234\u2019567.891", "12.50%"},
+        {"fa_IR", "۲٫۵", "\u200E\u2212۰٫۷۵", "۱٬۲۳۴٬۵۶۷٫۸۹۱", "۱۲٫۵۰٪"},
+        {"ar_EG", "٢٫٥", "\u061C-٠٫٧٥", "١٬٢٣٤٬٥٦٧٫٨٩١", "١٢٫٥٠٪\u061C"},
+    };
+    for (const auto& each : cases) {
+        const Culture culture(each.Culture);
         for (const double number : {0.1, 2.5, -7.0, 1e20, 123456789.123, 1e-7, std::numeric_limits<double>::max()}) {
             const QString text = FormatNumber(number);
-            EXPECT_EQ(ParseNumber(text), number) << name << " " << text.toStdString();
+            EXPECT_EQ(ParseNumber(text), number) << each.Culture << " " << text.toStdString();
         }
-        EXPECT_EQ(FormatNumber(2.5), comma ? "2,5" : "2.5") << name;
-        EXPECT_EQ(FormatNumber(-0.75), comma ? "-0,75" : "-0.75") << name;
-        EXPECT_EQ(FormatNumber(12), "12") << name;
-        EXPECT_EQ(FormatNumber(1234567), "1234567") << name << ": no group separators";
+        EXPECT_EQ(FormatNumber(2.5), each.Half) << each.Culture;
+        EXPECT_EQ(FormatNumber(-0.75), each.Negative) << each.Culture;
+        EXPECT_EQ(ParseNumber(FormatNumber(1234567)), 1234567) << each.Culture << ": no group separators";
+        EXPECT_FALSE(FormatNumber(1234567).contains(QLocale().groupSeparator())) << each.Culture;
+
+        EXPECT_EQ(TextCellToFormat("1234567.8912"), each.Cell) << each.Culture;
+        EXPECT_EQ(ParseNumber(each.Cell), 1234567.891) << each.Culture;
+        for (const QString cell : {"1234", "-1234.5", "0.0004", "-0.0004", "1E+12", "12.5"}) {
+            const QString shown = TextCellToFormat(cell);
+            EXPECT_EQ(ParseNumber(shown), std::round(cell.toDouble() * 1000) / 1000 + 0.0)
+                << each.Culture << " " << cell.toStdString() << " shown " << shown.toStdString();
+        }
+        EXPECT_EQ(TextCellToFormat("12 m"), "12 m");
+        EXPECT_EQ(TextCellToFormat(""), "----");
+        EXPECT_EQ(FormatPercent(0.125), each.Percent) << each.Culture;
     }
 }
 
-// Shared texts keep English rules: a number typed in a decimal comma is stored with a point, and anything else is
-// kept as typed, to be read by those rules.
+// Shared texts keep English rules: a number typed in the user's notation is stored in the plain English form, and
+// anything else is kept as typed, to be read by those rules.
 TEST(NumberText, TurnsANumberTypedInTheUsersDecimalCommaIntoTheSharedForm)
 {
     struct Case
@@ -114,9 +175,21 @@ TEST(NumberText, TurnsANumberTypedInTheUsersDecimalCommaIntoTheSharedForm)
         QString Shared;
     };
     const Case cases[] = {
-        {"de_DE", "12,6", "12.6"},       {"de_DE", "-0,25", "-0.25"},         {"de_DE", "12.6", "12.6"},
-        {"de_DE", "1,234.5", "1,234.5"}, {"de_DE", "Pumpe 2,5", "Pumpe 2,5"}, {"fr_FR", "3,75", "3.75"},
-        {"en_US", "12,6", "12,6"},       {"en_US", "1,234", "1,234"},
+        {"de_DE", "12,6", "12.6"},
+        {"de_DE", "-0,25", "-0.25"},
+        {"de_DE", "12.6", "12.6"},
+        {"de_DE", "1,234.5", "1,234.5"},
+        {"de_DE", "Pumpe 2,5", "Pumpe 2,5"},
+        {"de_DE", "1.234,5", "1234.5"},
+        {"de_DE", "5,", "5"},
+        {"de_DE", "+,5", "0.5"},
+        {"fr_FR", "3,75", "3.75"},
+        {"fr_FR", "1 234,5", "1234.5"},
+        {"en_US", "12,6", "12,6"},
+        {"en_US", "1,234", "1234"},
+        {"fa_IR", "۱۲٫۶", "12.6"},
+        {"fa_IR", "۱۲,۶", "۱۲,۶"},
+        {"ar_EG", "\u061C-١٢٫٦", "-12.6"},
     };
     for (const auto& each : cases) {
         const Culture culture(each.Culture);
@@ -144,6 +217,8 @@ TEST(NumberValidator, KeepsEveryKeystrokeAndAcceptsOnlyANumber)
         {"en_US", "2x5", QValidator::Intermediate, "2x5"},     {"en_US", "-", QValidator::Intermediate, "-"},
         {"en_US", "-0.", QValidator::Acceptable, "-0."},       {"en_US", "1-", QValidator::Intermediate, "1-"},
         {"en_US", "1.2.3", QValidator::Intermediate, "1.2.3"}, {"en_US", "", QValidator::Acceptable, ""},
+        {"fa_IR", "٫", QValidator::Acceptable, "۰٫"},          {"fa_IR", "۲٫۵", QValidator::Acceptable, "۲٫۵"},
+        {"fa_IR", ".", QValidator::Acceptable, "0."},          {"fa_IR", "۲٬", QValidator::Intermediate, "۲٬"},
     };
     const Controls::NumberValidator validator;
     for (const auto& each : cases) {

@@ -12,7 +12,10 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QSignalSpy>
+
+#include <map>
 
 namespace Vontarel::Testing {
 namespace {
@@ -124,6 +127,51 @@ protected:
 
     Controls::PopupPage* TopPopup() { return app->Shell().Popups().Top(); }
 
+    /// Types `text` key by key into the cell's editor and saves it, then waits until the save was kept.
+    void Type(const QString& name, const QString& text)
+    {
+        server.ClearRequests();
+        const qsizetype saves = edited->size();
+        Ui().Tap(Cell(name));
+        ASSERT_TRUE(Ui().WaitUntil(
+            [&] { return TopPopup() && TopPopup()->CurrentState() == Controls::PopupPage::State::Open; }));
+        auto& editor = *TopPopup();
+        Ui().Tap(Ui().Get(editor.property("fieldName").toString(), &editor));
+        Ui().Press(Qt::Key_A, Qt::ControlModifier);
+        Ui().Type(text);
+        EXPECT_EQ(editor.property("text").toString(), text);
+        Ui().Tap(Ui().Get(AppResources::ButtonSave(), &editor));
+        ASSERT_TRUE(Saved(saves + 1));
+    }
+    /// The cell texts that the last saves sent, by column.
+    QMap<int, QString> SentCells() const
+    {
+        QMap<int, QString> texts;
+        for (const auto& request : server.Requests())
+            if (request.toObject()["path"].toString().contains("/UpdateCells/"))
+                for (const auto cell : QJsonDocument::fromJson(request.toObject()["body"].toString().toUtf8()).array())
+                    texts[cell.toObject()["ColumnIndex"].toInt()] = cell.toObject()["CellText"].toString();
+        return texts;
+    }
+    /// The text of the first data row's cell in `column`, as the device's file holds it.
+    QString Stored(int column) const
+    {
+        return DeviceFile::Value(
+            device.DataFolder(),
+            QString("SELECT CellText FROM TableCells WHERE Id = %1").arg(table->Data()[0][column]->Cell()->Id));
+    }
+    /// The text of the first data row's cell in `column`, as the server holds it.
+    QString OnServer(int column) const
+    {
+        const int id = table->Data()[0][column]->Cell()->Id;
+        QString found;
+        server.VisitProjectObjects([&](const QJsonObject& object) {
+            if (object.contains("TableRowModelId") && object["Id"].toInt() == id)
+                found = object["CellText"].toString();
+        });
+        return found;
+    }
+
     /// Waits until that many saves were kept and the task stamped after each: a cell shows its new value before its
     /// save has ended.
     bool Saved(qsizetype count = 1)
@@ -176,57 +224,103 @@ TEST_F(TablesScreens, ANumberTypedIntoACellRecalculatesItsFormulaOnScreen)
 TEST_F(TablesScreens, InTheUsersLanguageANumberTypedWithItsDecimalMarkIsSentInTheSharedForm)
 {
     const bool comma = DesktopDecimalMark() == ",";
+    // Small numbers, which the language writes without grouping.
+    const QLocale desktop(DesktopLanguage());
+    const auto shown = [&](double number) { return desktop.toString(number); };
     ShowCoilTable();
-    const auto sentCells = [&] {
-        QMap<int, QString> texts;
-        for (const auto& request : server.Requests())
-            if (request.toObject()["path"].toString().contains("/UpdateCells/"))
-                for (const auto cell : QJsonDocument::fromJson(request.toObject()["body"].toString().toUtf8()).array())
-                    texts[cell.toObject()["ColumnIndex"].toInt()] = cell.toObject()["CellText"].toString();
-        return texts;
-    };
-    const auto type = [&](const QString& name, const QString& text) {
-        server.ClearRequests();
-        const qsizetype saves = edited->size();
-        Ui().Tap(Cell(name));
-        ASSERT_TRUE(Ui().WaitUntil(
-            [&] { return TopPopup() && TopPopup()->CurrentState() == Controls::PopupPage::State::Open; }));
-        auto& editor = *TopPopup();
-        Ui().Tap(Ui().Get(editor.property("fieldName").toString(), &editor));
-        Ui().Press(Qt::Key_A, Qt::ControlModifier);
-        Ui().Type(text);
-        EXPECT_EQ(editor.property("text").toString(), text);
-        Ui().Tap(Ui().Get(AppResources::ButtonSave(), &editor));
-        ASSERT_TRUE(Saved(saves + 1));
-    };
-    const auto stored = [&](int column) {
-        return DeviceFile::Value(
-            device.DataFolder(),
-            QString("SELECT CellText FROM TableCells WHERE Id = %1").arg(table->Data()[0][column]->Cell()->Id));
-    };
 
     // A point in every language.
-    type("B2", "3.5");
-    EXPECT_EQ(sentCells(), (QMap<int, QString>{{1, "3.5"}, {2, "7"}, {4, "7"}}));
-    EXPECT_EQ(Described(Cell("C2")), "7");
+    Type("B2", "3.5");
+    EXPECT_EQ(SentCells(), (QMap<int, QString>{{1, "3.5"}, {2, "7"}, {4, "7"}}));
+    EXPECT_EQ(Described(Cell("C2")), shown(7));
 
-    type("A2", "12,6");
+    Type("A2", "12,6");
     if (comma) {
-        EXPECT_EQ(sentCells(), (QMap<int, QString>{{0, "12.6"}, {2, "44.1"}}));
-        EXPECT_EQ(Described(Cell("A2")), "12.6");
-        EXPECT_EQ(Described(Cell("C2")), "44.1");
-        EXPECT_TRUE(Ui().WaitUntil([&] { return stored(0) == "12.6" && stored(2) == "44.1"; }))
-            << stored(0).toStdString() << " " << stored(2).toStdString();
+        EXPECT_EQ(SentCells(), (QMap<int, QString>{{0, "12.6"}, {2, "44.1"}}));
+        EXPECT_EQ(Described(Cell("A2")), shown(12.6));
+        EXPECT_EQ(Described(Cell("C2")), shown(44.1));
+        EXPECT_TRUE(Ui().WaitUntil([&] { return Stored(0) == "12.6" && Stored(2) == "44.1"; }))
+            << Stored(0).toStdString() << " " << Stored(2).toStdString();
         // The next edit reads the number, never a text that would make the formula an error.
-        type("B2", "2");
-        EXPECT_EQ(sentCells(), (QMap<int, QString>{{1, "2"}, {2, "25.2"}, {4, "4"}}));
+        Type("B2", "2");
+        EXPECT_EQ(SentCells(), (QMap<int, QString>{{1, "2"}, {2, "25.2"}, {4, "4"}}));
     } else {
-        EXPECT_EQ(sentCells(), (QMap<int, QString>{{0, "12,6"}}));
+        EXPECT_EQ(SentCells(), (QMap<int, QString>{{0, "12,6"}}));
         EXPECT_EQ(Described(Cell("A2")), "12,6");
-        EXPECT_EQ(Described(Cell("C2")), "7");
-        EXPECT_TRUE(Ui().WaitUntil([&] { return stored(0) == "12,6" && stored(2) == "7"; }))
-            << stored(0).toStdString() << " " << stored(2).toStdString();
+        EXPECT_EQ(Described(Cell("C2")), shown(7));
+        EXPECT_TRUE(Ui().WaitUntil([&] { return Stored(0) == "12,6" && Stored(2) == "7"; }))
+            << Stored(0).toStdString() << " " << Stored(2).toStdString();
     }
+}
+
+// The grid writes its numbers as the user's language does, in its digits and decimal mark, grouping thousands only
+// where the separator cannot be read as a decimal mark; what it shows, typed back, is the same number; and the
+// cells are stored and sent in the shared English form whatever was typed.
+TEST_F(TablesScreens, InTheUsersLanguageTheGridShowsItsNumbersAsTheUserWritesThemAndReadsThemBack)
+{
+    struct Notation
+    {
+        QString Rate;         ///< 1.25 as the user types it
+        QString Count;        ///< 1234 as the user types it
+        QString RateShown;    ///< the grid's 1.25
+        QString CountShown;   ///< the grid's 1234
+        QString Product;      ///< the grid's 1542.5, typed back into A2
+        QString Square;       ///< the grid's 1903445 (1542.5 × 1234)
+        QString GroupedCount; ///< 1234.5 with the language's grouping and decimal mark
+        QString Last;         ///< the grid's 1904216.25 (1542.5 × 1234.5)
+    };
+    const QString narrow(QChar(0x202F));
+    const std::map<QString, Notation> notations = {
+        {"en_US", {"1.25", "1234", "1.25", "1,234", "1,542.5", "1,903,445", "1,234.5", "1,904,216.25"}},
+        {"de_DE", {"1,25", "1234", "1,25", "1234", "1542,5", "1903445", "1.234,5", "1904216,25"}},
+        {"fr_FR",
+         {"1,25", "1234", "1,25", "1" + narrow + "234", "1" + narrow + "542,5", "1" + narrow + "903" + narrow + "445",
+          "1 234,5", "1" + narrow + "904" + narrow + "216,25"}},
+        {"fa_IR", {"۱٫۲۵", "۱۲۳۴", "۱٫۲۵", "۱٬۲۳۴", "۱٬۵۴۲٫۵", "۱٬۹۰۳٬۴۴۵", "۱٬۲۳۴٫۵", "۱٬۹۰۴٬۲۱۶٫۲۵"}},
+        {"ar_EG", {"١٫٢٥", "١٢٣٤", "١٫٢٥", "١٬٢٣٤", "١٬٥٤٢٫٥", "١٬٩٠٣٬٤٤٥", "١٬٢٣٤٫٥", "١٬٩٠٤٬٢١٦٫٢٥"}},
+    };
+    const QString language = DesktopLanguage();
+    ASSERT_TRUE(notations.contains(language)) << language.toStdString();
+    const Notation& in = notations.at(language);
+    ShowCoilTable();
+    const auto expectCells = [&](const QString& a2, const QString& b2, const QString& c2) {
+        EXPECT_TRUE(Ui().WaitUntil([&] { return Stored(0) == a2 && Stored(1) == b2 && Stored(2) == c2; }))
+            << Stored(0).toStdString() << " " << Stored(1).toStdString() << " " << Stored(2).toStdString();
+        EXPECT_EQ(OnServer(0), a2);
+        EXPECT_EQ(OnServer(1), b2);
+        EXPECT_EQ(OnServer(2), c2);
+    };
+
+    Type("A2", in.Rate);
+    EXPECT_EQ(SentCells().value(0), "1.25");
+    Type("B2", in.Count);
+    EXPECT_EQ(SentCells(), (QMap<int, QString>{{1, "1234"}, {2, "1542.5"}, {4, "2468"}}));
+    EXPECT_EQ(Described(Cell("A2")), in.RateShown);
+    EXPECT_EQ(Described(Cell("B2")), in.CountShown);
+    EXPECT_EQ(Described(Cell("C2")), in.Product);
+    expectCells("1.25", "1234", "1542.5");
+    Ui().Screenshot("work-table-" + language);
+
+    // The editor opens on the stored number in the user's notation, whole and ungrouped.
+    server.ClearRequests();
+    Ui().Tap(Cell("A2"));
+    ASSERT_TRUE(
+        Ui().WaitUntil([&] { return TopPopup() && TopPopup()->CurrentState() == Controls::PopupPage::State::Open; }));
+    EXPECT_EQ(TopPopup()->property("text").toString(), in.RateShown);
+    Ui().Tap(Ui().Get(AppResources::ButtonSave(), TopPopup()));
+    ASSERT_TRUE(Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
+    Ui().Settle();
+    EXPECT_TRUE(SentCells().isEmpty());
+
+    // What the grid shows reads back as the number it shows.
+    Type("A2", Described(Cell("C2")));
+    EXPECT_EQ(SentCells(), (QMap<int, QString>{{0, "1542.5"}, {2, "1903445"}}));
+    EXPECT_EQ(Described(Cell("C2")), in.Square);
+    // Grouping and decimal mark together, each in its place.
+    Type("B2", in.GroupedCount);
+    EXPECT_EQ(SentCells(), (QMap<int, QString>{{1, "1234.5"}, {2, "1904216.25"}, {4, "2469"}}));
+    EXPECT_EQ(Described(Cell("C2")), in.Last);
+    expectCells("1542.5", "1234.5", "1904216.25");
 }
 
 TEST_F(TablesScreens, ASaveTappedWhileTheEditorOpensIsKept)

@@ -4,6 +4,9 @@
 #include "ViewModels/Shared/ProjectRecords.h"
 #include "Views/Shell/Page.h"
 #include "WorkScreens.h"
+#include "support/Culture.h"
+
+#include <map>
 
 namespace Vontarel::Testing {
 namespace {
@@ -31,8 +34,19 @@ protected:
     }
 };
 
-TEST_F(WorkGroupsScreens, AGroupShowsItsCompletedShareAndFollowsATaskCompletedOnItsPage)
+// The share is written as the user's language writes numbers, in its digits, decimal mark and percent sign.
+TEST_F(WorkGroupsScreens, InTheUsersLanguageAGroupShowsItsCompletedShareAndFollowsATaskCompletedOnItsPage)
 {
+    const std::map<QString, std::pair<QString, QString>> shares = {
+        {"en_US", {"25.00%", "100.00%"}},
+        {"de_DE", {"25,00%", "100,00%"}},
+        {"fr_FR", {"25,00%", "100,00%"}},
+        {"fa_IR", {"۲۵٫۰۰٪", "۱۰۰٫۰۰٪"}},
+        {"ar_EG", {"٢٥٫٠٠٪\u061C", "١٠٠٫٠٠٪\u061C"}},
+    };
+    const QString language = DesktopLanguage();
+    ASSERT_TRUE(shares.contains(language)) << language.toStdString();
+    const auto& [quarterShare, wholeShare] = shares.at(language);
     OpenHospital();
     ChooseTab(AppResources::TitleWork());
     ASSERT_TRUE(Ui().WaitUntil([&] { return !Rows().isEmpty(); }));
@@ -45,11 +59,11 @@ TEST_F(WorkGroupsScreens, AGroupShowsItsCompletedShareAndFollowsATaskCompletedOn
     const QString handover = "Handover " + AppResources::EntityProject();
     Search("handover");
     ASSERT_TRUE(Ui().WaitUntil([&] { return Rows() == QStringList({handover}); })) << Rows().join(", ").toStdString();
-    auto* quarter = &Share(handover, "25.00%");
+    auto* quarter = &Share(handover, quarterShare);
     EXPECT_EQ(Background(*quarter), Theme::ColorAwaitingVerification());
     EXPECT_EQ(quarter->property("color").value<QColor>(), QColor(Qt::black));
     Ui().Settle();
-    Ui().Screenshot("work-groups-quarter");
+    Ui().Screenshot("work-groups-quarter-" + language);
     ExpectSound(Ui(), "work groups, filtered");
 
     // The task's page saves the status on the shared record and announces it.
@@ -57,11 +71,11 @@ TEST_F(WorkGroupsScreens, AGroupShowsItsCompletedShareAndFollowsATaskCompletedOn
     ASSERT_TRUE(Await(app->Context().Facade().Tasks().UpdateAsync(open, false)));
     app->Context().Hub().Send<Messaging::EntityUpdatedMessage, std::shared_ptr<Models::Task>>(MessageIds::TaskUpdated,
                                                                                               open);
-    auto& whole = Share(handover, "100.00%");
+    auto& whole = Share(handover, wholeShare);
     EXPECT_EQ(Background(whole), Theme::ColorClosed());
     EXPECT_EQ(whole.property("color").value<QColor>(), QColor(Qt::white));
     Ui().Settle();
-    Ui().Screenshot("work-groups-whole");
+    Ui().Screenshot("work-groups-whole-" + language);
     EXPECT_TRUE(device.Log().contains("User filtered to handover on Project "));
 
     Search("");

@@ -2,6 +2,7 @@
 
 #include "Client/TablesClient.h"
 #include "Converters/NumberText.h"
+#include "Formula/NumberText.h"
 #include "Helpers/Fonts.h"
 #include "Resx/AppResources.h"
 #include "Themes/Theme.h"
@@ -219,15 +220,16 @@ Async<EditOutcome> TableViewModel::EditCellAsync(TableCellViewModel* cell)
     if (!cell->CanEdit())
         co_return EditOutcome::Unchanged;
     const QPointer<TableViewModel> self(this);
-    // The editor opens on the stored text, not on the grouped number the grid shows.
-    const auto answer = co_await _screen.Dialogs.EditTextAsync(cell->CellText(), AppResources::TitleEdit(), {});
-    if (!self || !answer)
+    // The editor opens on the stored number whole, in the user's notation and ungrouped, not on the rounded number
+    // the grid shows; any other text as it stands.
+    const auto number = Formula::ParseNumber(cell->CellText());
+    const QString opened = number ? Converters::FormatNumber(*number) : cell->CellText();
+    const auto answer = co_await _screen.Dialogs.EditTextAsync(opened, AppResources::TitleEdit(), {});
+    if (!self || !answer || IsSameText(answer->OldTextValue, answer->NewTextValue))
         co_return EditOutcome::Unchanged;
-    // A number typed in the user's decimal comma is stored in the form every device reads: "12,6" as "12.6", so
-    // that formulas take it and other devices and the server read the same number.
+    // A number typed in the user's notation is stored in the form every device reads: "12,6" or "۱۲٫۶" as "12.6",
+    // so that formulas take it and other devices and the server read the same number.
     const QString typed = Converters::SharedNumberText(answer->NewTextValue);
-    if (IsSameText(answer->OldTextValue, typed))
-        co_return EditOutcome::Unchanged;
     co_return co_await self->SetCellTextAsync(cell, typed);
 }
 

@@ -1,10 +1,9 @@
 #include "ViewModels/Work/WorkViewItem.h"
 
+#include "Converters/NumberText.h"
 #include "Converters/StatusConverters.h"
 #include "Core/Text.h"
 #include "ViewModels/Shared/SearchableList.h"
-
-#include <QLocale>
 
 namespace Vontarel::ViewModels {
 
@@ -39,8 +38,7 @@ bool WorkViewItem::Holds(const Models::Task& task) const
 
 QString WorkViewItem::CompletedText() const
 {
-    // Percentages read as the rest of the app's numbers do, whatever the machine's language.
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(_completedHours * 100, 'f', 2) + '%';
+    return Converters::FormatPercent(_completedHours);
 }
 
 QColor WorkViewItem::CompletedColor() const

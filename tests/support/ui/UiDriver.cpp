@@ -197,8 +197,14 @@ void UiDriver::Click(QQuickItem& item)
 
 void UiDriver::Type(const QString& text)
 {
-    for (const QChar letter : text)
-        QTest::keyClick(_window, letter.toLatin1());
+    for (const QChar letter : text) {
+        // A key of another script, such as a Persian digit, comes as its own key code with its text, as a desktop
+        // keyboard sends it.
+        if (letter.unicode() < 0x80)
+            QTest::keyClick(_window, letter.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, _window, Qt::Key(letter.unicode()), QString(letter), Qt::NoModifier);
+    }
     Settle();
 }
 
