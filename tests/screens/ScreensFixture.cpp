@@ -136,7 +136,7 @@ void ScreensTest::ExpectHoursEditedInTheUsersDecimalMark(const QString& route, c
         cases = {{"۳٫۷۵", true, "3.75", "۳٫۷۵"}, {"۱٬۲۳۴٫۵", true, "1234.5", "۱۲۳۴٫۵"}, {"2.5", true, "2.5", "۲٫۵"}};
     else if (language == "ar_EG")
         cases = {{"٣٫٧٥", true, "3.75", "٣٫٧٥"}, {"١٬٢٣٤٫٥", true, "1234.5", "١٢٣٤٫٥"}, {"2.5", true, "2.5", "٢٫٥"}};
-    else if (language == "de_DE")
+    else if (language == "de_DE" || language == "tr_TR")
         cases = {{"3,75", true, "3.75", "3,75"}, {"1.234,5", true, "1234.5", "1234,5"}, {"2.5", true, "2.5", "2,5"}};
     else if (language == "fr_FR")
         cases

@@ -41,6 +41,8 @@ TEST_F(WorkGroupsScreens, InTheUsersLanguageAGroupShowsItsCompletedShareAndFollo
         {"en_US", {"25.00%", "100.00%"}},
         {"de_DE", {"25,00%", "100,00%"}},
         {"fr_FR", {"25,00%", "100,00%"}},
+        {"tr_TR", {"25,00%", "100,00%"}},
+        {"he_IL", {"25.00%", "100.00%"}},
         {"fa_IR", {"۲۵٫۰۰٪", "۱۰۰٫۰۰٪"}},
         {"ar_EG", {"٢٥٫٠٠٪\u061C", "١٠٠٫٠٠٪\u061C"}},
     };
