@@ -216,5 +216,6 @@
     X(ButtonOpen, buttonOpen, "Open") \
     X(ButtonFolderUp, buttonFolderUp, "Up One Folder") \
     X(LabelPictureTypes, labelPictureTypes, "JPEG and PNG pictures (.jpg, .jpeg, .png)") \
-    X(LabelNoPictures, labelNoPictures, "There are no pictures in this folder.")
+    X(LabelNoPictures, labelNoPictures, "There are no pictures in this folder.") \
+    X(LabelPictureNotAdded, labelPictureNotAdded, "The picture was not added: the page it was for has closed.")
 // clang-format on

@@ -30,7 +30,7 @@ TEST(StringTable, KeepsItsTextsToTheLetter)
 TEST(StringTable, GivesEveryKeyToCodeAndToQmlAlike)
 {
     const QStringList keys = AppResources::Keys();
-    EXPECT_EQ(keys.size(), 209);
+    EXPECT_EQ(keys.size(), 210);
     AppResources table;
     const QMetaObject& meta = AppResources::staticMetaObject;
     for (const QString& key : keys) {
