@@ -45,8 +45,6 @@ public:
     void Hold(QQuickItem& part, std::function<void()> dismiss);
     /// `part` lets the keyboard go, whether it is on top or beneath another; nothing when it holds nothing.
     void Release(QQuickItem& part);
-    /// Whether a part holds the keyboard.
-    bool IsHeld() const { return !_parts.isEmpty(); }
     /// The Back key: dismisses the part on top. False when none holds the keyboard, and Back is the page's.
     bool Back();
     /// Where the keyboard goes when no part and no opener can take it: the page shown.

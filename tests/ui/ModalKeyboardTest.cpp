@@ -97,6 +97,8 @@ TEST_F(ModalKeyboardTest, EveryDialogKeepsTheKeyboardAndClosesOnEscapeOrBack)
         auto& dialog = Show(dialogs[kind](popups));
         const QPointer<PopupPage> page(&dialog);
         EXPECT_GE(TabRound(dialog).size(), 1);
+        ui.Press(Qt::Key_Tab);
+        ui.Screenshot(QString("modal-keyboard-%1").arg(kind));
         if (kind % 2 == 0)
             ui.Press(Qt::Key_Escape);
         else
