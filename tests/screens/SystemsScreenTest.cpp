@@ -372,6 +372,19 @@ TEST_F(SystemsScreen, UnderTheHoursDialogNoKeyReachesThePageAndTheTypedHoursAreS
     ASSERT_TRUE(Ui().WaitUntil([&] { return !Puts("api/systems/").isEmpty(); }));
     EXPECT_EQ(Puts("api/systems/").last()["Hours"], 20);
     EXPECT_TRUE(Ui().WaitUntil([&] { return GetNamed("Hours").property("value").toString() == "20"; }));
+
+    // Opened from the keyboard, the editor gives the keyboard back to its row, framed, so that Space shows where
+    // it lands.
+    QQuickItem& row = GetNamed("Hours");
+    for (int tab = 0; tab < 40 && Ui().Window().activeFocusItem() != &row; ++tab)
+        Ui().Press(Qt::Key_Tab);
+    ASSERT_EQ(Ui().Window().activeFocusItem(), &row);
+    Ui().Press(Qt::Key_Space);
+    const QPointer<Controls::PopupPage> again(&OpenEditor());
+    Ui().Press(Qt::Key_Escape);
+    ASSERT_TRUE(Ui().WaitUntil([&] { return again.isNull(); }));
+    EXPECT_EQ(Ui().Window().activeFocusItem(), &row);
+    EXPECT_TRUE(row.property("visualFocus").toBool());
 }
 
 // Should the page go from under its editor some other way, as when a sync or the end of a session opens another,
