@@ -45,6 +45,17 @@ protected:
     }
 
     int Forms() { return Open(FormPage); }
+
+    /// Fills in every field that a new issue needs, as a user does.
+    void FillIn()
+    {
+        Choose(AppResources::LabelPriority(), "High");
+        Choose(AppResources::LabelCategory(), "Installation");
+        Ui().Tap(Reveal(AppResources::LabelDescription()));
+        Ui().Type("Condenser water strainer blocked.");
+        Choose(AppResources::LabelInitialStatus(), "Awaiting Verification");
+        Choose(AppResources::LabelAssignedTo(), "kim.tanaka@ardentcontrols.example");
+    }
 };
 
 TEST_F(AddIssueScreens, AFilledFormWithTwoPicturesCreatesOneIssueOnTheSystemAndCloses)
@@ -71,12 +82,7 @@ TEST_F(AddIssueScreens, AFilledFormWithTwoPicturesCreatesOneIssueOnTheSystemAndC
     app->Dismiss(AppResources::ErrorDescriptionRequired());
     EXPECT_EQ(Forms(), 1);
 
-    Choose(AppResources::LabelPriority(), "High");
-    Choose(AppResources::LabelCategory(), "Installation");
-    Ui().Tap(Reveal(AppResources::LabelDescription()));
-    Ui().Type("Condenser water strainer blocked.");
-    Choose(AppResources::LabelInitialStatus(), "Awaiting Verification");
-    Choose(AppResources::LabelAssignedTo(), "kim.tanaka@ardentcontrols.example");
+    FillIn();
     // An emptied hours entry is refused, never saved as the hours it held.
     Retype(AppResources::LabelEstimatedHours(), "");
     Ui().Tap(Control(AppResources::ButtonAddIssue()));
@@ -131,12 +137,7 @@ TEST_F(AddIssueScreens, WhileTheIssueIsCreatedBackAndEscapeLeaveTheBusyDialogAnd
 {
     OpenHospital();
     OpenForm();
-    Choose(AppResources::LabelPriority(), "High");
-    Choose(AppResources::LabelCategory(), "Installation");
-    Ui().Tap(Reveal(AppResources::LabelDescription()));
-    Ui().Type("Condenser water strainer blocked.");
-    Choose(AppResources::LabelInitialStatus(), "Awaiting Verification");
-    Choose(AppResources::LabelAssignedTo(), "kim.tanaka@ardentcontrols.example");
+    FillIn();
     server.AddFault({"POST", "/api/issues/AddToSystem/**", Fault::Hang});
     Ui().Tap(Control(AppResources::ButtonAddIssue()));
     ASSERT_TRUE(Ui().WaitUntil([&] { return server.Hanging() == 1; }));
