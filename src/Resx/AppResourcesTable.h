@@ -230,5 +230,6 @@
     X(ButtonFolderUp, buttonFolderUp, "Up One Folder") \
     X(LabelPictureTypes, labelPictureTypes, "JPEG and PNG pictures (.jpg, .jpeg, .png)") \
     X(LabelNoPictures, labelNoPictures, "There are no pictures in this folder.") \
-    X(ErrorPasswordRequired, errorPasswordRequired, "Password is required.")
+    X(ErrorPasswordRequired, errorPasswordRequired, "Password is required.") \
+    X(LabelPictureNotAdded, labelPictureNotAdded, "The picture was not added: the page it was for has closed.")
 // clang-format on

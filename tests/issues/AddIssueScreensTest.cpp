@@ -3,6 +3,7 @@
 
 #include "Controls/Popups/PopupStack.h"
 #include "Converters/RoleConverters.h"
+#include "Core/Text.h"
 #include "FormScreens.h"
 #include "ViewModels/Issues/AddIssueViewModel.h"
 #include "ViewModels/Issues/IssueListViewModel.h"
@@ -44,6 +45,17 @@ protected:
     }
 
     int Forms() { return Open(FormPage); }
+
+    /// Fills in every field that a new issue needs, as a user does.
+    void FillIn()
+    {
+        Choose(AppResources::LabelPriority(), "High");
+        Choose(AppResources::LabelCategory(), "Installation");
+        Ui().Tap(Reveal(AppResources::LabelDescription()));
+        Ui().Type("Condenser water strainer blocked.");
+        Choose(AppResources::LabelInitialStatus(), "Awaiting Verification");
+        Choose(AppResources::LabelAssignedTo(), "kim.tanaka@ardentcontrols.example");
+    }
 };
 
 TEST_F(AddIssueScreens, AFilledFormWithTwoPicturesCreatesOneIssueOnTheSystemAndCloses)
@@ -70,12 +82,7 @@ TEST_F(AddIssueScreens, AFilledFormWithTwoPicturesCreatesOneIssueOnTheSystemAndC
     app->Dismiss(AppResources::ErrorDescriptionRequired());
     EXPECT_EQ(Forms(), 1);
 
-    Choose(AppResources::LabelPriority(), "High");
-    Choose(AppResources::LabelCategory(), "Installation");
-    Ui().Tap(Reveal(AppResources::LabelDescription()));
-    Ui().Type("Condenser water strainer blocked.");
-    Choose(AppResources::LabelInitialStatus(), "Awaiting Verification");
-    Choose(AppResources::LabelAssignedTo(), "kim.tanaka@ardentcontrols.example");
+    FillIn();
     // An emptied hours entry is refused, never saved as the hours it held.
     Retype(AppResources::LabelEstimatedHours(), "");
     Ui().Tap(Control(AppResources::ButtonAddIssue()));
@@ -122,6 +129,29 @@ TEST_F(AddIssueScreens, AFilledFormWithTwoPicturesCreatesOneIssueOnTheSystemAndC
     };
     EXPECT_EQ(sent("/api/issues/AddToSystem/"), 1);
     EXPECT_EQ(sent("/api/files/AddToIssue/"), 3) << "the large picture's copy, it, and the small one";
+}
+
+// While the issue is created the busy dialog keeps the keyboard: neither Back nor Escape closes it or the form
+// beneath, and the form closes once the server has answered.
+TEST_F(AddIssueScreens, WhileTheIssueIsCreatedBackAndEscapeLeaveTheBusyDialogAndTheForm)
+{
+    OpenHospital();
+    OpenForm();
+    FillIn();
+    server.AddFault({"POST", "/api/issues/AddToSystem/**", Fault::Hang});
+    Ui().Tap(Control(AppResources::ButtonAddIssue()));
+    ASSERT_TRUE(Ui().WaitUntil([&] { return server.Hanging() == 1; }));
+    const QString waiting = Format(AppResources::LabelCreatingEntity(), AppResources::EntityIssue());
+    ASSERT_TRUE(Ui().WaitUntil([&] { return app->Shows(AppResources::TitlePleaseWait()) && Ui().Find(waiting); }));
+    for (const auto key : {QKeyCombination(Qt::AltModifier, Qt::Key_Left), QKeyCombination(Qt::Key_Escape)}) {
+        Ui().Press(key.key(), key.keyboardModifiers());
+        Ui().Settle();
+        EXPECT_EQ(Forms(), 1) << key.toCombined();
+        EXPECT_TRUE(app->Shows(AppResources::TitlePleaseWait()) && Ui().Find(waiting)) << key.toCombined();
+    }
+    EXPECT_EQ(Ui().TabRound(*app->Shell().Popups().Top()).Outside, QStringList());
+    server.Release();
+    EXPECT_TRUE(Ui().WaitUntil([&] { return Forms() == 0 && app->Shell().Popups().IsEmpty(); }));
 }
 
 TEST_F(AddIssueScreens, AnIssueRaisedOfflineWithAPhotoKeepsOneRowThroughTheSyncAndARestartAndSavesUnderTheServersId)

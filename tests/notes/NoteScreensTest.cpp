@@ -1,3 +1,4 @@
+#include "App/INavigator.h"
 #include "Controls/Popups/PopupStack.h"
 #include "Converters/RoleConverters.h"
 #include "ScreensFixture.h"
@@ -176,6 +177,57 @@ TEST_F(NoteScreens, ANoteWrittenOnTheFormIsListedWhenItClosesAndACancelledOneIsN
     ASSERT_TRUE(Ui().WaitUntil([&] { return Pages("Vontarel::Views::Notes::AddNotePage") == 0; }));
     EXPECT_EQ(Rows().size(), rows);
     EXPECT_TRUE(server.Requests().isEmpty());
+}
+
+// The picker over a new note keeps the keyboard: Tab and Shift+Tab go round its own controls, what is typed
+// reaches nothing of the form beneath, Back closes the picker and leaves the form, and the picture picked then
+// reaches the note. Should the form go some other way while the picker is open, the user is told that the
+// picture was not added.
+TEST_F(NoteScreens, ThePickerOverANewNoteKeepsTheKeyboardAndItsPictureReachesTheNote)
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(PictureFolder() + "/plasma.png"));
+    OpenHospital();
+    OpenNotes();
+    Ui().Tap(Control(AppResources::ButtonAddNote()));
+    QQuickItem& text = Ui().Get(AppResources::LabelNote());
+    Ui().Tap(text);
+    Ui().Type("Plasma cutter");
+    const auto openPicker = [&] {
+        Ui().Tap(Control(AppResources::ButtonSelectFile()));
+        EXPECT_TRUE(Ui().WaitUntil([&] {
+            auto* top = app->Shell().Popups().Top();
+            return app->Shows(AppResources::TitleSelectPicture()) && top
+                   && top->CurrentState() == Controls::PopupPage::State::Open;
+        }));
+        return QPointer<Controls::PopupPage>(app->Shell().Popups().Top());
+    };
+    const auto tabRound = [&](Controls::PopupPage& picker) {
+        EXPECT_EQ(Ui().TabRound(picker).Outside, QStringList());
+        Ui().Type("x");
+    };
+
+    QPointer<Controls::PopupPage> picker = openPicker();
+    tabRound(*picker);
+    Ui().Press(Qt::Key_Left, Qt::AltModifier);
+    ASSERT_TRUE(Ui().WaitUntil([&] { return picker.isNull(); }));
+    Ui().Settle();
+    ASSERT_EQ(Pages("Vontarel::Views::Notes::AddNotePage"), 1);
+    picker = openPicker();
+    tabRound(*picker);
+    Pick("plasma.png");
+    Ui().Get("plasma.png");
+    EXPECT_EQ(text.property("text").toString(), "Plasma cutter");
+
+    picker = openPicker();
+    app->Shell().Navigator().Reset(App::Pages::ProjectList);
+    ASSERT_TRUE(Ui().WaitUntil([&] { return Pages("Vontarel::Views::Notes::AddNotePage") == 0; }));
+    // The list opened in its place loads under a busy dialog of its own.
+    ASSERT_TRUE(
+        Ui().WaitUntil([&] { return app->Shell().Popups().Top() == picker && !app->Shell().Popups().IsClosing(); }));
+    Pick("plasma.png");
+    EXPECT_TRUE(Ui().WaitUntil([&] { return app->Shows(AppResources::LabelPictureNotAdded()); }));
 }
 
 TEST_F(NoteScreens, OfflineANoteWithALargePhotoClosesOnePageAndAfterTheSyncShowsOnceWithItsGlyph)

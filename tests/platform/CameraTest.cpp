@@ -1,5 +1,6 @@
 #include "Platform/Desktop/Camera.h"
 
+#include "Controls/KeyboardFocus.h"
 #include "support/Await.h"
 #include "support/Printers.h"
 #include "support/TestLog.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QImageReader>
+#include <QQmlComponent>
 #include <QTemporaryDir>
 
 using namespace Vontarel;
@@ -100,6 +102,45 @@ TEST_F(CameraTest, GoingBackTakesNoPhoto)
     _ui.Click(*Button(Texts.Cancel));
 
     EXPECT_EQ(Await(std::move(taking)), std::nullopt);
+    EXPECT_TRUE(Photos().isEmpty());
+    EXPECT_TRUE(_errors.empty());
+}
+
+// The capture page keeps the keyboard over the page it was opened from: Tab and Shift+Tab go round its own two
+// buttons, nothing beneath takes a key or a tap, and Escape, or Back as the window's Back key asks, goes back
+// without a photo.
+TEST_F(CameraTest, ThePageKeepsTheKeyboardAndEscapeOrBackGoesBack)
+{
+    WithTestCamera();
+    QQmlComponent component(&_ui.Engine());
+    component.setData(
+        "import QtQuick\nimport QtQuick.Controls.Basic\n"
+        "Button { property int presses: 0; text: 'Beneath'; Accessible.name: text; onClicked: presses += 1 }",
+        QUrl());
+    const std::unique_ptr<QQuickItem> beneath(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(beneath) << component.errorString().toStdString();
+    beneath->setParentItem(&_ui.Page());
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "Back");
+        Async<std::optional<App::CapturedPhoto>> taking = _camera.TakePhotoAsync();
+        ASSERT_TRUE(WaitUntil([&] { return Button(Texts.Capture) && Button(Texts.Capture)->isEnabled(); }));
+        QQuickItem* page = Button(Texts.Capture)->parentItem();
+        while (page->parentItem() != _ui.Window().contentItem())
+            page = page->parentItem();
+        const auto walk = _ui.TabRound(*page, 8);
+        EXPECT_EQ(walk.Outside, QStringList());
+        EXPECT_EQ(walk.Inside, QSet<QString>({Texts.Capture, Texts.Cancel}));
+        _ui.Screenshot("CapturePage-framed");
+        _ui.Click(*beneath);
+        EXPECT_EQ(beneath->property("presses").toInt(), 0);
+        if (byEscape)
+            _ui.Press(Qt::Key_Escape);
+        else
+            Controls::ModalKeyboard::Of(_ui.Window()).Back();
+        ASSERT_TRUE(WaitUntil([&] { return taking.isReady(); }));
+        EXPECT_EQ(Await(std::move(taking)), std::nullopt);
+        EXPECT_FALSE(Button(Texts.Capture));
+    }
     EXPECT_TRUE(Photos().isEmpty());
     EXPECT_TRUE(_errors.empty());
 }

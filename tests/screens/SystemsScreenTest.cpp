@@ -1,9 +1,11 @@
+#include "App/INavigator.h"
 #include "Client/ProjectsClient.h"
 #include "Controls/Popups/PopupStack.h"
 #include "Converters/DueDates.h"
 #include "Messaging/MessageIds.h"
 #include "Messaging/Messages.h"
 #include "ScreensFixture.h"
+#include "Views/Shell/PageStack.h"
 #include "Views/Shell/WindowScreen.h"
 
 #include <QJsonDocument>
@@ -332,6 +334,86 @@ TEST_F(SystemsScreen, InTheUsersLanguageHoursTypedWithItsDecimalMarkAreSavedAsTh
     Back();
     OpenFromTree("Evaporator", "evapor");
     ExpectHoursEditedInTheUsersDecimalMark("api/subsystems/", "SubSystems", "SubItemName = 'Evaporator'");
+}
+
+// The hours dialog over a system keeps the keyboard: however often Tab and Shift+Tab are pressed, nothing on the
+// system page beneath takes the focus or a key, Escape and Back cancel the dialog and leave the page as it was,
+// and the hours typed reach the wire once Return saves them.
+TEST_F(SystemsScreen, UnderTheHoursDialogNoKeyReachesThePageAndTheTypedHoursAreSaved)
+{
+    OpenHospital("alex.morgan@northbridge.example");
+    OpenFromTree(Chiller, "ch-1");
+    const QString hours = GetNamed("Hours").property("value").toString();
+    server.ClearRequests();
+    const auto typeAndTabRound = [&](Controls::PopupPage& editor) {
+        Ui().Press(Qt::Key_A, Qt::ControlModifier);
+        Ui().Type("20");
+        EXPECT_EQ(Ui().TabRound(editor).Outside, QStringList());
+    };
+    for (const auto close : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::AltModifier, Qt::Key_Left)}) {
+        SCOPED_TRACE(close.toCombined());
+        Ui().Tap(GetNamed("Hours"));
+        const QPointer<Controls::PopupPage> editor(&OpenEditor());
+        typeAndTabRound(*editor);
+        Ui().Press(close.key(), close.keyboardModifiers());
+        ASSERT_TRUE(Ui().WaitUntil([&] { return editor.isNull(); }));
+        Ui().Settle();
+        ASSERT_TRUE(Named("Hours")) << "the system page has gone";
+        EXPECT_EQ(GetNamed("Hours").property("value").toString(), hours);
+    }
+    EXPECT_TRUE(Puts("api/systems/").isEmpty());
+
+    Ui().Tap(GetNamed("Hours"));
+    const QPointer<Controls::PopupPage> editor(&OpenEditor());
+    typeAndTabRound(*editor);
+    for (int tab = 0; tab < 6 && !Ui().Window().activeFocusItem()->inherits("QQuickTextInput"); ++tab)
+        Ui().Press(Qt::Key_Tab);
+    Ui().Press(Qt::Key_Return);
+    ASSERT_TRUE(Ui().WaitUntil([&] { return !Puts("api/systems/").isEmpty(); }));
+    EXPECT_EQ(Puts("api/systems/").last()["Hours"], 20);
+    EXPECT_TRUE(Ui().WaitUntil([&] { return GetNamed("Hours").property("value").toString() == "20"; }));
+
+    // Opened from the keyboard, the editor gives the keyboard back to its row, framed, so that Space shows where
+    // it lands.
+    QQuickItem& row = GetNamed("Hours");
+    for (int tab = 0; tab < 40 && Ui().Window().activeFocusItem() != &row; ++tab)
+        Ui().Press(Qt::Key_Tab);
+    ASSERT_EQ(Ui().Window().activeFocusItem(), &row);
+    Ui().Press(Qt::Key_Space);
+    const QPointer<Controls::PopupPage> again(&OpenEditor());
+    Ui().Press(Qt::Key_Escape);
+    ASSERT_TRUE(Ui().WaitUntil([&] { return again.isNull(); }));
+    EXPECT_EQ(Ui().Window().activeFocusItem(), &row);
+    EXPECT_TRUE(row.property("visualFocus").toBool());
+}
+
+// Should the page go from under its editor some other way, as when a sync or the end of a session opens another,
+// the hours typed are not lost without a word: Save tells the user that nothing was saved.
+TEST_F(SystemsScreen, HoursSavedAfterTheirPageHasGoneAreToldNotSaved)
+{
+    OpenHospital("alex.morgan@northbridge.example");
+    OpenFromTree(Chiller, "ch-1");
+    server.ClearRequests();
+    Ui().Tap(GetNamed("Hours"));
+    const QPointer<Controls::PopupPage> editor(&OpenEditor());
+    Ui().Press(Qt::Key_A, Qt::ControlModifier);
+    Ui().Type("20");
+    app->Shell().Navigator().Reset(App::Pages::ProjectList);
+    ASSERT_TRUE(Ui().WaitUntil([&] { return !Named("Hours"); }));
+    // The list opened in its place loads under a busy dialog of its own.
+    ASSERT_TRUE(Ui().WaitUntil([&] { return app->Shell().Popups().Top() == editor; }));
+    Ui().Press(Qt::Key_Return);
+    ASSERT_TRUE(Ui().WaitUntil([&] { return editor.isNull(); }));
+    EXPECT_TRUE(Ui().WaitUntil([&] { return app->Shows(AppResources::ErrorChangeNotSaved()); }));
+    EXPECT_TRUE(Puts("api/systems/").isEmpty());
+
+    // The row that opened the editor has gone with its page: the keyboard goes to the page shown now.
+    Ui().Press(Qt::Key_Return);
+    ASSERT_TRUE(Ui().WaitUntil([&] { return app->Shell().Popups().IsEmpty(); }));
+    const QQuickItem* focused = Ui().Window().activeFocusItem();
+    const auto* shown = dynamic_cast<Views::Shell::PageStack&>(Views::Shell::Navigator()).Pages().last();
+    EXPECT_TRUE(focused && (focused == shown || shown->isAncestorOf(focused)))
+        << (focused ? focused->metaObject()->className() : "nothing");
 }
 
 TEST_F(SystemsScreen, AGuestHasNoSystemsTab)

@@ -175,6 +175,31 @@ TEST_F(Menu, OpenedByKeyboardFramesTheFirstEntryAndTheArrowsMoveTheFrame)
     EXPECT_EQ(Framed(), AppResources::MenuItemLoadProjects());
 }
 
+// The open menu keeps the keyboard as a dialog does: Tab and Shift+Tab go round its entries however often they
+// are pressed, and Escape or Back closes it over the project page, which stays.
+TEST_F(Menu, KeepsTheKeyboardAndEscapeOrBackClosesItAndNothingElse)
+{
+    Start();
+    SignIn();
+    app->OpenProject("St Aldhelm Hospital");
+    for (const auto close : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::AltModifier, Qt::Key_Left)}) {
+        SCOPED_TRACE(close.toCombined());
+        app->Tap(AppResources::TitleMainMenu());
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab})
+            for (int press = 0; press < 12; ++press) {
+                app->Ui().Press(key);
+                ASSERT_TRUE(Entries().contains(Focused()))
+                    << key << " " << press << " left for " << Focused().toStdString();
+                EXPECT_EQ(Framed(), Focused());
+            }
+        app->Ui().Press(close.key(), close.keyboardModifiers());
+        EXPECT_FALSE(MenuOpen());
+        app->Ui().Settle();
+        EXPECT_TRUE(app->Ui().Find(AppResources::TitleWork())) << "the project page has gone";
+        EXPECT_TRUE(app->Ui().Find(AppResources::ButtonBack())) << "the project page has gone";
+    }
+}
+
 TEST_F(Menu, TheWebPortalOpensItsSignInPageOrSaysWhyNot)
 {
     Start();

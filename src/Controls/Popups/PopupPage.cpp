@@ -19,6 +19,9 @@ PopupPage::PopupPage(QQuickItem* parent)
 
 PopupPage::~PopupPage()
 {
+    // A page that goes with its stack, before it has closed, still gives the keyboard back.
+    if (QQuickWindow* shown = window())
+        ModalKeyboard::Of(*shown).Release(*this);
     // Whoever still waits on this page's push or close must not wait forever.
     if (_state != State::Closed) {
         _state = State::Closed;
@@ -56,10 +59,6 @@ void PopupPage::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Escape:
         Dismiss();
-        break;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        MoveFocusWithin(*this, event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -5,9 +5,10 @@
 // tap on the dimmed area does nothing. Its C++ class holds what it shows and what its buttons do; its QML file
 // only lays it out.
 //
-// The keyboard stays inside: Tab goes round its controls, Escape is the close icon, and Return presses the button
-// that shows the keyboard's frame, or else the dialog's own button (its primary one), as in any desktop dialog. A
-// multi-line editor keeps Return for its new lines; Ctrl+Return reaches the dialog from there.
+// The keyboard stays inside (ModalKeyboard): Tab goes round its controls, Escape and Back are the close icon (the
+// busy dialog has none, and ignores both), and Return presses the button that shows the keyboard's frame, or else
+// the dialog's own button (its primary one), as in any desktop dialog. A multi-line editor keeps Return for its new
+// lines; Ctrl+Return reaches the dialog from there.
 //
 // A dialog answers once: BeginAnswer lets the first press of any of its buttons through and refuses the rest,
 // and a dialog that is closing answers nothing. It closes itself by handle, so whatever has been opened above it

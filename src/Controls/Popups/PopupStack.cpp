@@ -1,5 +1,6 @@
 #include "Controls/Popups/PopupStack.h"
 
+#include "Controls/KeyboardFocus.h"
 #include "Core/Errors.h"
 
 #include <QCoroFuture>
@@ -79,8 +80,6 @@ Async<> PopupStack::Push(PopupPage* page)
 {
     if (!page || page->_stack != this || page->CurrentState() != PopupPage::State::Created || !_layer)
         co_return;
-    if (Pages().isEmpty() && _layer->window())
-        _focusBefore = _layer->window()->activeFocusItem();
     _pages.append(page);
     page->setParentItem(_layer);
     page->setSize(_layer->size());
@@ -89,7 +88,11 @@ Async<> PopupStack::Push(PopupPage* page)
     page->setOpacity(0);
     page->SetState(PopupPage::State::Opening);
     emit countChanged();
-    FocusTop();
+    if (QQuickWindow* window = _layer->window())
+        ModalKeyboard::Of(*window).Hold(*page, [page = QPointer(page)] {
+            if (page)
+                page->Dismiss();
+        });
     Animate(*page, 1, [page] {
         if (page->CurrentState() == PopupPage::State::Opening)
             page->SetState(PopupPage::State::Open);
@@ -126,7 +129,8 @@ void PopupStack::BeginClose(PopupPage& page)
     case PopupPage::State::Open: {
         page.SetState(PopupPage::State::Closing);
         emit countChanged();
-        FocusTop();
+        if (QQuickWindow* window = page.window())
+            ModalKeyboard::Of(*window).Release(page);
         QPointer<PopupPage> guard(&page);
         Animate(page, 0, [this, guard] {
             if (guard)
@@ -196,16 +200,6 @@ PopupPage* PopupStack::Top() const
 {
     const auto pages = Pages();
     return pages.isEmpty() ? nullptr : pages.last();
-}
-
-void PopupStack::FocusTop()
-{
-    if (auto* top = Top()) {
-        top->forceActiveFocus(Qt::PopupFocusReason);
-        return;
-    }
-    if (_focusBefore)
-        _focusBefore->forceActiveFocus(Qt::PopupFocusReason);
 }
 
 } // namespace Vontarel::Controls

@@ -76,14 +76,12 @@ private:
     void Animate(PopupPage& page, qreal opacity, std::function<void()> done);
     void BeginClose(PopupPage& page);
     void Finish(PopupPage& page);
-    void FocusTop();
     static Async<> WaitWhile(QPointer<PopupPage> page, std::function<bool(PopupPage::State)> condition);
 
     QQmlEngine& _engine;
     QPointer<QQuickItem> _layer;
     QHash<QUrl, QQmlComponent*> _layouts;
     QList<QPointer<PopupPage>> _pages;
-    QPointer<QQuickItem> _focusBefore;
 };
 
 } // namespace Vontarel::Controls

@@ -18,6 +18,14 @@ Rectangle {
 
     anchors.fill: parent
     color: Theme.basePageColor
+    Keys.onEscapePressed: page.cancelClicked()
+
+    // The page it covers takes no tap.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+    }
 
     ColumnLayout {
         anchors.fill: parent

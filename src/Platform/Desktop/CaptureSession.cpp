@@ -1,5 +1,6 @@
 #include "Platform/Desktop/CaptureSession.h"
 
+#include "Controls/KeyboardFocus.h"
 #include "Core/Errors.h"
 #include "Logging/Logger.h"
 
@@ -79,7 +80,9 @@ CaptureSession::CaptureSession(const QCameraDevice& device, std::unique_ptr<QQui
 
     _page->setParentItem(window.contentItem());
     _page->setZ(1000);
-    _page->forceActiveFocus();
+    // The page covers the one it was opened from, which must not go from under it: a photo taken for a page that
+    // has gone would reach nobody.
+    Controls::ModalKeyboard::Of(window).Hold(*_page, [this] { OnCancelClicked(); });
 }
 
 CaptureSession::~CaptureSession()
@@ -92,6 +95,7 @@ CaptureSession::~CaptureSession()
     _camera.stop();
     _session.setCamera(nullptr);
     _session.setVideoOutput(nullptr);
+    LetGo();
 }
 
 Async<std::optional<App::CapturedPhoto>> CaptureSession::RunAsync()
@@ -99,10 +103,17 @@ Async<std::optional<App::CapturedPhoto>> CaptureSession::RunAsync()
     _camera.start();
     co_await _settlement.Wait();
     _camera.stop();
-    _page->setVisible(false);
+    LetGo();
     if (_failure)
         std::rethrow_exception(_failure);
     co_return _photo;
+}
+
+void CaptureSession::LetGo()
+{
+    _page->setVisible(false);
+    if (QQuickWindow* window = _page->window())
+        Controls::ModalKeyboard::Of(*window).Release(*_page);
 }
 
 void CaptureSession::ShowReady()

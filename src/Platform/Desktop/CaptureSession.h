@@ -12,7 +12,8 @@
 #include <memory>
 
 /// One visit to the capture page: the camera runs while the page is shown, and stops when the user has taken a
-/// photo, gone back, or the window has closed.
+/// photo, gone back, or the window has closed. While it shows, the page keeps the keyboard: Tab goes round its
+/// buttons, and Escape or Back goes back without a photo.
 namespace Vontarel::Desktop {
 
 class CaptureSession : public QObject
@@ -36,6 +37,8 @@ private:
     void Fail(const QString& message);
     /// The button takes a photo only once the camera can take one and the viewfinder shows what it films.
     void ShowReady();
+    /// Hides the page and gives the keyboard back to the page it covered.
+    void LetGo();
 
     // The page holds the viewfinder that the session feeds from the camera's thread: it goes last.
     std::unique_ptr<QQuickItem> _page;

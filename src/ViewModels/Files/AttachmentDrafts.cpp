@@ -29,7 +29,8 @@ Async<> AttachmentDrafts::TakePictureAsync()
     if (_locked)
         co_return;
     const QPointer self(this);
-    List(self, co_await StagePhotoAsync(_screen, _folder, _owner));
+    const ScreenContext screen = _screen;
+    List(self, screen, co_await StagePhotoAsync(screen, _folder, _owner));
 }
 
 Async<> AttachmentDrafts::SelectFileAsync()
@@ -37,16 +38,19 @@ Async<> AttachmentDrafts::SelectFileAsync()
     if (_locked)
         co_return;
     const QPointer self(this);
-    List(self, co_await StagePickedAsync(_screen, _folder, &_items, _owner));
+    const ScreenContext screen = _screen;
+    List(self, screen, co_await StagePickedAsync(screen, _folder, &_items, _owner));
 }
 
-void AttachmentDrafts::List(const QPointer<AttachmentDrafts>& self, const std::optional<Attachments::LocalCopy>& copy)
+void AttachmentDrafts::List(const QPointer<AttachmentDrafts>& self, ScreenContext screen,
+                            const std::optional<Attachments::LocalCopy>& copy)
 {
     if (!copy)
         return;
     // A copy that no list holds would lie in the folder for ever.
     if (!self || self->_locked) {
         RemoveLogged(copy->Path, "Error deleting file on cancel.");
+        TellNotAdded(screen);
         return;
     }
     self->_items.Append(std::make_shared<FileListItemViewModel>(copy->Name, copy->Path));

@@ -35,8 +35,9 @@ public:
     Q_INVOKABLE void remove(int row);
 
 private:
-    /// Lists a copy that was made, or deletes it when the form has gone or is saving meanwhile.
-    static void List(const QPointer<AttachmentDrafts>& self, const std::optional<Attachments::LocalCopy>& copy);
+    /// Lists a copy that was made, or deletes it and tells the user when the form has gone or is saving meanwhile.
+    static void List(const QPointer<AttachmentDrafts>& self, ScreenContext screen,
+                     const std::optional<Attachments::LocalCopy>& copy);
 
     ScreenContext _screen;
     QString _folder;

@@ -316,17 +316,23 @@ Async<> FileListViewModel::RemoveAsync(FileRow row)
 Async<> FileListViewModel::TakePictureAsync()
 {
     QPointer self(this);
-    const auto copy = co_await StagePhotoAsync(_screen, _folder, Owner());
-    if (self && copy)
-        co_await AddAsync(*copy);
+    const ScreenContext screen = _screen;
+    const auto copy = co_await StagePhotoAsync(screen, _folder, Owner());
+    if (copy && !self)
+        TellNotAdded(screen);
+    else if (copy)
+        co_await self->AddAsync(*copy);
 }
 
 Async<> FileListViewModel::SelectFileAsync()
 {
     QPointer self(this);
-    const auto copy = co_await StagePickedAsync(_screen, _folder, QPointer<FileItems>(&_items), Owner());
-    if (self && copy)
-        co_await AddAsync(*copy);
+    const ScreenContext screen = _screen;
+    const auto copy = co_await StagePickedAsync(screen, _folder, QPointer<FileItems>(&_items), Owner());
+    if (copy && !self)
+        TellNotAdded(screen);
+    else if (copy)
+        co_await self->AddAsync(*copy);
 }
 
 Async<> FileListViewModel::AddAsync(Attachments::LocalCopy copy)

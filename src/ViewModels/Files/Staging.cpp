@@ -78,12 +78,14 @@ Async<std::optional<LocalCopy>> StagePickedAsync(ScreenContext screen, QString f
     QString message;
     try {
         std::optional<App::SelectedImage> picked = co_await screen.Picker.SelectImageAsync();
-        // A form that has gone while the picker was open wants nothing copied.
-        if (!picked || (forAList && !listed))
+        if (!picked)
             co_return std::nullopt;
         Logger::Info("Selected file {0} to be added to {1} {2}.", picked->Name, KindName(owner.Kind), owner.Id);
         const QString name = Attachments::PlainName(picked->Name);
-        if (listed && listed->FindByName(name)) {
+        // A form that has gone while the picker was open wants nothing copied.
+        if (forAList && !listed) {
+            message = AppResources::LabelPictureNotAdded();
+        } else if (listed && listed->FindByName(name)) {
             message = Format(AppResources::LabelFileExists(), name);
         } else {
             try {
@@ -100,6 +102,13 @@ Async<std::optional<LocalCopy>> StagePickedAsync(ScreenContext screen, QString f
     if (!message.isEmpty())
         co_await dialogs->ShowMessageAsync(message, AppResources::TitleError());
     co_return copy;
+}
+
+void TellNotAdded(ScreenContext screen)
+{
+    Logger::Info("The picture chosen was not added: its page has closed.");
+    SafeFireAndForget(
+        screen.Dialogs.ShowMessageAsync(AppResources::LabelPictureNotAdded(), AppResources::TitleError()));
 }
 
 } // namespace Vontarel::ViewModels

@@ -29,4 +29,7 @@ Async<std::optional<Attachments::LocalCopy>> StagePhotoAsync(ScreenContext scree
 Async<std::optional<Attachments::LocalCopy>> StagePickedAsync(ScreenContext screen, QString folder,
                                                               QPointer<FileItems> listed, AttachmentOwner owner);
 
+/// Tells the user that the photo or the picture they chose was not added: the page it was for went meanwhile.
+void TellNotAdded(ScreenContext screen);
+
 } // namespace Vontarel::ViewModels

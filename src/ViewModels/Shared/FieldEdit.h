@@ -288,8 +288,15 @@ Async<EditOutcome> EditFieldAsync(ScreenContext screen, FieldTable<Record> table
         co_return EditOutcome::Unchanged;
     const EditableField<Record> field = *found;
     const auto chosen = co_await AskFieldAsync(screen, field, field.Current(*table.Item));
-    if (!chosen || !mayEdit())
+    if (!chosen)
         co_return EditOutcome::Unchanged;
+    // The page went while its editor was open (a sync replaced it, the session ended), or the user may no longer
+    // edit: what was typed is not saved, and the user hears so rather than a Save that did nothing.
+    if (!mayEdit()) {
+        co_await screen.Dialogs.ShowMessageAsync(Resx::AppResources::ErrorChangeNotSaved(),
+                                                 Resx::AppResources::TitleError());
+        co_return EditOutcome::Unchanged;
+    }
     co_return co_await SaveFieldAsync(screen, table.Item, field, *chosen, table.Save, table.FailureLog,
                                       std::move(announce));
 }

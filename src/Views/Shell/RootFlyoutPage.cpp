@@ -105,27 +105,49 @@ void RootFlyoutPage::SetIsPresented(bool presented)
     const bool fromKeyboard = opener && opener->property("visualFocus").toBool();
     _isPresented = presented;
     emit isPresentedChanged();
-    // The keyboard goes with the eye: into the menu, and back to the page when it closes.
-    if (presented && _menu) {
-        _menu->forceActiveFocus(Qt::PopupFocusReason);
+    // The keyboard goes with the eye: into the menu, and back where it was when the menu closes.
+    if (!_menu || !window())
+        return;
+    auto& keyboard = Controls::ModalKeyboard::Of(*window());
+    if (presented) {
+        keyboard.Hold(*_menu, [self = QPointer(this)] {
+            if (self)
+                self->SetIsPresented(false);
+        });
         if (fromKeyboard)
             Controls::MoveFocusWithin(*_menu, true);
-    } else if (!presented && _pages->Current()) {
-        _pages->Current()->forceActiveFocus();
+    } else {
+        keyboard.Release(*_menu);
     }
+}
+
+void RootFlyoutPage::back()
+{
+    if (!window() || !Controls::ModalKeyboard::Of(*window()).Back())
+        _pages->back();
+}
+
+void RootFlyoutPage::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    // What a dialog gives the keyboard back to when what opened it has gone: the page shown.
+    if (change == ItemSceneChange && value.window)
+        Controls::ModalKeyboard::Of(*value.window).SetHome([pages = QPointer(_pages)]() -> QQuickItem* {
+            const auto open = pages ? pages->Pages() : QList<Page*>();
+            return open.isEmpty() ? nullptr : open.last();
+        });
 }
 
 void RootFlyoutPage::keyPressEvent(QKeyEvent* event)
 {
     const bool inMenu = _isPresented && _menu && _menu->hasActiveFocus();
     const auto key = event->key();
-    if (!inMenu || (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Down && key != Qt::Key_Up)) {
+    if (!inMenu || (key != Qt::Key_Down && key != Qt::Key_Up)) {
         QQuickItem::keyPressEvent(event);
         return;
     }
     event->accept();
-    const bool back = key == Qt::Key_Up || key == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
-    Controls::MoveFocusWithin(*_menu, !back);
+    Controls::MoveFocusWithin(*_menu, key == Qt::Key_Down);
 }
 
 void RootFlyoutPage::itemSelected(int index)

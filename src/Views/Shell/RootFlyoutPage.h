@@ -6,9 +6,12 @@
 //
 // The menu's entries run here; the log upload asks for the explanation in its dialog and tells the user how it went.
 //
-// The open menu keeps the keyboard: Tab and the arrows go round its entries, each framed as it is reached, and
-// Return or Space runs the framed one. Opened by a tap it frames none until the first key; opened from the
-// keyboard, with its button framed, it frames its first entry.
+// The open menu keeps the keyboard (Controls::ModalKeyboard): Tab and the arrows go round its entries, each framed
+// as it is reached, and Return or Space runs the framed one; Escape and Back close it. Opened by a tap it frames
+// none until the first key; opened from the keyboard, with its button framed, it frames its first entry.
+//
+// Back goes back a page only while nothing holds the keyboard: under a dialog, the menu or the camera's page it
+// dismisses that, and the page beneath stays.
 
 #include "ViewModels/Shell/LogUploadViewModel.h"
 #include "ViewModels/Shell/MainMenuViewModel.h"
@@ -62,6 +65,8 @@ public:
 
     /// A tap, Enter or Space on a menu entry: runs it, then closes the menu.
     Q_INVOKABLE void itemSelected(int index);
+    /// The Back key: dismisses what holds the keyboard, else goes back a page.
+    Q_INVOKABLE void back();
 
 signals:
     void layersChanged();
@@ -70,6 +75,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     void ShowTitleView();

@@ -115,6 +115,6 @@ RootFlyoutPage {
 
     Shortcut {
         sequences: [StandardKey.Back]
-        onActivated: root.pageStack.back()
+        onActivated: root.back()
     }
 }

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
@@ -210,8 +211,36 @@ void UiDriver::Type(const QString& text)
 
 void UiDriver::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
+    // The window's shortcuts, Back among them, answer only in the window that has the desktop's focus, as the one
+    // a user types into has.
+    if (QGuiApplication::focusWindow() != _window) {
+        _window->requestActivate();
+        if (!QTest::qWaitForWindowActive(_window))
+            throw Error("The test window does not take the keyboard.");
+    }
     QTest::keyClick(_window, key, modifiers);
     Settle();
+}
+
+UiDriver::TabWalk UiDriver::TabRound(QQuickItem& part, int presses)
+{
+    TabWalk walk;
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab})
+        for (int press = 1; press <= presses; ++press) {
+            Press(key);
+            const QQuickItem* focused = _window->activeFocusItem();
+            const QString name = focused ? AccessibleName(*focused) : QStringLiteral("nothing");
+            if (focused && (focused == &part || part.isAncestorOf(focused))) {
+                if (focused != &part)
+                    walk.Inside.insert(name);
+            } else {
+                walk.Outside.append(QStringLiteral("%1 %2: %3")
+                                        .arg(key == Qt::Key_Tab ? "Tab" : "Shift+Tab")
+                                        .arg(press)
+                                        .arg(name.isEmpty() ? QString(focused->metaObject()->className()) : name));
+            }
+        }
+    return walk;
 }
 
 bool UiDriver::WaitUntil(const std::function<bool()>& condition)

@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSize>
 #include <QString>
 
@@ -54,6 +55,18 @@ public:
     /// Types into whatever has the focus.
     void Type(const QString& text);
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    /// Where the keyboard went while Tab, then Shift+Tab, was pressed again and again.
+    struct TabWalk
+    {
+        /// Each stop outside the part, as "Tab 3: Back"; none while the part kept the keyboard.
+        QStringList Outside;
+        /// The names of the controls reached inside it.
+        QSet<QString> Inside;
+    };
+    /// Presses Tab, then Shift+Tab, `presses` times each, as a user going round a dialog, and notes after each press
+    /// where the keyboard is.
+    TabWalk TabRound(QQuickItem& part, int presses = 12);
 
     /// Runs the event loop until `condition` holds; false when it still does not after the test's patience.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
