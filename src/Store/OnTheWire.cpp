@@ -2,6 +2,8 @@
 
 #include "Store/Marks.h"
 
+#include <string>
+
 namespace Vontarel::Store {
 namespace {
 
@@ -17,34 +19,44 @@ void MarkLeftOnTheWire(Connection& connection)
         .Run();
 }
 
+/// A line of `lines`, one of the two tables of rows on the wire, for the row.
+void AddLine(Connection& connection, std::string_view lines, const char* table, int localId)
+{
+    connection
+        .Prepare(
+            std::string("INSERT OR REPLACE INTO \"").append(lines).append("\" (\"RowTable\", \"RowId\") VALUES (?, ?)"))
+        .With(QString::fromLatin1(table), localId)
+        .Run();
+}
+
+void RemoveLine(Connection& connection, std::string_view lines, const char* table, int localId)
+{
+    connection
+        .Prepare(std::string("DELETE FROM \"").append(lines).append("\" WHERE \"RowTable\" = ? AND \"RowId\" = ?"))
+        .With(QString::fromLatin1(table), localId)
+        .Run();
+}
+
 } // namespace
 
 void BeginWrite(Connection& connection, const char* table, int localId)
 {
-    connection.Prepare("INSERT OR REPLACE INTO \"WritesOnTheWire\" (\"RowTable\", \"RowId\") VALUES (?, ?)")
-        .With(QString::fromLatin1(table), localId)
-        .Run();
+    AddLine(connection, "WritesOnTheWire", table, localId);
 }
 
 void EndWrite(Connection& connection, const char* table, int localId)
 {
-    connection.Prepare("DELETE FROM \"WritesOnTheWire\" WHERE \"RowTable\" = ? AND \"RowId\" = ?")
-        .With(QString::fromLatin1(table), localId)
-        .Run();
+    RemoveLine(connection, "WritesOnTheWire", table, localId);
 }
 
 void BeginCreate(Connection& connection, const char* table, int localId)
 {
-    connection.Prepare("INSERT OR REPLACE INTO \"CreatesOnTheWire\" (\"RowTable\", \"RowId\") VALUES (?, ?)")
-        .With(QString::fromLatin1(table), localId)
-        .Run();
+    AddLine(connection, "CreatesOnTheWire", table, localId);
 }
 
 void EndCreate(Connection& connection, const char* table, int localId)
 {
-    connection.Prepare("DELETE FROM \"CreatesOnTheWire\" WHERE \"RowTable\" = ? AND \"RowId\" = ?")
-        .With(QString::fromLatin1(table), localId)
-        .Run();
+    RemoveLine(connection, "CreatesOnTheWire", table, localId);
 }
 
 bool AnyWriteOnTheWire(Connection& connection)

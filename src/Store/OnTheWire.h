@@ -16,14 +16,14 @@ namespace Vontarel::Store {
 
 /// Notes that a write of the row is on the wire.
 void BeginWrite(Connection& connection, const char* table, int localId);
+/// Forgets it, when it is there.
+void EndWrite(Connection& connection, const char* table, int localId);
 
 /// The same for the synchronisation pass's create of a new row, in a table of its own: the row is marked already,
 /// and no screen's write ends its line. The transaction that gives the row the server's id forgets it; a line that
 /// a start finds is a create whose answer was never stored, which the next pass sends once more.
 void BeginCreate(Connection& connection, const char* table, int localId);
 void EndCreate(Connection& connection, const char* table, int localId);
-/// Forgets it, when it is there.
-void EndWrite(Connection& connection, const char* table, int localId);
 /// Whether a write of any row is on the wire.
 bool AnyWriteOnTheWire(Connection& connection);
 /// Marks every row whose write was on the wire, forgets those writes and counts again. For the opening of the file.
