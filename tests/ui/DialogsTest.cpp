@@ -149,6 +149,25 @@ TEST_F(KitTest, BusyDialogGoesWithItsScopeAndLeavesWhatWasOpenedAboveIt)
     EXPECT_EQ(popups.Count(), 0);
 }
 
+// A dialog fading out takes no tap: the one beneath, which the user sees, answers it.
+TEST_F(KitTest, ATapDuringAFadeOutReachesTheDialogBeneath)
+{
+    auto& question = Show(ConfirmationDialog::Create(popups, "Data Cannot Be Read", "Start anew?", "Yes", "No"));
+    Recorder negative(question.NegativeClicked);
+    QPointer<IrregularDialog> busy;
+    {
+        const BusyScope scope(popups, "Please Wait", "Fetching projects, please wait.");
+        busy = scope.Dialog();
+        ASSERT_TRUE(ui.WaitUntil([&] { return busy->CurrentState() == State::Open; }));
+    }
+    QQuickItem& no = In(question, "No");
+    ASSERT_EQ(busy->CurrentState(), State::Closing);
+    ui.Tap(no);
+    EXPECT_EQ(negative.Calls.size(), 1);
+    ASSERT_TRUE(WaitClosed(&question));
+    ASSERT_TRUE(WaitClosed(busy.data()));
+}
+
 /// The engine's own picture provider, which counts what it decodes.
 Converters::PictureProvider& Provider(QQmlEngine& engine)
 {

@@ -131,6 +131,9 @@ void PopupStack::BeginClose(PopupPage& page)
         emit countChanged();
         if (QQuickWindow* window = page.window())
             ModalKeyboard::Of(*window).Release(page);
+        // A page on its way out is gone for the hand as for the keyboard: a tap during its fade reaches what shows
+        // beneath, as the user sees it going.
+        page.setEnabled(false);
         QPointer<PopupPage> guard(&page);
         Animate(page, 0, [this, guard] {
             if (guard)
