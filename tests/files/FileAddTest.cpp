@@ -222,6 +222,33 @@ TEST_F(FileAddTest, AttachesWhatTheCameraOrThePickerGivesAndTellsWhatFailed)
     EXPECT_TRUE(QFile::exists(taken));
 }
 
+// A page that goes while its photo or picture is being copied gets nothing: the copy leaves the folder, where no
+// list would ever hold it, and the user is told.
+TEST_F(FileAddTest, APictureCopiedForAPageThatWentLeavesNoCopyAndIsTold)
+{
+    QTemporaryDir camera;
+    const QString taken = camera.filePath("IMG_8.jpg");
+    QFile::copy(Staged("IMG_8.jpg").Path, taken);
+    QFile::remove(Folder() + "/IMG_8.jpg");
+    QFile photo(taken);
+    photo.open(QIODevice::ReadOnly);
+    const QByteArray data = photo.readAll();
+
+    devices.Photos.push_back(App::CapturedPhoto{taken});
+    devices.Picks.push_back(App::SelectedImage{data, "IMG_8.jpg"});
+    for (const bool camera : {true, false}) {
+        SCOPED_TRACE(camera ? "the camera" : "the picker");
+        dialogs.Messages.clear();
+        auto list = List(ParentEntityType::Issue);
+        Async<> adding = camera ? list->TakePictureAsync() : list->SelectFileAsync();
+        list.reset();
+        Await(std::move(adding));
+        EXPECT_EQ(dialogs.Messages, QStringList{AppResources::LabelPictureNotAdded()});
+        EXPECT_EQ(QDir(Folder()).entryList({"IMG_8*"}), QStringList());
+        EXPECT_TRUE(told.Files.isEmpty());
+    }
+}
+
 TEST_F(FileAddTest, AnUploadOutlivesItsPageAndIsStillAnnounced)
 {
     auto list = List(ParentEntityType::Task);

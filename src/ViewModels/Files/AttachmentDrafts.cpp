@@ -3,18 +3,6 @@
 #include "Logging/Logger.h"
 
 namespace Vontarel::ViewModels {
-namespace {
-
-void RemoveLogged(const QString& path, const char* failure)
-{
-    try {
-        Attachments::RemoveCopy(path);
-    } catch (const std::exception& error) {
-        Logger::Error(error, QString::fromLatin1(failure));
-    }
-}
-
-} // namespace
 
 AttachmentDrafts::AttachmentDrafts(ScreenContext screen, QString folder, AttachmentOwner owner, QObject* parent)
     : QObject(parent)
@@ -49,8 +37,7 @@ void AttachmentDrafts::List(const QPointer<AttachmentDrafts>& self, ScreenContex
         return;
     // A copy that no list holds would lie in the folder for ever.
     if (!self || self->_locked) {
-        RemoveLogged(copy->Path, "Error deleting file on cancel.");
-        TellNotAdded(screen);
+        DropNotAdded(screen, *copy);
         return;
     }
     self->_items.Append(std::make_shared<FileListItemViewModel>(copy->Name, copy->Path));

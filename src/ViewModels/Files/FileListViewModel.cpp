@@ -319,7 +319,7 @@ Async<> FileListViewModel::TakePictureAsync()
     const ScreenContext screen = _screen;
     const auto copy = co_await StagePhotoAsync(screen, _folder, Owner());
     if (copy && !self)
-        TellNotAdded(screen);
+        DropNotAdded(screen, *copy);
     else if (copy)
         co_await self->AddAsync(*copy);
 }
@@ -330,7 +330,7 @@ Async<> FileListViewModel::SelectFileAsync()
     const ScreenContext screen = _screen;
     const auto copy = co_await StagePickedAsync(screen, _folder, QPointer<FileItems>(&_items), Owner());
     if (copy && !self)
-        TellNotAdded(screen);
+        DropNotAdded(screen, *copy);
     else if (copy)
         co_await self->AddAsync(*copy);
 }

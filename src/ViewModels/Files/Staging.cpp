@@ -104,9 +104,19 @@ Async<std::optional<LocalCopy>> StagePickedAsync(ScreenContext screen, QString f
     co_return copy;
 }
 
-void TellNotAdded(ScreenContext screen)
+void RemoveLogged(const QString& path, const char* failure)
+{
+    try {
+        Attachments::RemoveCopy(path);
+    } catch (const std::exception& error) {
+        Logger::Error(error, QString::fromLatin1(failure));
+    }
+}
+
+void DropNotAdded(ScreenContext screen, const LocalCopy& copy)
 {
     Logger::Info("The picture chosen was not added: its page has closed.");
+    RemoveLogged(copy.Path, "Error deleting a copy that no page takes.");
     SafeFireAndForget(
         screen.Dialogs.ShowMessageAsync(AppResources::LabelPictureNotAdded(), AppResources::TitleError()));
 }

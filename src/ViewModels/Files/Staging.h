@@ -29,7 +29,11 @@ Async<std::optional<Attachments::LocalCopy>> StagePhotoAsync(ScreenContext scree
 Async<std::optional<Attachments::LocalCopy>> StagePickedAsync(ScreenContext screen, QString folder,
                                                               QPointer<FileItems> listed, AttachmentOwner owner);
 
-/// Tells the user that the photo or the picture they chose was not added: the page it was for went meanwhile.
-void TellNotAdded(ScreenContext screen);
+/// Deletes a copy, and logs `failure` where it cannot.
+void RemoveLogged(const QString& path, const char* failure);
+
+/// Deletes the copy of a photo or a picture made for a page that went meanwhile, since no list would ever hold it,
+/// and tells the user that it was not added.
+void DropNotAdded(ScreenContext screen, const Attachments::LocalCopy& copy);
 
 } // namespace Vontarel::ViewModels
