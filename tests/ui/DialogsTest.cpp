@@ -122,6 +122,19 @@ TEST_F(KitTest, FailingSubscriberIsLoggedAndTheDialogStillCloses)
     EXPECT_TRUE(log.Contains("A subscriber of PositiveClicked of ConfirmationDialog failed."));
 }
 
+// A question on a stack whose window has gone shows nothing, and ends at once with the answer given for none.
+TEST_F(KitTest, AQuestionThatCannotShowEndsUnanswered)
+{
+    auto layer = std::make_unique<QQuickItem>();
+    PopupStack windowless(ui.Engine(), *layer);
+    layer.reset();
+    for (const bool unanswered : {true, false})
+        EXPECT_EQ(Await(ConfirmationDialog::AskAsync(&windowless, "Information", "Keep showing this?", "Yes", "No",
+                                                     unanswered),
+                        std::chrono::seconds(5)),
+                  unanswered);
+}
+
 // Closing is by handle: the busy dialog goes when its operation ends, and the prompt opened above it meanwhile
 // stays for the user to answer.
 TEST_F(KitTest, BusyDialogGoesWithItsScopeAndLeavesWhatWasOpenedAboveIt)

@@ -2,8 +2,6 @@
 
 #include "Controls/Popups/PopupStack.h"
 
-#include <QCoroFuture>
-
 namespace Vontarel::Controls {
 
 ConfirmationDialog* ConfirmationDialog::Create(PopupStack& popups, const QString& title, const QString& question,
@@ -27,9 +25,10 @@ Async<bool> ConfirmationDialog::AskAsync(QPointer<PopupStack> popups, QString ti
     dialog->PositiveClicked.Subscribe(popups, [answer] { *answer = true; });
     dialog->NegativeClicked.Subscribe(popups, [answer] { *answer = false; });
     co_await popups->Push(dialog);
-    // A future resolves once however often the stack signals before this resumes.
-    while (dialog && popups && dialog->CurrentState() != PopupPage::State::Closed)
-        co_await QtFuture::connect(popups.data(), &PopupStack::pageStateChanged);
+    // A stack without its window shows nothing, and nothing will close.
+    if (!dialog || dialog->CurrentState() == PopupPage::State::Created)
+        co_return unanswered;
+    co_await PopupStack::UntilClosed(dialog.data());
     co_return *answer;
 }
 

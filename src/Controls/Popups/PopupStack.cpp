@@ -105,7 +105,7 @@ Async<> PopupStack::Close(PopupPage* page)
     if (!page || page->_stack != this)
         co_return;
     BeginClose(*page);
-    co_await WaitWhile(page, [](auto state) { return state != PopupPage::State::Closed; });
+    co_await UntilClosed(page);
 }
 
 Async<> PopupStack::CloseAll()
@@ -116,7 +116,12 @@ Async<> PopupStack::CloseAll()
             BeginClose(*page);
     }
     for (const auto& page : pages)
-        co_await WaitWhile(page, [](auto state) { return state != PopupPage::State::Closed; });
+        co_await UntilClosed(page);
+}
+
+Async<> PopupStack::UntilClosed(QPointer<PopupPage> page)
+{
+    return WaitWhile(page, [](auto state) { return state != PopupPage::State::Closed; });
 }
 
 void PopupStack::BeginClose(PopupPage& page)

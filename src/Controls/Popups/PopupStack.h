@@ -53,11 +53,13 @@ public:
     Async<> Close(PopupPage* page);
     /// Closes every page. Ends when all have gone.
     Async<> CloseAll();
+    /// Ends once the page has closed, whichever way it went: at once for one that has gone already.
+    static Async<> UntilClosed(QPointer<PopupPage> page);
 
     /// The open pages, the one on top last. Pages on their way out are not among them.
     QList<PopupPage*> Pages() const;
     int Count() const { return static_cast<int>(Pages().size()); }
-    /// Whether no page is left, none on its way out either: until then the popups take every tap.
+    /// Whether no page is left, none on its way out either.
     bool IsEmpty() const { return _pages.isEmpty(); }
     /// Whether a page fades out now: its answer reaches its caller once it has gone.
     bool IsClosing() const;
