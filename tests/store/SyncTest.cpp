@@ -12,7 +12,20 @@ namespace {
 using namespace Models;
 
 class SyncTest : public OnlineTest
-{};
+{
+protected:
+    /// Runs a pass whose create, posted to `path`, is answered only once the store has filled up: the server holds
+    /// the record, and the pass ends with the storage's error before it could keep the server's id.
+    void AnswerOnAFullStore(const char* path)
+    {
+        server.AddFault({"POST", path, Fault::Hang});
+        auto pass = store->SyncChangesWithServerAsync();
+        ASSERT_TRUE(WaitUntil([&] { return !server.Held().isEmpty(); }));
+        FillStore(*store, true);
+        server.Release();
+        EXPECT_THROW(Await(std::move(pass)), StorageError);
+    }
+};
 
 TEST_F(SyncTest, StoresTheDownloadAsTheServerHoldsIt)
 {
@@ -274,12 +287,7 @@ TEST_F(SyncTest, AnAnswerAFullStoreCouldNotKeepIsStoredWithoutASecondCreate)
     const int temporaryId = task->Id;
     server.SetOffline(false);
 
-    server.AddFault({"POST", "/api/tasks/**", Fault::Hang});
-    auto pass = store->SyncChangesWithServerAsync();
-    ASSERT_TRUE(WaitUntil([&] { return !server.Held().isEmpty(); }));
-    FillStore(*store, true);
-    server.Release();
-    EXPECT_THROW(Await(std::move(pass)), StorageError);
+    ASSERT_NO_FATAL_FAILURE(AnswerOnAFullStore("/api/tasks/**"));
     EXPECT_EQ(server.Holding("TaskDescription", task->TaskDescription), 1);
     const auto looked = Await(store->LookUpAsync(Client::RecordKind::Task, temporaryId));
     EXPECT_EQ(looked.Id, temporaryId);
@@ -308,12 +316,7 @@ TEST_F(SyncTest, AnAnswerLostToARestartCostsOneSecondCopyAndNoMore)
     ASSERT_TRUE(Await(client->Notes().AddToIssueAsync(note, false)));
     server.SetOffline(false);
 
-    server.AddFault({"POST", "/api/notes/**", Fault::Hang});
-    auto pass = store->SyncChangesWithServerAsync();
-    ASSERT_TRUE(WaitUntil([&] { return !server.Held().isEmpty(); }));
-    FillStore(*store, true);
-    server.Release();
-    EXPECT_THROW(Await(std::move(pass)), StorageError);
+    ASSERT_NO_FATAL_FAILURE(AnswerOnAFullStore("/api/notes/**"));
     FillStore(*store, false);
     RestartApp();
 
