@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 namespace Vontarel::Testing {
@@ -53,6 +54,18 @@ protected:
         picture.save(&buffer, "JPEG");
         QDir().mkpath(Folder());
         return Await(Attachments::WriteCopyAsync(Folder(), name, data));
+    }
+
+    /// Puts a photo at `taken`, outside the data folder, as the camera leaves one; its bytes, as the picker reads
+    /// them.
+    QByteArray TakenPhoto(const QString& taken)
+    {
+        const QString name = QFileInfo(taken).fileName();
+        QFile::copy(Staged(name).Path, taken);
+        QFile::remove(Folder() + "/" + name);
+        QFile photo(taken);
+        photo.open(QIODevice::ReadOnly);
+        return photo.readAll();
     }
 
     static int Count(const Models::ChildList<Models::File>& files, const std::shared_ptr<Models::File>& file)
@@ -176,11 +189,7 @@ TEST_F(FileAddTest, AttachesWhatTheCameraOrThePickerGivesAndTellsWhatFailed)
 {
     QTemporaryDir camera;
     const QString taken = camera.filePath("IMG_7.jpg");
-    QFile::copy(Staged("IMG_7.jpg").Path, taken);
-    QFile::remove(Folder() + "/IMG_7.jpg");
-    QFile photo(taken);
-    photo.open(QIODevice::ReadOnly);
-    const QByteArray data = photo.readAll();
+    const QByteArray data = TakenPhoto(taken);
 
     enum class Button { TakePicture, SelectFile };
     struct Case
@@ -228,11 +237,7 @@ TEST_F(FileAddTest, APictureCopiedForAPageThatWentLeavesNoCopyAndIsTold)
 {
     QTemporaryDir camera;
     const QString taken = camera.filePath("IMG_8.jpg");
-    QFile::copy(Staged("IMG_8.jpg").Path, taken);
-    QFile::remove(Folder() + "/IMG_8.jpg");
-    QFile photo(taken);
-    photo.open(QIODevice::ReadOnly);
-    const QByteArray data = photo.readAll();
+    const QByteArray data = TakenPhoto(taken);
 
     devices.Photos.push_back(App::CapturedPhoto{taken});
     devices.Picks.push_back(App::SelectedImage{data, "IMG_8.jpg"});
